@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QObject>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+
+// The process-wide user preferences and branding texts. Loaded once on first access,
+// written back only by the main window's close handling. GUI thread only.
+class GlobalSettings : public QObject
+{
+    Q_OBJECT
+
+public:
+    static GlobalSettings* instance();
+    ~GlobalSettings() override;
+
+    void loadSettings();
+    void saveSettings();
+    void setPhotoDir(const QString& dir);
+    void setVideoDir(const QString& dir);
+
+    // Directory searched for the branding file and the translations: the executable's
+    // directory unless a test points it elsewhere (empty restores the default).
+    static QString applicationDir();
+    static void setApplicationDir(const QString& dir);
+    // Drops the singleton so the next instance() loads the store afresh.
+    static void resetInstance();
+
+    QString videoDir;
+    QString photoDir;
+    float systemMagnification = 0.0f;
+    bool showCrossing = true;
+    QString language;
+    QSize videoSize;
+    QSize stillSize;
+    bool showDateTime = false;
+    int lastDeviceType = 0;
+    QString iconFile;
+    QString copyright;
+    QString version;
+    QString appName;
+    QString penStylePath;
+
+signals:
+    void MagnificationChanged(float magnification);
+
+private:
+    GlobalSettings();
+    static std::unique_ptr<GlobalSettings> _instance;
+};

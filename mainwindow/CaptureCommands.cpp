@@ -1,0 +1,160 @@
+// Photo, video, folder, import and About commands of the main window.
+#include "MainWindow.h"
+
+#include "FrameLabel.h"
+#include "GlobalSettings.h"
+#include "MagLineEdit.h"
+#include "PhotoView.h"
+#include "UserDialogs.h"
+#include "ui_MainWindow.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTimer>
+
+namespace {
+QString captureStamp()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyMMddhhmmsszzz"));
+}
+
+int scaledDensity(int dotsPerMeter, float factor)
+{
+    return static_cast<int>(static_cast<float>(dotsPerMeter) * factor + 0.5f);
+}
+
+// Wait cursor for the duration of a library update.
+struct WaitCursor
+{
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+};
+} // namespace
+
+void MainWindow::doCapturePhoto()
+{
+    if (!liveViewHasPicture())
+        return;
+    const QString folder = GlobalSettings::instance()->photoDir + QStringLiteral("/");
+    QDir().mkpath(folder);
+    const QString path = folder + captureStamp() + QStringLiteral(".jpg");
+    qDebug() << path;
+
+    QImage image = ui->frameLabel->pixmap(Qt::ReturnByValue).toImage();
+    const float magnification = magnificationEdit->text().toFloat();
+    const float factor = magnification >= 1.0f ? magnification : 0.5f;
+    image.setDotsPerMeterX(scaledDensity(image.dotsPerMeterX(), factor));
+    image.setDotsPerMeterY(scaledDensity(image.dotsPerMeterY(), factor));
+
+    // Announce only a photo that exists: an entry for a file that was never written
+    // would show the user a picture they do not have.
+    if (!image.save(path, nullptr, 95)) {
+        qWarning().noquote() << "ERROR: Photo could not be saved:" << path;
+        env.dialogs->warning(this, tr("Photo"),
+                             tr("The photo could not be saved to\n%1\nPlease check that the folder exists "
+                                "and that you may write to it.")
+                                 .arg(QDir::toNativeSeparators(folder)));
+        return;
+    }
+    WaitCursor wait;
+    ui->PhotolistView->new_file(path);
+}
+
+void MainWindow::doCaptureVideo(bool on)
+{
+    if (!liveViewHasPicture())
+        return;
+    if (!on) {
+        if (recordBlinkTimer->isActive())
+            emit stopCapture();
+        return;
+    }
+    const QString folder = GlobalSettings::instance()->videoDir + QStringLiteral("/");
+    QDir().mkpath(folder);
+    const QString base = folder + captureStamp();
+    ui->frameLabel->pixmap(Qt::ReturnByValue).save(base + QStringLiteral(".jpg"));
+    emit startCapture(base + QStringLiteral(".mp4"));
+}
+
+void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
+{
+    if (Status > 0) {
+        recordBlinkTimer->start(500);
+        connect(recordBlinkTimer, &QTimer::timeout, this, &MainWindow::doIconTimer, Qt::UniqueConnection);
+        return;
+    }
+    disconnect(recordBlinkTimer, &QTimer::timeout, this, &MainWindow::doIconTimer);
+    recordBlinkTimer->stop();
+    ui->actionVideo->setIcon(QIcon(QStringLiteral(":/new/res/32/video-camera.png")));
+    if (Status < 0) {
+        // The recorder could not open its file: say so and leave the action unchecked.
+        const QSignalBlocker block(ui->actionVideo);
+        ui->actionVideo->setChecked(false);
+        env.dialogs->warning(this, tr("Video"),
+                             tr("The video could not be recorded to\n%1\nPlease check that the folder exists "
+                                "and that you may write to it.")
+                                 .arg(QDir::toNativeSeparators(aviFilename)));
+        return;
+    }
+    if (!aviFilename.isEmpty()) {
+        WaitCursor wait;
+        ui->VideolistView->new_file(aviFilename);
+    }
+}
+
+void MainWindow::doIconTimer()
+{
+    static bool toggle = false;
+    ui->actionVideo->setIcon(QIcon(toggle ? QStringLiteral(":/new/res/32/video-camera.png")
+                                          : QStringLiteral(":/new/res/32/video-camera1.png")));
+    toggle = !toggle;
+}
+
+void MainWindow::doSelPhotoDir()
+{
+    GlobalSettings* settings = GlobalSettings::instance();
+    qDebug().noquote() << "Photo dir = " + settings->photoDir;
+    settings->setPhotoDir(env.dialogs->existingDirectory(this, QStringLiteral("Photo"), settings->photoDir));
+}
+
+void MainWindow::doSelVideoDir()
+{
+    GlobalSettings* settings = GlobalSettings::instance();
+    qDebug().noquote() << "Video dir = " + settings->videoDir;
+    settings->setVideoDir(env.dialogs->existingDirectory(this, QStringLiteral("Video"), settings->videoDir));
+}
+
+void MainWindow::doImport()
+{
+    const QStringList files =
+        env.dialogs->openFileNames(this, tr("Select Image Files"), tr("Jpeg Files (*.jpg);;PNG file(*.png)"));
+    if (files.isEmpty())
+        return;
+    WaitCursor wait;
+    for (const QString& file : files) {
+        const QString destination =
+            GlobalSettings::instance()->photoDir + QStringLiteral("/") + QFileInfo(file).fileName();
+        QFile::copy(file, destination);
+        if (QFileInfo::exists(destination))
+            ui->PhotolistView->new_file(destination);
+    }
+}
+
+void MainWindow::about()
+{
+    const GlobalSettings* settings = GlobalSettings::instance();
+    const QString name = settings->appName.isEmpty() ? QStringLiteral("Kestrova Plus") : settings->appName;
+    const QString version = settings->version.isEmpty() ? QStringLiteral("3.1.2") : settings->version;
+    env.dialogs->about(this, tr("About us..."),
+                       QStringLiteral("<h4>%1</h4><p>Version %2</p>%3").arg(name, version, settings->copyright));
+}
+
+void MainWindow::doTimer()
+{
+    // Timed capture dialog: wired once the timer subsystem lands.
+}

@@ -1,0 +1,65 @@
+// Feeding frames into the live view and switching its overlays.
+#include "MainWindow.h"
+
+#include "FrameLabel.h"
+#include "GlobalSettings.h"
+#include "ui_MainWindow.h"
+
+#include <QPixmap>
+
+void MainWindow::updateFrame(QImage frame)
+{
+    if (frame.isNull())
+        return;
+    const QPixmap picture = QPixmap::fromImage(frame);
+    ui->frameLabel->setPixmap(picture);
+    videoSizeChanged(picture.width(), picture.height());
+}
+
+void MainWindow::ShowCrossing()
+{
+    showCrossing = ui->actionDisplay_crossing->isChecked();
+    GlobalSettings::instance()->showCrossing = showCrossing;
+    ui->frameLabel->showCrossing = showCrossing;
+}
+
+void MainWindow::doShowDateTime(bool on)
+{
+    GlobalSettings::instance()->showDateTime = on;
+    processingFlags.dateTimeOn = on;
+    emit newProcessingFlags(processingFlags);
+}
+
+void MainWindow::doFullScreen(bool on)
+{
+    if (on) {
+        ui->frameLabel->enterFullScreen();
+        return;
+    }
+    ui->frameLabel->clear();
+    ui->frameLabel->exitFullScreen();
+    update();
+    repaint();
+}
+
+void MainWindow::doFrameDbClik()
+{
+    ui->actionFullscreen_mode->toggle();
+}
+
+void MainWindow::doEscapeEvent()
+{
+    if (ui->frameLabel->isFullScreen())
+        ui->actionFullscreen_mode->toggle();
+}
+
+void MainWindow::videoSizeChanged(int width, int height)
+{
+    const QString size = QString::number(width) + QStringLiteral("*") + QString::number(height);
+    for (QAction* entry : ui->menuPreview_Size->actions()) {
+        if (entry->text().contains(size))
+            entry->setChecked(true);
+    }
+    if (!hovering)
+        statusLabel->setText(size);
+}

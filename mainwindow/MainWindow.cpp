@@ -1,0 +1,186 @@
+#include "MainWindow.h"
+
+#include "FrameLabel.h"
+#include "GlobalSettings.h"
+#include "MagLineEdit.h"
+#include "PhotoView.h"
+#include "UserDialogs.h"
+#include "ui_MainWindow.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QSizePolicy>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+MainWindow::MainWindow(QWidget* parent) : MainWindow(parent, MainWindowEnvironment{}) {}
+
+MainWindow::MainWindow(QWidget* parent, MainWindowEnvironment environment)
+    : QMainWindow(parent), ui(new Ui::MainWindow), env(std::move(environment))
+{
+    if (!env.dialogs)
+        env.dialogs = std::make_shared<UserDialogs>();
+    showCrossing = GlobalSettings::instance()->showCrossing;
+
+    ui->setupUi(this);
+    initGui();
+
+    ui->PhotolistView->loadData();
+    ui->VideolistView->loadData();
+
+    connect(ui->actionExit, &QAction::triggered, this, &QWidget::close);
+    connect(ui->actionPhoto, &QAction::triggered, this, &MainWindow::doCapturePhoto);
+    connect(ui->actionVideo, &QAction::toggled, this, &MainWindow::doCaptureVideo);
+    connect(ui->actionON, &QAction::toggled, this, &MainWindow::doShowDateTime);
+    connect(ui->actionFullscreen_mode, &QAction::toggled, this, &MainWindow::doFullScreen);
+    connectMySlots();
+
+    statusLabel = new QLabel(this);
+    statusLabel->setMinimumSize(statusLabel->sizeHint());
+    statusLabel->setAlignment(Qt::AlignHCenter);
+    ui->statusBar->addWidget(statusLabel);
+    ui->statusBar->setStyleSheet(QStringLiteral("QStatusBar::item{border:0px}"));
+    ui->statusBar->setSizeGripEnabled(false);
+
+    connect(cameraTimer, &QTimer::timeout, this, &MainWindow::doCameraTimer);
+    cameraTimer->start(1500);
+
+    adjustSize();
+}
+
+MainWindow::~MainWindow()
+{
+    delete recordBlinkTimer;
+    recordBlinkTimer = nullptr;
+    delete cameraTimer;
+    cameraTimer = nullptr;
+    delete noDeviceLabel;
+    noDeviceLabel = nullptr;
+    disconnectCamera();
+    delete dateTimeGroup;
+    delete resolutionGroup;
+    delete languageGroup;
+    ui.reset();
+    delete hoverPreviewLabel;
+}
+
+void MainWindow::initGui()
+{
+    const GlobalSettings* settings = GlobalSettings::instance();
+    setWindowTitle(settings->appName.isEmpty() ? QStringLiteral("Kestrova Plus") : settings->appName);
+
+    recordBlinkTimer = new QTimer(this);
+    cameraTimer = new QTimer(this);
+    frameWidth = 640;
+    frameHeight = 480;
+
+    noDeviceLabel = new QLabel;
+    noDeviceLabel->setAutoFillBackground(true);
+    noDeviceLabel->setStyleSheet(QStringLiteral("border-width:4px"));
+    noDeviceLabel->setAlignment(Qt::AlignCenter);
+    QFont noticeFont = noDeviceLabel->font();
+    noticeFont.setWeight(QFont::Bold);
+    noticeFont.setPointSize(14);
+    noDeviceLabel->setFont(noticeFont);
+    noDeviceLabel->setWordWrap(true);
+    QPalette noticePalette = noDeviceLabel->palette();
+    noticePalette.setColor(QPalette::All, QPalette::Window, Qt::white);
+    noticePalette.setColor(QPalette::All, QPalette::WindowText, Qt::black);
+    noDeviceLabel->setPalette(noticePalette);
+    noDeviceLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    noDeviceLabel->hide();
+
+    resolutionGroup = new QActionGroup(this);
+    languageGroup = new QActionGroup(this);
+    dateTimeGroup = new QActionGroup(this);
+    dateTimeGroup->addAction(ui->actionON);
+    dateTimeGroup->addAction(ui->actionOff);
+    ui->mainToolBar->addSeparator();
+    auto* crossingGroup = new QActionGroup(this);
+    crossingGroup->addAction(ui->actionDisplay_crossing);
+    crossingGroup->addAction(ui->actionOff_2);
+
+    ui->mainToolBar->setIconSize(QSize(32, 32));
+
+    magnificationLabel = new QLabel(tr("Magnification: "));
+    magnificationEdit = new MagLineEdit(this);
+    magnificationLabel->setBuddy(magnificationEdit);
+    connect(magnificationEdit, &MagLineEdit::focussed, this, &MainWindow::doMagnificationClicked);
+    magnificationEdit->setFixedWidth(88);
+    magnificationEdit->setText(tr("None"));
+
+    auto* spacer = new QWidget;
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    // A relative icon name is resolved against the working directory, as it always was.
+    QIcon icon(settings->iconFile);
+    if (icon.isNull() || icon.availableSizes().isEmpty())
+        icon = QIcon(QStringLiteral(":/new/res/microscope.png"));
+    setWindowIcon(icon);
+
+    importAction = new QAction(QIcon(QStringLiteral(":/new/res/32/import.png")), tr("Import"), this);
+    ui->menuFile->insertSeparator(ui->actionExit);
+    ui->menuFile->insertAction(ui->actionExit, importAction);
+    ui->menuFile->insertSeparator(ui->actionExit);
+    ui->mainToolBar->addAction(importAction);
+    ui->mainToolBar->addSeparator();
+    connect(importAction, &QAction::triggered, this, &MainWindow::doImport);
+
+    ui->mainToolBar->addWidget(spacer);
+    ui->mainToolBar->addWidget(magnificationLabel);
+    ui->mainToolBar->addWidget(magnificationEdit);
+
+    if (showCrossing)
+        ui->actionDisplay_crossing->setChecked(true);
+    else
+        ui->actionOff_2->setChecked(true);
+    ui->frameLabel->showCrossing = showCrossing;
+
+    for (QAction* entry : ui->menuPreview_Size->actions()) {
+        entry->setCheckable(true);
+        resolutionGroup->addAction(entry);
+        entry->setVisible(false);
+    }
+    for (QAction* entry : ui->menuLanguage->actions())
+        languageGroup->addAction(entry);
+
+    hoverPreviewLabel = new QLabel;
+    hoverPreviewLabel->hide();
+    hoverPreviewLabel->setScaledContents(true);
+}
+
+void MainWindow::connectMySlots()
+{
+    connect(ui->actionAbout_us, &QAction::triggered, this, &MainWindow::about);
+    connect(ui->menuPreview_Size, &QMenu::triggered, this, &MainWindow::doPreviewSize);
+    connect(ui->menuLanguage, &QMenu::triggered, this, &MainWindow::doLang);
+    connect(ui->frameLabel, &FrameLabel::onMouseDoubleClickE, this, &MainWindow::doFrameDbClik);
+    connect(ui->frameLabel, &FrameLabel::onExitFullScreen, this, &MainWindow::doEscapeEvent);
+    connect(ui->actionTimer, &QAction::triggered, this, &MainWindow::doTimer);
+    connect(ui->actionPhotos_Directory, &QAction::triggered, this, &MainWindow::doSelPhotoDir);
+    connect(ui->actionVideos_Directory, &QAction::triggered, this, &MainWindow::doSelVideoDir);
+    connect(ui->PhotolistView, &PhotoView::mouseInItem, this, &MainWindow::doMouseInItem);
+    connect(ui->PhotolistView, &PhotoView::mouseOutItem, this, &MainWindow::doMouseOutItem);
+    connect(GlobalSettings::instance(), &GlobalSettings::MagnificationChanged, this,
+            &MainWindow::SysMagnificationChanged);
+    connect(ui->actionDisplay_crossing, &QAction::triggered, this, &MainWindow::ShowCrossing);
+    connect(ui->actionOff_2, &QAction::triggered, this, &MainWindow::ShowCrossing);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    GlobalSettings::instance()->saveSettings();
+    if (ui->actionVideo->isChecked() && liveViewHasPicture() && recordBlinkTimer->isActive())
+        emit stopCapture();
+    event->accept();
+    QApplication::closeAllWindows();
+}
+
+bool MainWindow::liveViewHasPicture() const
+{
+    return !ui->frameLabel->pixmap(Qt::ReturnByValue).isNull();
+}

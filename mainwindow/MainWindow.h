@@ -1,0 +1,108 @@
+#pragma once
+
+#include "FrameRecords.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <QString>
+
+#include <memory>
+
+class Controller;
+class MagLineEdit;
+class QAction;
+class QActionGroup;
+class QLabel;
+class QTimer;
+class QTranslator;
+class UserDialogs;
+
+namespace Ui {
+class MainWindow;
+}
+
+// What the window needs from the world outside the process: the modal dialogs, the camera
+// and the device tree. The product uses the real ones; tests hand in their own.
+struct MainWindowEnvironment
+{
+    std::shared_ptr<UserDialogs> dialogs;
+};
+
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    MainWindow(QWidget* parent, MainWindowEnvironment environment);
+    ~MainWindow() override;
+
+    void initGui();
+    void connectMySlots();
+    void connectToCamera(int width, int height);
+    void disconnectCamera();
+    void updateSizeInfo();
+    void setLanguage(bool loaded, QTranslator* translator);
+
+signals:
+    void newProcessingFlags(ProcessingFlags p_flags);
+    void newTaskData(TaskData taskData);
+    void startCapture(QString filename);
+    void stopCapture();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private slots:
+    void doTimer();
+    void updateFrame(QImage frame);
+    void about();
+    void doCapturePhoto();
+    void doCaptureVideo(bool on);
+    void doShowDateTime(bool on);
+    void doFullScreen(bool on);
+    void doEscapeEvent();
+    void doPreviewSize(QAction* action);
+    void doLang(QAction* action);
+    void videoSizeChanged(int width, int height);
+    void VideoCaptureStatus(QString aviFilename, int Status);
+    void doFrameDbClik();
+    void doIconTimer();
+    void doCameraTimer();
+    void doSelVideoDir();
+    void doSelPhotoDir();
+    void doMouseInItem(const QString& path);
+    void doMouseOutItem();
+    void SysMagnificationChanged(float magnification);
+    void doChangeSysMagnification(QString text);
+    void doMagnificationClicked(bool hasFocus);
+    void ShowCrossing();
+    void doImport();
+
+private:
+    bool liveViewHasPicture() const;
+
+    std::unique_ptr<Ui::MainWindow> ui;
+    MainWindowEnvironment env;
+    QLabel* statusLabel = nullptr;
+    QTimer* recordBlinkTimer = nullptr;
+    QTimer* cameraTimer = nullptr;
+    QLabel* noDeviceLabel = nullptr;        // no parent while hidden: deleted by the destructor
+    QLabel* magnificationLabel = nullptr;
+    QLabel* hoverPreviewLabel = nullptr;    // no parent while hidden: deleted by the destructor
+    QString hoverPreviewPath;
+    Controller* controller = nullptr;       // owned; dismantled by disconnectCamera()
+    QAction* importAction = nullptr;
+    int deviceIndex = -1;
+    int imageBufferSize = 0;
+    QActionGroup* resolutionGroup = nullptr;
+    QActionGroup* languageGroup = nullptr;
+    QActionGroup* dateTimeGroup = nullptr;
+    ProcessingFlags processingFlags{};
+    bool showCrossing = true;
+    bool hovering = false;
+    MagLineEdit* magnificationEdit = nullptr;
+    int frameWidth = 640;
+    int frameHeight = 480;
+    QTranslator* translator = nullptr;
+};

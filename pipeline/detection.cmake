@@ -1,0 +1,1 @@
+# Detection sources are added to kestrova_pipeline here.

@@ -1,0 +1,213 @@
+#include "GlobalSettings.h"
+#include "MagLineEdit.h"
+#include "MainWindow.h"
+#include "TestSupport.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QtTest>
+
+namespace {
+// Menu entries as text, separators as "-".
+QStringList entries(const QMenu* menu)
+{
+    QStringList out;
+    for (const QAction* a : menu->actions())
+        out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return out;
+}
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir appDir;
+
+    std::unique_ptr<MainWindow> makeWindow()
+    {
+        GlobalSettings::resetInstance();
+        return std::make_unique<MainWindow>(nullptr);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Orvalin"));
+        QCoreApplication::setApplicationName(QStringLiteral("Orvalin"));
+        GlobalSettings::setApplicationDir(appDir.path());
+    }
+
+    void init()
+    {
+        QSettings(QStringLiteral("Orvalin"), QStringLiteral("Settings")).clear();
+        QFile::remove(appDir.filePath(QStringLiteral("settings.ini")));
+    }
+
+    void formHasItsNamedObjects()
+    {
+        auto w = makeWindow();
+        QCOMPARE(w->objectName(), QStringLiteral("MainWindow"));
+        for (const char* name : {"centralWidget", "frameLabel", "tabWidget", "phototab", "videotab", "PhotolistView",
+                                 "VideolistView", "menuBar", "mainToolBar", "statusBar", "menuFile", "menuOptions",
+                                 "menuPreview_Size", "menuDate_Time_2", "menuLanguage", "menuCrossing", "menuCapture",
+                                 "menuHelp", "verticalLayout_2", "horizontalLayout", "verticalLayout_3", "verticalLayout"})
+            QVERIFY2(w->findChild<QObject*>(QString::fromLatin1(name)), name);
+        QCOMPARE(w->findChild<QObject*>(QStringLiteral("frameLabel"))->metaObject()->className(), "FrameLabel");
+        QCOMPARE(w->findChild<QObject*>(QStringLiteral("PhotolistView"))->metaObject()->className(), "PhotoView");
+        QCOMPARE(w->minimumSize(), QSize(844, 545));
+        auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Photo"));
+        QCOMPARE(tabs->tabText(1), QStringLiteral("Video"));
+        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE(tabs->minimumWidth(), 180);
+        QCOMPARE(tabs->maximumWidth(), 180);
+    }
+
+    void menusInOrder()
+    {
+        auto w = makeWindow();
+        QCOMPARE(entries(w->findChild<QMenu*>(QStringLiteral("menuFile"))),
+                 (QStringList{"Photos Directory", "Videos Directory", "-", "Import", "-", "Exit"}));
+
+        auto* menuBar = w->findChild<QMenuBar*>(QStringLiteral("menuBar"));
+        QStringList titles;
+        for (QAction* a : menuBar->actions())
+            titles << a->text();
+        QCOMPARE(titles, (QStringList{"File", "Options", "Capture", "Help"}));
+
+        QCOMPARE(entries(w->findChild<QMenu*>(QStringLiteral("menuOptions"))),
+                 (QStringList{"Resolution", "Date/Time", "Language", "Crossing", "-", "Fullscreen mode"}));
+        QCOMPARE(entries(w->findChild<QMenu*>(QStringLiteral("menuPreview_Size"))),
+                 (QStringList{"320*240", "640*480", "720*480", "800*600", "1280*720", "1280*960", "1280*1024",
+                              "1920*1080", "1600*1200", "2048*1536", "2320*1744", "2592*1944", "2816*2112 (6M)",
+                              "3072*2304 (7M)", "3264*2448 (8M)", "3488*2616 (9M)", "-"}));
+        QCOMPARE(entries(w->findChild<QMenu*>(QStringLiteral("menuDate_Time_2"))), (QStringList{"On", "Off"}));
+        QCOMPARE(entries(w->findChild<QMenu*>(QStringLiteral("menuCrossing"))), (QStringList{"On", "Off"}));
+        QCOMPARE(entries(w->findChild<QMenu*>(QStringLiteral("menuCapture"))), (QStringList{"Photo", "Video"}));
+        QCOMPARE(entries(w->findChild<QMenu*>(QStringLiteral("menuHelp"))), (QStringList{"About us..."}));
+
+        QStringList keys;
+        QStringList texts;
+        for (QAction* a : w->findChild<QMenu*>(QStringLiteral("menuLanguage"))->actions()) {
+            keys << a->statusTip();
+            texts << a->text();
+        }
+        QCOMPARE(texts, (QStringList{"English", "Deutsch", "French", "Spanish", "Russian", "Italian", "Portugese",
+                                     "Dutch", "Polski", "Japanese", "Korean", "Chinese", "Ukrainian", "Lithuanian",
+                                     "Hungarian"}));
+        QCOMPARE(keys.first(), QStringLiteral("Language_Eng"));
+        QCOMPARE(keys.at(6), QStringLiteral("Language_Portuguese"));
+        QCOMPARE(keys.last(), QStringLiteral("Language_Hungarian"));
+    }
+
+    void toolBarInOrder()
+    {
+        auto w = makeWindow();
+        auto* bar = w->findChild<QToolBar*>(QStringLiteral("mainToolBar"));
+        QCOMPARE(bar->iconSize(), QSize(32, 32));
+        QStringList items;
+        for (QAction* a : bar->actions()) {
+            if (a->isSeparator())
+                items << QStringLiteral("-");
+            else if (QWidget* widget = bar->widgetForAction(a); widget && !qobject_cast<QAbstractButton*>(widget))
+                items << QString::fromLatin1(widget->metaObject()->className());
+            else
+                items << a->text();
+        }
+        QCOMPARE(items, (QStringList{"Photo", "-", "Video", "-", "Timer", "-", "Fullscreen mode", "-", "Import", "-",
+                                     "QWidget", "QLabel", "MagLineEdit"}));
+        auto* edit = w->findChild<MagLineEdit*>();
+        QCOMPARE(edit->text(), QStringLiteral("None"));
+        QCOMPARE(edit->width(), 88);
+    }
+
+    void initialStates()
+    {
+        GlobalSettings::resetInstance();
+        GlobalSettings::instance()->showDateTime = true;  // stored On must not show before a camera connects
+        GlobalSettings::instance()->showCrossing = false;
+        auto w = std::make_unique<MainWindow>(nullptr);
+        for (QAction* a : w->findChild<QMenu*>(QStringLiteral("menuPreview_Size"))->actions())
+            QVERIFY2(!a->isVisible(), qPrintable(a->text()));
+        QVERIFY(w->findChild<QAction*>(QStringLiteral("actionOff"))->isChecked());
+        QVERIFY(!w->findChild<QAction*>(QStringLiteral("actionON"))->isChecked());
+        QVERIFY(w->findChild<QAction*>(QStringLiteral("actionOff_2"))->isChecked());
+        QVERIFY(!w->findChild<QAction*>(QStringLiteral("actionDisplay_crossing"))->isChecked());
+        QVERIFY(w->findChild<QAction*>(QStringLiteral("actionEnglish"))->isChecked());
+        QVERIFY(w->findChild<QAction*>(QStringLiteral("actionVideo"))->isCheckable());
+        QVERIFY(!w->findChild<QAction*>(QStringLiteral("actionVideo"))->isChecked());
+        QVERIFY(w->findChild<QAction*>(QStringLiteral("action640_480"))->isChecked());
+        QVERIFY(!w->findChild<QAction*>(QStringLiteral("action800_600"))->isEnabled());
+        QCOMPARE(w->findChild<QAction*>(QStringLiteral("action720_480"))->toolTip(), QStringLiteral("720*480 (D1)"));
+    }
+
+    void title_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("fallback") << QByteArray() << "Kestrova Plus";
+        QTest::newRow("branded") << QByteArray("[settings]\nAppname=Lab Scope\n") << "Lab Scope";
+    }
+
+    void title()
+    {
+        QFETCH(QByteArray, ini);
+        if (!ini.isNull())
+            QVERIFY(TestSupport::writeFile(appDir.filePath(QStringLiteral("settings.ini")), ini));
+        auto w = makeWindow();
+        QTEST(w->windowTitle(), "title");
+    }
+
+    void iconFallsBackToBuiltIn()
+    {
+        // No mainicon.png in the working directory: the built-in microscope is used.
+        auto w = makeWindow();
+        const QImage expected = QIcon(QStringLiteral(":/new/res/microscope.png")).pixmap(32).toImage();
+        QVERIFY(!expected.isNull());
+        QCOMPARE(w->windowIcon().pixmap(32).toImage(), expected);
+
+        // A branded icon file that exists is used instead.
+        QImage red(32, 32, QImage::Format_ARGB32);
+        red.fill(Qt::red);
+        const QString iconPath = appDir.filePath(QStringLiteral("brand.png"));
+        QVERIFY(red.save(iconPath));
+        QVERIFY(TestSupport::writeFile(appDir.filePath(QStringLiteral("settings.ini")),
+                                       "[settings]\nAppname=X\nIcon=" + iconPath.toUtf8() + "\n"));
+        auto branded = makeWindow();
+        QCOMPARE(branded->windowIcon().pixmap(32).toImage().pixelColor(5, 5), QColor(Qt::red));
+    }
+
+    void cameraPollRunsEvery1500ms()
+    {
+        auto w = makeWindow();
+        bool found = false;
+        for (QTimer* t : w->findChildren<QTimer*>())
+            found |= t->isActive() && t->interval() == 1500 && !t->isSingleShot();
+        QVERIFY(found);
+    }
+
+    void closingWritesTheNineKeys()
+    {
+        auto w = makeWindow();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->close();
+        QSettings store(QStringLiteral("Orvalin"), QStringLiteral("Settings"));
+        QCOMPARE(store.allKeys().size(), 9);
+        QVERIFY(store.contains(QStringLiteral("Directorys/Photo")));
+        QVERIFY(store.contains(QStringLiteral("LastDeviceType")));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
