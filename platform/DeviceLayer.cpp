@@ -1,0 +1,18 @@
+#include "DeviceLayer.h"
+
+#include <utility>
+
+DeviceLayer::DeviceLayer(const QString& sysfsRoot, const QString& devRoot,
+                         std::unique_ptr<CaptureCapabilityProbe> probe)
+    : m_probe(std::move(probe))
+    , m_usb(sysfsRoot)
+    , m_video(sysfsRoot, devRoot, *m_probe)
+{
+}
+
+const DeviceLayer& DeviceLayer::system()
+{
+    static const DeviceLayer instance(QStringLiteral("/sys"), QStringLiteral("/dev"),
+                                      std::make_unique<V4l2CapabilityProbe>());
+    return instance;
+}
