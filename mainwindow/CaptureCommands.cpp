@@ -1,6 +1,8 @@
 // Photo, video, folder, import and About commands of the main window.
 #include "MainWindow.h"
 
+#include "MyTimer.h"
+
 #include "FrameLabel.h"
 #include "GlobalSettings.h"
 #include "MagLineEdit.h"
@@ -156,5 +158,10 @@ void MainWindow::about()
 
 void MainWindow::doTimer()
 {
-    // Timed capture dialog: wired once the timer subsystem lands.
+    // A new dialog each time; it deletes itself when closed.
+    auto* dialog = new MyTimer(this, env.timerClock);
+    connect(dialog, &MyTimer::doCapture, this, &MainWindow::doCapturePhoto, Qt::DirectConnection);
+    connect(dialog, &MyTimer::doRecord, this, &MainWindow::doCaptureVideo, Qt::DirectConnection);
+    dialog->setModal(true);
+    dialog->show();
 }

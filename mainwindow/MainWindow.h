@@ -15,6 +15,7 @@ class QActionGroup;
 class QLabel;
 class QTimer;
 class QTranslator;
+class TimerClock;
 class UserDialogs;
 
 namespace Ui {
@@ -26,6 +27,7 @@ class MainWindow;
 struct MainWindowEnvironment
 {
     std::shared_ptr<UserDialogs> dialogs;
+    std::shared_ptr<TimerClock> timerClock; // null: the system clock
 };
 
 class MainWindow : public QMainWindow

@@ -1,0 +1,457 @@
+// The timed-capture dialog driven through its signals by a fake capture receiver, on a fake clock:
+// whole series run without real seconds passing.
+#include "MyTimer.h"
+
+#include <QDateTimeEdit>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLCDNumber>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+const QDateTime kOpened(QDate(2031, 5, 4), QTime(10, 0, 0));
+
+// Wall clock and steady clock move together, only when told. A wait step runs the queued actions
+// and pending events inside a nested event loop, the way clicks arrive during a real clip.
+class FakeClock final : public TimerClock
+{
+public:
+    QDateTime now() const override { return wall; }
+    qint64 elapsedMs() const override { return steady; }
+    void processEvents(int maxMs) override
+    {
+        advance(maxMs);
+        QEventLoop loop;
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        loop.exec();
+    }
+
+    void advance(qint64 ms)
+    {
+        wall = wall.addMSecs(ms);
+        steady += ms;
+        for (auto it = due.begin(); it != due.end();) {
+            if (it->first <= steady) {
+                QMetaObject::invokeMethod(&poster, it->second, Qt::QueuedConnection);
+                it = due.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    // Delivers `action` as an event once the steady clock has moved `ms` further.
+    void after(qint64 ms, std::function<void()> action) { due.emplace_back(steady + ms, std::move(action)); }
+
+    QDateTime wall = kOpened;
+    qint64 steady = 0;
+
+private:
+    QObject poster;
+    std::vector<std::pair<qint64, std::function<void()>>> due;
+};
+
+// Stands in for the main window: logs every command with the start-relative time and the counter.
+class CaptureLog : public QObject
+{
+public:
+    CaptureLog(MyTimer* dialog, const FakeClock* clock, QDateTime start)
+        : start(std::move(start)), dialog(dialog), clock(clock)
+    {
+        connect(dialog, &MyTimer::doCapture, this, [this] { log(QStringLiteral("photo")); },
+                Qt::DirectConnection);
+        connect(dialog, &MyTimer::doRecord, this,
+                [this](bool on) { log(on ? QStringLiteral("start") : QStringLiteral("stop")); },
+                Qt::DirectConnection);
+    }
+
+    int count(const QString& kind) const
+    {
+        int n = 0;
+        for (const QString& e : events)
+            n += e.startsWith(kind + QLatin1Char(' '));
+        return n;
+    }
+
+    QStringList events;
+    QDateTime start;
+
+private:
+    void log(const QString& kind)
+    {
+        const qint64 ms = start.msecsTo(clock->now());
+        const int counter = dialog->findChild<QLCDNumber*>(QStringLiteral("lcdNumber"))->intValue();
+        events << QStringLiteral("%1 %2s #%3").arg(kind).arg(double(ms) / 1000).arg(counter);
+    }
+
+    QPointer<MyTimer> dialog;
+    const FakeClock* clock;
+};
+
+struct Rig
+{
+    Rig()
+    {
+        dlg->setWarningHandler([this](const QString& title, const QString& text) {
+            warnings << title + QStringLiteral(": ") + text;
+        });
+        dlg->show();
+    }
+    ~Rig() { delete dlg.data(); } // a closed dialog is detached and waits for the event loop
+
+    template<class T> T* w(const char* name) const { return dlg->findChild<T*>(QLatin1String(name)); }
+    QTimer* timer() const { return w<QTimer>("timer"); }
+
+    void configure(bool video, int interval, int clip, int total, int startInSec)
+    {
+        (video ? w<QRadioButton>("radioVideo") : w<QRadioButton>("radioPhoto"))->setChecked(true);
+        w<QSpinBox>("spinInterval")->setValue(interval);
+        w<QSpinBox>("spinVideoTime")->setValue(clip);
+        w<QSpinBox>("spinTotalNumber")->setValue(total);
+        log.start = clock->now().addSecs(startInSec);
+        w<QDateTimeEdit>("dateTimeEdit")->setDateTime(log.start);
+    }
+
+    void start()
+    {
+        dlg->Start();
+        nextDue = clock->steady + 1000;
+    }
+
+    // The dialog's timer firing once, when it is due; false when the timer is not running. The
+    // timer keeps its period through a clip (an overdue tick fires at once), except at the first
+    // capture, after which it is started afresh.
+    bool tick()
+    {
+        if (!dlg || !timer()->isActive())
+            return false;
+        clock->advance(qMax<qint64>(0, nextDue - clock->steady));
+        const bool waiting = counter() == 0;
+        dlg->timeoutslot();
+        if (dlg && waiting && counter() != 0)
+            nextDue = clock->steady + timer()->interval();
+        else if (dlg)
+            nextDue += timer()->interval();
+        return true;
+    }
+    int counter() const { return w<QLCDNumber>("lcdNumber")->intValue(); }
+    int tickUntilIdle(int limit = 200)
+    {
+        int n = 0;
+        while (n < limit && tick())
+            ++n;
+        return n;
+    }
+
+    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
+    QWidget parent;
+    QPointer<MyTimer> dlg = new MyTimer(&parent, clock);
+    QStringList warnings;
+    CaptureLog log{dlg, clock.get(), kOpened};
+    qint64 nextDue = 0;
+};
+
+const QString kWarning =
+    QStringLiteral("Warning: The start time must be later than the current system time!");
+
+} // namespace
+
+class TestMyTimer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void videoTimeFollowsMode();
+    void startTimeMustBeInTheFuture_data();
+    void startTimeMustBeInTheFuture();
+    void series_data();
+    void series();
+    void lateTickStillBegins();
+    void totalZeroRunsUntilStop_data();
+    void totalZeroRunsUntilStop();
+    void stopDuringClip_data();
+    void stopDuringClip();
+    void closeDuringClipLetsItFinish();
+    void closingEndsTheRun_data();
+    void closingEndsTheRun();
+    void clipWaitKeepsGuiRunning();
+};
+
+void TestMyTimer::videoTimeFollowsMode()
+{
+    Rig rig;
+    QCOMPARE(rig.w<QDateTimeEdit>("dateTimeEdit")->dateTime(), kOpened);
+    QVERIFY(rig.w<QRadioButton>("radioPhoto")->isChecked());
+    QVERIFY(!rig.w<QSpinBox>("spinVideoTime")->isEnabled());
+    QVERIFY(!rig.w<QPushButton>("cancelButton")->isEnabled());
+
+    QTest::mouseClick(rig.w<QRadioButton>("radioVideo"), Qt::LeftButton);
+    QVERIFY(rig.w<QSpinBox>("spinVideoTime")->isEnabled());
+    QTest::mouseClick(rig.w<QRadioButton>("radioPhoto"), Qt::LeftButton);
+    QVERIFY(!rig.w<QSpinBox>("spinVideoTime")->isEnabled());
+}
+
+void TestMyTimer::startTimeMustBeInTheFuture_data()
+{
+    QTest::addColumn<qint64>("aheadMs");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("a-minute-ago") << qint64(-60000) << true;
+    QTest::newRow("now") << qint64(0) << true;
+    QTest::newRow("under-a-second-ahead") << qint64(999) << true;
+    QTest::newRow("one-second-ahead") << qint64(1000) << false;
+}
+
+void TestMyTimer::startTimeMustBeInTheFuture()
+{
+    QFETCH(qint64, aheadMs);
+    QFETCH(bool, warned);
+    Rig rig;
+    rig.configure(false, 10, 10, 3, 60);
+    rig.clock->wall = rig.log.start.addMSecs(-aheadMs);
+
+    auto* start = rig.w<QPushButton>("startButton");
+    QTest::mouseClick(start, Qt::LeftButton);
+
+    QCOMPARE(rig.warnings, warned ? QStringList{kWarning} : QStringList{});
+    QVERIFY(!start->isChecked()); // the release after the warning must not check it again
+    QCOMPARE(start->isEnabled(), warned);
+    QCOMPARE(rig.w<QPushButton>("cancelButton")->isEnabled(), !warned);
+    QCOMPARE(rig.w<QDateTimeEdit>("dateTimeEdit")->isEnabled(), warned);
+    QCOMPARE(rig.timer()->isActive(), !warned);
+    QVERIFY(rig.log.events.isEmpty());
+}
+
+void TestMyTimer::series_data()
+{
+    QTest::addColumn<bool>("video");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<QStringList>("expected");
+    // Times are seconds from the chosen start (interval 10 s, clips 5 s), # is the counter shown.
+    QTest::newRow("photo-total-3") << false << 3
+                                   << QStringList{"photo 0s #1", "photo 10s #2", "photo 20s #3"};
+    QTest::newRow("photo-total-1-ends-after-one") << false << 1 << QStringList{"photo 0s #1"};
+    QTest::newRow("video-total-2") << true << 2
+                                   << QStringList{"start 0s #1", "stop 5s #1", "start 15s #2", "stop 20s #2"};
+    QTest::newRow("video-total-3-counts-each-clip")
+        << true << 3
+        << QStringList{"start 0s #1", "stop 5s #1", "start 15s #2", "stop 20s #2", "start 25s #3", "stop 30s #3"};
+    QTest::newRow("video-total-1-ends-after-one") << true << 1 << QStringList{"start 0s #1", "stop 5s #1"};
+}
+
+void TestMyTimer::series()
+{
+    QFETCH(bool, video);
+    QFETCH(int, total);
+    QFETCH(QStringList, expected);
+    Rig rig;
+    rig.configure(video, 10, 5, total, 3);
+    rig.start();
+    QVERIFY(rig.warnings.isEmpty());
+
+    rig.tickUntilIdle();
+
+    QCOMPARE(rig.log.events, expected);
+    QVERIFY(!rig.timer()->isActive());
+    QCOMPARE(rig.w<QLCDNumber>("lcdNumber")->intValue(), 0);
+    QVERIFY(rig.w<QPushButton>("startButton")->isEnabled());
+    QVERIFY(rig.w<QSpinBox>("spinTotalNumber")->isEnabled());
+    QCOMPARE(rig.w<QSpinBox>("spinVideoTime")->isEnabled(), video);
+    QVERIFY(!rig.dlg->isVisible());
+    QVERIFY(!rig.dlg->parent());
+    QTRY_VERIFY(rig.dlg.isNull());
+}
+
+void TestMyTimer::lateTickStillBegins()
+{
+    // The machine was busy or asleep across the start second: the first tick after it starts the run.
+    Rig rig;
+    rig.configure(false, 10, 5, 2, 3);
+    rig.start();
+    rig.clock->advance(30000);
+    rig.tickUntilIdle();
+    QCOMPARE(rig.log.events, (QStringList{"photo 27s #1", "photo 37s #2"}));
+}
+
+void TestMyTimer::totalZeroRunsUntilStop_data()
+{
+    QTest::addColumn<bool>("video");
+    QTest::newRow("photo") << false;
+    QTest::newRow("video") << true;
+}
+
+void TestMyTimer::totalZeroRunsUntilStop()
+{
+    QFETCH(bool, video);
+    Rig rig;
+    rig.configure(video, 10, 2, 0, 1);
+    rig.start();
+    const int captures = 150; // past the spin boxes' 99
+    for (int i = 0; i < captures; ++i)
+        QVERIFY(rig.tick());
+
+    const QString kind = video ? QStringLiteral("start") : QStringLiteral("photo");
+    QCOMPARE(rig.log.count(kind), captures);
+    QCOMPARE(rig.log.count(QStringLiteral("stop")), video ? captures : 0);
+    QVERIFY(rig.log.events.last().endsWith(QStringLiteral(" #%1").arg(captures)));
+
+    QTest::mouseClick(rig.w<QPushButton>("cancelButton"), Qt::LeftButton);
+    // Between clips Stop sends one more stop, which the receiver ignores.
+    QCOMPARE(rig.log.count(QStringLiteral("stop")), video ? captures + 1 : 0);
+    QVERIFY(!rig.tick());
+    QCOMPARE(rig.log.count(kind), captures);
+    QCOMPARE(rig.w<QLCDNumber>("lcdNumber")->intValue(), 0);
+    QVERIFY(rig.w<QPushButton>("startButton")->isEnabled());
+    QVERIFY(!rig.w<QPushButton>("cancelButton")->isEnabled());
+    QVERIFY(rig.dlg->isVisible());
+}
+
+void TestMyTimer::stopDuringClip_data()
+{
+    QTest::addColumn<int>("clip");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<int>("stoppedAt");
+    QTest::newRow("first-clip") << 1 << QStringList{"start 0s #1", "stop 2s #1"} << 2;
+    QTest::newRow("later-clip") << 2 << QStringList{"start 0s #1", "stop 5s #1", "start 15s #2", "stop 17s #2"}
+                                << 17;
+}
+
+void TestMyTimer::stopDuringClip()
+{
+    QFETCH(int, clip);
+    QFETCH(QStringList, expected);
+    QFETCH(int, stoppedAt);
+    Rig rig;
+    rig.configure(true, 10, 5, 3, 3);
+    QObject context;
+    bool armed = true;
+    QObject::connect(rig.dlg, &MyTimer::doRecord, &context, [&](bool on) {
+        if (!on || !armed || rig.log.count(QStringLiteral("start")) != clip)
+            return;
+        armed = false; // the second run below must not be stopped
+        rig.clock->after(2000, [&] { QTest::mouseClick(rig.w<QPushButton>("cancelButton"), Qt::LeftButton); });
+    });
+    rig.start();
+    rig.tickUntilIdle();
+
+    // Stop ends the clip and its wait at once, with one stop, and the run does not pick up again.
+    QCOMPARE(rig.log.events, expected);
+    QCOMPARE(rig.log.start.secsTo(rig.clock->wall), stoppedAt);
+    QVERIFY(!rig.timer()->isActive());
+    QVERIFY(rig.dlg->isVisible());
+
+    // A new run waits for its own start time and counts from 1 again.
+    rig.log.events.clear();
+    rig.configure(true, 10, 5, 1, 3);
+    rig.start();
+    rig.tickUntilIdle();
+    QCOMPARE(rig.log.events, (QStringList{"start 0s #1", "stop 5s #1"}));
+}
+
+void TestMyTimer::closeDuringClipLetsItFinish()
+{
+    Rig rig;
+    rig.configure(true, 10, 5, 3, 3);
+    QObject context;
+    QObject::connect(rig.dlg, &MyTimer::doRecord, &context, [&](bool on) {
+        if (on)
+            rig.clock->after(2000, [&] { QTest::mouseClick(rig.w<QPushButton>("closeButton"), Qt::LeftButton); });
+    });
+    rig.start();
+    rig.tickUntilIdle();
+
+    // The clip runs to its length and is stopped once; closing does not Stop() or capture more,
+    // and the dialog outlives the tick that was waiting.
+    QCOMPARE(rig.log.events, (QStringList{"start 0s #1", "stop 5s #1"}));
+    QVERIFY(rig.dlg);
+    QVERIFY(!rig.dlg->isVisible());
+    QVERIFY(!rig.timer()->isActive());
+    QTRY_VERIFY(rig.dlg.isNull());
+}
+
+void TestMyTimer::closingEndsTheRun_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("escape") << "escape";
+    QTest::newRow("close-button") << "close-button";
+    QTest::newRow("title-bar") << "title-bar";
+}
+
+void TestMyTimer::closingEndsTheRun()
+{
+    QFETCH(QString, how);
+    Rig rig;
+    rig.configure(false, 10, 5, 5, 3);
+    rig.start();
+    rig.tickUntilIdle(3); // first photo taken, run under way
+
+    if (how == QLatin1String("escape"))
+        QTest::keyClick(rig.dlg, Qt::Key_Escape);
+    else if (how == QLatin1String("close-button"))
+        QTest::mouseClick(rig.w<QPushButton>("closeButton"), Qt::LeftButton);
+    else
+        rig.dlg->close();
+
+    QVERIFY(!rig.dlg->isVisible());
+    QVERIFY(!rig.timer()->isActive());
+    QVERIFY(!rig.dlg->parent());
+    rig.dlg->timeoutslot(); // a tick already queued before the close
+    QCOMPARE(rig.log.events, QStringList{"photo 0s #1"});
+    QTRY_VERIFY(rig.dlg.isNull());
+}
+
+namespace {
+// Fake wall clock for the start time, real steady clock and event queue for the clip wait.
+class RealWaitClock final : public TimerClock
+{
+public:
+    QDateTime now() const override { return wall; }
+    qint64 elapsedMs() const override { return real->elapsedMs(); }
+    void processEvents(int maxMs) override { real->processEvents(maxMs); }
+
+    QDateTime wall = kOpened;
+    std::shared_ptr<TimerClock> real = systemTimerClock();
+};
+} // namespace
+
+void TestMyTimer::clipWaitKeepsGuiRunning()
+{
+    auto clock = std::make_shared<RealWaitClock>();
+    MyTimer dlg(nullptr, clock);
+    dlg.findChild<QRadioButton*>(QStringLiteral("radioVideo"))->setChecked(true);
+    dlg.findChild<QSpinBox*>(QStringLiteral("spinVideoTime"))->setValue(1);
+    dlg.findChild<QSpinBox*>(QStringLiteral("spinTotalNumber"))->setValue(0);
+    dlg.findChild<QDateTimeEdit*>(QStringLiteral("dateTimeEdit"))->setDateTime(kOpened.addSecs(1));
+    dlg.Start();
+    clock->wall = kOpened.addSecs(1);
+
+    QObject context;
+    bool timerFired = false;
+    bool firedBeforeStop = false;
+    QElapsedTimer clip;
+    qint64 clipMs = -1;
+    QObject::connect(&dlg, &MyTimer::doRecord, &context, [&](bool on) {
+        if (on) {
+            clip.start();
+            QTimer::singleShot(50, &context, [&] { timerFired = true; });
+        } else {
+            clipMs = clip.elapsed();
+            firedBeforeStop = timerFired;
+        }
+    }, Qt::DirectConnection);
+
+    dlg.timeoutslot();
+    QVERIFY(firedBeforeStop);
+    QVERIFY2(clipMs >= 999, qPrintable(QString::number(clipMs))); // whole-ms clocks truncate
+    dlg.Stop();
+}
+
+QTEST_MAIN(TestMyTimer)
+#include "tst_mytimer.moc"
