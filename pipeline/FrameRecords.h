@@ -4,9 +4,10 @@
 #include <QRect>
 #include <QString>
 
-// Value records that travel to the processing thread (queued, copied on every delivery)
-// and out of the live view. Plain data on purpose: no methods, no shared state.
+// Command records that travel to the processing thread through queued connections (each
+// delivery gets its own copy) and the live view's mouse report. Plain values, no methods.
 
+// Switches of the processing thread's image operations: eight one-byte flags.
 struct ProcessingFlags
 {
     bool spareFlag0 = false;
@@ -18,7 +19,10 @@ struct ProcessingFlags
     bool dateTimeOn = false;
     bool spareFlag7 = false;
 };
+static_assert(sizeof(ProcessingFlags) == 8, "ProcessingFlags is eight one-byte flags");
 
+// Parameters of the operations. smoothType uses OpenCV's legacy numbering:
+// 0 box sum without scaling, 1 box mean, 2 Gaussian, 3 median, 4 bilateral.
 struct ProcessingSettings
 {
     int smoothType = 2;
@@ -34,6 +38,7 @@ struct ProcessingSettings
     int apertureSize = 3;
 };
 
+// Region-of-interest command; selectionBox is in frame pixels.
 struct TaskData
 {
     QRect selectionBox;
@@ -43,6 +48,7 @@ struct TaskData
     QString spareText2;
 };
 
+// The live view's report of a finished mouse gesture (widget coordinates).
 struct MouseData
 {
     QRect selectionBox;
@@ -53,4 +59,7 @@ struct MouseData
 Q_DECLARE_METATYPE(ProcessingFlags)
 Q_DECLARE_METATYPE(ProcessingSettings)
 Q_DECLARE_METATYPE(TaskData)
-Q_DECLARE_METATYPE(MouseData)
+
+// Registers the three command records under their own names ("ProcessingFlags",
+// "ProcessingSettings", "TaskData"); call before the first queued connection that carries them.
+void registerFrameRecordTypes();

@@ -1,0 +1,4 @@
+# Camera pipeline figures: processing pass, frame queue, H.264 recording, live-view gaps.
+add_executable(bench_pipeline ${CMAKE_CURRENT_LIST_DIR}/bench_pipeline.cpp)
+target_link_libraries(bench_pipeline PRIVATE kestrova_pipeline kestrova_testcamera Qt5::Core Qt5::Gui)
+add_dependencies(benchmarks bench_pipeline)

@@ -1,0 +1,8 @@
+#include "FrameRecords.h"
+
+void registerFrameRecordTypes()
+{
+    qRegisterMetaType<ProcessingFlags>("ProcessingFlags");
+    qRegisterMetaType<ProcessingSettings>("ProcessingSettings");
+    qRegisterMetaType<TaskData>("TaskData");
+}

@@ -1,0 +1,270 @@
+#include "ProcessingThread.h"
+
+#include "FrameConversion.h"
+#include "ImageBuffer.h"
+#include "VideoRecorder.h"
+
+#include <QDateTime>
+#include <QDebug>
+
+#include <opencv2/imgproc.hpp>
+
+ProcessingThread::ProcessingThread(ImageBuffer* buffer, int width, int height)
+    : imageBuffer(buffer),
+      frameWidth(width),
+      frameHeight(height),
+      fullFrameRegion(0, 0, width, height),
+      currentRegion(fullFrameRegion),
+      videoWriter(std::make_unique<VideoRecorder>())
+{
+    if (width > 0 && height > 0)
+        workImage.create(height, width, CV_8UC3);
+}
+
+ProcessingThread::~ProcessingThread()
+{
+    { std::lock_guard<std::mutex> finished(runMutex); }
+    // Completes the files first: a pending close still reports through this object.
+    videoWriter.reset();
+}
+
+void ProcessingThread::run()
+{
+    std::lock_guard<std::mutex> running(runMutex);
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> lock(stopMutex);
+            if (stopped) {
+                stopped = false;
+                break;
+            }
+        }
+        if (loopTimer.isValid()) {
+            processingTime = static_cast<int>(loopTimer.restart());
+        } else {
+            processingTime = 0;
+            loopTimer.start();
+        }
+        const cv::Mat taken = imageBuffer->getFrame();
+        if (taken.empty()) {
+            if (imageBuffer->isProducerFinished()) {
+                // The camera is gone: no frame will come.
+                closeRecording();
+                waitForStopRequest();
+            } else {
+                qDebug() << "ERROR: Processing thread received a NULL image.";
+            }
+            continue;
+        }
+        updateFPS(processingTime);
+        processFrame(taken);
+        msleep(16);
+    }
+    qDebug() << "Stopping processing thread...";
+}
+
+void ProcessingThread::stopProcessingThread()
+{
+    {
+        std::lock_guard<std::mutex> lock(stopMutex);
+        stopped = true;
+    }
+    stopRequested.notify_all();
+}
+
+void ProcessingThread::waitForStopRequest()
+{
+    std::unique_lock<std::mutex> lock(stopMutex);
+    stopRequested.wait(lock, [this] { return stopped; });
+}
+
+void ProcessingThread::processFrame(const cv::Mat& input)
+{
+    cv::Mat source = input;
+    if (source.depth() != CV_8U)
+        return;
+    if (source.channels() == 1)
+        cv::cvtColor(input, source, cv::COLOR_GRAY2BGR);
+    else if (source.channels() == 4)
+        cv::cvtColor(input, source, cv::COLOR_BGRA2BGR);
+    else if (source.channels() != 3)
+        return;
+
+    std::lock_guard<std::mutex> lock(settingsMutex);
+    if (source.cols != frameWidth || source.rows != frameHeight) {
+        frameWidth = source.cols;
+        frameHeight = source.rows;
+        workImage = cv::Mat(frameHeight, frameWidth, CV_8UC3);
+        fullFrameRegion = cv::Rect(0, 0, frameWidth, frameHeight);
+        currentRegion = fullFrameRegion;
+    }
+    source(currentRegion).copyTo(workImage(currentRegion));
+
+    if (resetROIFlag) {
+        currentRegion = fullFrameRegion;
+        qDebug() << "ROI successfully RESET.";
+        resetROIFlag = false;
+    } else if (setROIFlag) {
+        setROIFlag = false;
+        // A box reaching past the frame is cut to it; one wholly outside is ignored.
+        const cv::Rect box = selectionBox & fullFrameRegion;
+        if (!box.empty()) {
+            workImage(currentRegion).setTo(cv::Scalar(127, 0, 0));
+            currentRegion = box;
+            qDebug() << "ROI successfully SET.";
+        }
+    } else {
+        cv::Mat region = workImage(currentRegion);
+        applyOperations(region);
+    }
+
+    frame = IplImageToQImage(workImage);
+    emit newFrame(frame);
+
+    if (videoWriter->isOpen()) {
+        videoWriter->append(workImage);
+        if (!recording)
+            closeVideoWriter();
+    }
+}
+
+void ProcessingThread::closeVideoWriter()
+{
+    const QString name = recordingFileName;
+    videoWriter->close([this, name] { emit captureStatus(name, CaptureClosed); });
+}
+
+void ProcessingThread::closeRecording()
+{
+    std::lock_guard<std::mutex> lock(settingsMutex);
+    recording = false;
+    if (videoWriter->isOpen())
+        closeVideoWriter();
+}
+
+void ProcessingThread::applyOperations(cv::Mat& region)
+{
+    try {
+        if (smoothOn) {
+            const int width = settings.smoothSize1;
+            const int height = settings.smoothSize2 > 0 ? settings.smoothSize2 : width;
+            cv::Mat smoothed;
+            switch (settings.smoothType) {
+            case 0:
+                cv::boxFilter(region, smoothed, -1, cv::Size(width, height), cv::Point(-1, -1), false, cv::BORDER_REPLICATE);
+                break;
+            case 1:
+                cv::boxFilter(region, smoothed, -1, cv::Size(width, height), cv::Point(-1, -1), true, cv::BORDER_REPLICATE);
+                break;
+            case 2:
+                cv::GaussianBlur(region, smoothed, cv::Size(width, height), settings.smoothSigma1, settings.smoothSigma2, cv::BORDER_REPLICATE);
+                break;
+            case 3:
+                cv::medianBlur(region, smoothed, width);
+                break;
+            case 4:
+                cv::bilateralFilter(region, smoothed, width, settings.smoothSigma1, settings.smoothSigma2, cv::BORDER_REPLICATE);
+                break;
+            default:
+                break;
+            }
+            if (!smoothed.empty())
+                smoothed.copyTo(region);
+        }
+        if (dilateOn)
+            cv::dilate(region, region, cv::Mat(), cv::Point(-1, -1), settings.dilateIterations);
+        if (erodeOn)
+            cv::erode(region, region, cv::Mat(), cv::Point(-1, -1), settings.erodeIterations);
+        if (flipOn) {
+            cv::Mat flipped;
+            cv::flip(region, flipped, settings.flipMode);
+            flipped.copyTo(region);
+        }
+    } catch (const cv::Exception&) {
+        // Settings OpenCV refuses (an even median aperture, say) leave the frame as it is.
+    }
+    if (dateTimeOn) {
+        const QByteArray text = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toLatin1();
+        cv::putText(region, text.toStdString(), cv::Point(0, 20), cv::FONT_HERSHEY_SIMPLEX, 0.5,
+                    cv::Scalar(0, 0, 255), 1, cv::LINE_8);
+    }
+}
+
+void ProcessingThread::updateFPS(int timeElapsed)
+{
+    if (timeElapsed > 0) {
+        fpsSamples.append(1000 / timeElapsed);
+        ++sampleCount;
+    }
+    if (fpsSamples.size() > 16)
+        fpsSamples.removeFirst();
+    if (fpsSamples.size() == 16 && sampleCount == 16) {
+        while (!fpsSamples.isEmpty())
+            fpsSum += fpsSamples.takeFirst();
+        avgFPS = fpsSum / 16;
+        fpsSum = 0;
+        sampleCount = 0;
+    }
+}
+
+int ProcessingThread::getAvgFPS() const
+{
+    return avgFPS;
+}
+
+void ProcessingThread::updateProcessingFlags(ProcessingFlags flags)
+{
+    std::lock_guard<std::mutex> lock(settingsMutex);
+    smoothOn = flags.smoothOn;
+    dilateOn = flags.dilateOn;
+    erodeOn = flags.erodeOn;
+    flipOn = flags.flipOn;
+    dateTimeOn = flags.dateTimeOn;
+}
+
+void ProcessingThread::updateProcessingSettings(ProcessingSettings newSettings)
+{
+    std::lock_guard<std::mutex> lock(settingsMutex);
+    settings = newSettings;
+}
+
+void ProcessingThread::updateTaskData(TaskData taskData)
+{
+    std::lock_guard<std::mutex> lock(settingsMutex);
+    setROIFlag = taskData.setROIFlag;
+    resetROIFlag = taskData.resetROIFlag;
+    const QRect& box = taskData.selectionBox;
+    selectionBox = cv::Rect(box.left(), box.top(), box.right() - box.left() + 1, box.bottom() - box.top() + 1);
+}
+
+void ProcessingThread::startAvi(QString fname)
+{
+    startVideoCapture(fname);
+}
+
+void ProcessingThread::stopAvi()
+{
+    std::lock_guard<std::mutex> lock(settingsMutex);
+    recording = false;
+}
+
+void ProcessingThread::startVideoCapture(const QString& fileName)
+{
+    bool opened = false;
+    {
+        std::lock_guard<std::mutex> lock(settingsMutex);
+        const int measured = avgFPS;
+        const double fps = measured > 0 ? measured : (frameWidth > 0 ? 19200.0 / frameWidth : 0.0);
+        // Any file still open is completed first, without a status 0.
+        opened = videoWriter->open(fileName, fps, cv::Size(frameWidth, frameHeight));
+        if (opened)
+            recordingFileName = fileName;
+        recording = opened;
+    }
+    if (opened) {
+        emit captureStatus(fileName, CaptureStarted);
+    } else {
+        qDebug().noquote() << "ERROR: Video file could not be created:" << fileName;
+        emit captureStatus(fileName, CaptureFailed);
+    }
+}

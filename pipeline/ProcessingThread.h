@@ -1,0 +1,118 @@
+#pragma once
+
+#include "FrameRecords.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QThread>
+
+#include <opencv2/core.hpp>
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
+class ImageBuffer;
+class VideoRecorder;
+
+// Takes frames from the image buffer, applies the switched-on operations and the date/time
+// stamp, emits each result as a QImage and appends it to an open recording; measures its own
+// frame rate, which becomes the frame rate of new recordings.
+//
+// The object lives on the GUI thread, so its slots run there; run() runs on the processing
+// thread. The slots share their state with the loop under settingsMutex only.
+//
+// captureStatus(name, status):
+//   1  CaptureStarted: startAvi opened name (emitted on the GUI thread, from startAvi);
+//   0  CaptureClosed:  the file name is complete and closed (emitted on the recorder's
+//                      thread, after stopAvi and one more frame);
+//  -1  CaptureFailed:  startAvi could not create name; nothing is recording (GUI thread).
+// A recording replaced by another startAvi is completed without a status 0. When the camera
+// is lost, an open recording is completed with the frames that arrived and reported with 0.
+class ProcessingThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    enum CaptureStatus { CaptureFailed = -1, CaptureClosed = 0, CaptureStarted = 1 };
+
+    ProcessingThread(ImageBuffer* buffer, int width, int height);
+    // The thread must have finished. An open recording is completed (no status).
+    ~ProcessingThread() override;
+
+    // Ends the loop at its next check; also releases a loop whose camera was lost.
+    void stopProcessingThread();
+
+    // One pass of the loop on frame (size check, region, operations, stamp, conversion,
+    // newFrame, recording), without the frame-rate sample. run() calls it; benchmarks call
+    // it while the thread is not running.
+    void processFrame(const cv::Mat& frame);
+    // Adds one pass time to the 16-sample frame-rate window (loop thread only, or while the
+    // thread is not running).
+    void updateFPS(int timeElapsed);
+    // The last block mean of the frame-rate window, frames per second; 0 before the first.
+    int getAvgFPS() const;
+
+public slots:
+    void updateProcessingFlags(ProcessingFlags flags);
+    void updateProcessingSettings(ProcessingSettings settings);
+    void updateTaskData(TaskData taskData);
+    void startAvi(QString fname);
+    void stopAvi();
+
+signals:
+    void newFrame(const QImage& frame);
+    void captureStatus(const QString& fileName, int status);
+
+protected:
+    void run() override;
+
+private:
+    void startVideoCapture(const QString& fileName);
+    void applyOperations(cv::Mat& region);
+    void waitForStopRequest();
+    void closeRecording();
+    void closeVideoWriter(); // settingsMutex held
+
+    ImageBuffer* imageBuffer; // not owned
+
+    // Held by run() while it runs. The destructor takes it, which orders everything the
+    // loop did before the destruction in a way ThreadSanitizer can follow (QThread::wait
+    // synchronises through futexes it cannot see).
+    std::mutex runMutex;
+    std::mutex stopMutex;
+    std::condition_variable stopRequested;
+    bool stopped = false; // guarded by stopMutex
+
+    // Loop thread only.
+    int frameWidth;
+    int frameHeight;
+    cv::Mat workImage;       // whole frame; processing touches workImage(currentRegion)
+    cv::Rect fullFrameRegion;
+    cv::Rect currentRegion;
+    QImage frame;
+    QElapsedTimer loopTimer;
+    int processingTime = 0;
+    QList<int> fpsSamples;
+    int fpsSum = 0;
+    int sampleCount = 0;
+    std::atomic<int> avgFPS{0}; // read by startAvi on the GUI thread
+
+    // Guarded by settingsMutex.
+    std::mutex settingsMutex;
+    bool smoothOn = false;
+    bool dilateOn = false;
+    bool erodeOn = false;
+    bool flipOn = false;
+    bool dateTimeOn = false;
+    ProcessingSettings settings;
+    bool setROIFlag = false;
+    bool resetROIFlag = false;
+    cv::Rect selectionBox;
+    QString recordingFileName;
+    bool recording = false;
+    std::unique_ptr<VideoRecorder> videoWriter; // open while a file is written
+};

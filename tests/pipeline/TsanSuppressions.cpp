@@ -1,0 +1,33 @@
+// Linked into every pipeline test (target kestrova_tsan_suppressions). ThreadSanitizer only
+// follows synchronisation it can see, and these libraries synchronise in uninstrumented code:
+// - GLib and GStreamer (the writer) and FFmpeg (the tests' decoder) hand buffers between
+//   their own threads through futex-based locks and atomic reference counts, so hand-offs
+//   (allocated on one of their threads, freed on another) look like races. The
+//   called_from_lib entries stop checking calls made inside those libraries only.
+// - QThread::wait orders a thread's end through a futex, so deleting a finished QThread
+//   (its internal QWaitCondition) looks like a race with the thread's last wakeAll; Qt
+//   Test's own watchdog thread is such a QThread, in every test. Our thread classes order
+//   their own state for the sanitizer (runMutex).
+// Every call made by our own code is still checked.
+#if defined(__SANITIZE_THREAD__)
+extern "C" const char* __tsan_default_suppressions()
+{
+    return "called_from_lib:libglib-2.0.so\n"
+           "called_from_lib:libgobject-2.0.so\n"
+           "called_from_lib:libgstreamer-1.0.so\n"
+           "called_from_lib:libgstbase-1.0.so\n"
+           "called_from_lib:libgstapp-1.0.so\n"
+           "called_from_lib:libgstvideo-1.0.so\n"
+           "called_from_lib:libgstx264.so\n"
+           "called_from_lib:libgstisomp4.so\n"
+           "called_from_lib:libgstvideoconvertscale.so\n"
+           "called_from_lib:libgstcoreelements.so\n"
+           "called_from_lib:libx264.so\n"
+           "called_from_lib:libavutil.so\n"
+           "called_from_lib:libavcodec.so\n"
+           "called_from_lib:libavformat.so\n"
+           "called_from_lib:libswscale.so\n"
+           "called_from_lib:libQt5Test.so\n"
+           "race:QWaitCondition::~QWaitCondition\n";
+}
+#endif

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QVector>
+
+// What an independent decoder (OpenCV's FFmpeg reader) finds in a video file.
+struct VideoFacts
+{
+    bool opened = false;
+    QString codec; // FOURCC text, "avc1" or "h264" for H.264
+    QSize size;
+    double fps = 0;
+    QVector<int> numbers; // synthetic frame numbers, one per decoded frame
+};
+
+VideoFacts inspectVideo(const QString& path);

@@ -1,0 +1,198 @@
+#include "ImageBuffer.h"
+#include "LogCapture.h"
+
+#include <QtTest>
+
+#include <chrono>
+#include <future>
+#include <thread>
+
+namespace {
+cv::Mat frameWithId(int id)
+{
+    return cv::Mat(1, 1, CV_32SC1, cv::Scalar(id));
+}
+
+int idOf(const cv::Mat& frame)
+{
+    return frame.empty() ? -1 : frame.at<int>(0, 0);
+}
+
+bool isBlocked(std::future<cv::Mat>& f)
+{
+    return f.wait_for(std::chrono::milliseconds(200)) == std::future_status::timeout;
+}
+
+bool arrives(std::future<cv::Mat>& f)
+{
+    return f.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+}
+
+// Adds frames 0..count-1 on a thread of its own, releasing `added` after each.
+std::thread produce(ImageBuffer& buffer, int count, CountingSemaphore& added)
+{
+    return std::thread([&buffer, count, &added] {
+        for (int i = 0; i < count; ++i) {
+            buffer.addFrame(frameWithId(i));
+            added.release();
+        }
+    });
+}
+
+// Runs a call that must not hang; a hang ends the test run with a clear message.
+template<typename F>
+void mustReturn(F call, const char* what)
+{
+    auto done = std::async(std::launch::async, call);
+    if (done.wait_for(std::chrono::seconds(20)) == std::future_status::timeout)
+        qFatal("%s did not return", what);
+}
+} // namespace
+
+class TestImageBuffer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sixthAddWaitsForATake();
+    void takeWaitsForAnAdd();
+    void orderKeptAcrossThreads();
+    void clearBuffer_data();
+    void clearBuffer();
+    void clearDoesNotHangOnADrainingConsumer();
+    void finishedProducerReleasesTheConsumer();
+};
+
+void TestImageBuffer::sixthAddWaitsForATake()
+{
+    ImageBuffer buffer(5);
+    CountingSemaphore added;
+    std::thread producer = produce(buffer, 6, added);
+    QVERIFY(added.tryAcquire(5, 10000));
+    QVERIFY(!added.tryAcquire(1, 200));
+    QCOMPARE(buffer.getSizeOfImageBuffer(), 5);
+
+    QCOMPARE(idOf(buffer.getFrame()), 0);
+    QVERIFY(added.tryAcquire(1, 10000));
+    producer.join();
+    QCOMPARE(buffer.getSizeOfImageBuffer(), 5);
+    for (int i = 1; i < 6; ++i)
+        QCOMPARE(idOf(buffer.getFrame()), i);
+    QCOMPARE(buffer.getSizeOfImageBuffer(), 0);
+}
+
+void TestImageBuffer::takeWaitsForAnAdd()
+{
+    ImageBuffer buffer(5);
+    auto taken = std::async(std::launch::async, [&] { return buffer.getFrame(); });
+    QVERIFY(isBlocked(taken));
+    buffer.addFrame(cv::Mat()); // an empty frame is not queued
+    QVERIFY(isBlocked(taken));
+    buffer.addFrame(frameWithId(7));
+    QVERIFY(arrives(taken));
+    QCOMPARE(idOf(taken.get()), 7);
+    QCOMPARE(buffer.getSizeOfImageBuffer(), 0);
+}
+
+void TestImageBuffer::orderKeptAcrossThreads()
+{
+    ImageBuffer buffer(5);
+    const int frames = 300;
+    std::thread producer([&] {
+        for (int i = 0; i < frames; ++i)
+            buffer.addFrame(frameWithId(i));
+    });
+    for (int i = 0; i < frames; ++i) {
+        const int queued = buffer.getSizeOfImageBuffer();
+        QVERIFY(queued >= 0 && queued <= 5);
+        QCOMPARE(idOf(buffer.getFrame()), i);
+    }
+    producer.join();
+}
+
+void TestImageBuffer::clearBuffer_data()
+{
+    QTest::addColumn<int>("queued");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("empty") << 0 << "WARNING: Could not clear image buffer: already empty.";
+    QTest::newRow("three-frames") << 3 << "Image buffer successfully cleared.";
+    QTest::newRow("full") << 5 << "Image buffer successfully cleared.";
+}
+
+void TestImageBuffer::clearBuffer()
+{
+    QFETCH(int, queued);
+    QFETCH(QString, line);
+    LogCapture log;
+    ImageBuffer buffer(5);
+    for (int i = 0; i < queued; ++i)
+        buffer.addFrame(frameWithId(i));
+
+    buffer.clearBuffer();
+    QCOMPARE(log.lines(), QStringList{line});
+    QCOMPARE(buffer.getSizeOfImageBuffer(), 0);
+
+    // The counts are back to an empty queue: a take waits, and five adds go through.
+    auto taken = std::async(std::launch::async, [&] { return buffer.getFrame(); });
+    QVERIFY(isBlocked(taken));
+    buffer.addFrame(frameWithId(42));
+    QVERIFY(arrives(taken));
+    QCOMPARE(idOf(taken.get()), 42);
+
+    CountingSemaphore added;
+    std::thread producer = produce(buffer, 6, added);
+    QVERIFY(added.tryAcquire(5, 10000));
+    QVERIFY(!added.tryAcquire(1, 200));
+    buffer.getFrame();
+    producer.join();
+}
+
+void TestImageBuffer::clearDoesNotHangOnADrainingConsumer()
+{
+    // A consumer may empty the queue between the clearer's look and its gates, then wait
+    // on the empty queue holding its own gate.
+    LogCapture log;
+    ImageBuffer buffer(5);
+    std::atomic<int> consumed{0};
+    std::thread consumer([&] {
+        while (!buffer.getFrame().empty())
+            ++consumed;
+    });
+    for (int round = 0; round < 500; ++round) {
+        buffer.addFrame(frameWithId(round));
+        buffer.addFrame(frameWithId(round));
+        mustReturn([&] { buffer.clearBuffer(); }, "clearBuffer");
+    }
+    buffer.setProducerFinished();
+    consumer.join();
+    QCOMPARE(buffer.getSizeOfImageBuffer(), 0);
+    QCOMPARE(log.count("Image buffer successfully cleared.") + log.count("WARNING: Could not clear image buffer: already empty."), 500);
+    QVERIFY(consumed <= 1000);
+}
+
+void TestImageBuffer::finishedProducerReleasesTheConsumer()
+{
+    ImageBuffer buffer(5);
+    buffer.addFrame(frameWithId(1));
+    buffer.addFrame(frameWithId(2));
+    auto taken = std::async(std::launch::async, [&] {
+        std::vector<int> ids;
+        for (int i = 0; i < 3; ++i)
+            ids.push_back(idOf(buffer.getFrame()));
+        return ids;
+    });
+    QVERIFY(taken.wait_for(std::chrono::milliseconds(200)) == std::future_status::timeout);
+    QVERIFY(!buffer.isProducerFinished());
+
+    buffer.setProducerFinished();
+    QVERIFY(taken.wait_for(std::chrono::seconds(10)) == std::future_status::ready);
+    QCOMPARE(taken.get(), (std::vector<int>{1, 2, -1}));
+    QVERIFY(buffer.isProducerFinished());
+    // And every later take returns at once.
+    auto again = std::async(std::launch::async, [&] { return buffer.getFrame(); });
+    QVERIFY(arrives(again));
+    QVERIFY(again.get().empty());
+}
+
+QTEST_GUILESS_MAIN(TestImageBuffer)
+#include "tst_imagebuffer.moc"

@@ -1,0 +1,197 @@
+#include "LogCapture.h"
+#include "ProcessingRig.h"
+#include "SyntheticCamera.h"
+#include "TestSupport.h"
+#include "VideoFacts.h"
+
+#include <QtTest>
+
+
+namespace {
+using Status = QPair<QString, int>;
+
+QVector<int> range(int first, int last)
+{
+    QVector<int> r;
+    for (int i = first; i <= last; ++i)
+        r.append(i);
+    return r;
+}
+} // namespace
+
+class TestRecording : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void recordsUntilOneFrameAfterStop_data();
+    void recordsUntilOneFrameAfterStop();
+    void startDuringRecordingClosesTheFirstFile();
+    void rateFollowsTheMeasuredRate();
+    void sizeChangeDuringRecording();
+    void failedStartReported_data();
+    void failedStartReported();
+
+private:
+    QScopedPointer<QTemporaryDir> dir;
+};
+
+void TestRecording::init()
+{
+    dir.reset(new QTemporaryDir);
+    QVERIFY(dir->isValid());
+}
+
+void TestRecording::recordsUntilOneFrameAfterStop_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<double>("fps");
+    // Before the first 16-frame block the rate is 19200 / width.
+    QTest::newRow("640-wide-at-30") << "clip.mp4" << 640 << 480 << 30.0;
+    QTest::newRow("320-wide-at-60") << "clip.mp4" << 320 << 240 << 60.0;
+    QTest::newRow("awkward-name") << "a b \"q\" !x\\ \u00fc.mp4" << 320 << 240 << 60.0;
+}
+
+void TestRecording::recordsUntilOneFrameAfterStop()
+{
+    QFETCH(QString, name);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(double, fps);
+    const QString path = dir->filePath(name);
+    const cv::Size size(width, height);
+    ProcessingRig rig(width, height);
+    rig.process(SyntheticDevice::makeFrame(size, 1));
+
+    rig.thread.startAvi(path);
+    QVERIFY(rig.probe.waitForStatus(1));
+    QCOMPARE(rig.probe.statuses().last(), Status(path, 1));
+    for (int n = 2; n <= 11; ++n)
+        rig.process(SyntheticDevice::makeFrame(size, n));
+    rig.thread.stopAvi();
+    rig.process(SyntheticDevice::makeFrame(size, 12)); // written, then the file closes
+
+    QVERIFY(rig.probe.waitForStatus(2));
+    QCOMPARE(rig.probe.statuses().last(), Status(path, 0));
+    // Status 0 means complete: the file decodes in full right away.
+    const VideoFacts facts = inspectVideo(path);
+    QVERIFY(facts.opened);
+    QVERIFY2(facts.codec == "avc1" || facts.codec == "h264", qPrintable(facts.codec));
+    QCOMPARE(facts.size, QSize(width, height));
+    QCOMPARE(facts.fps, fps);
+    QCOMPARE(facts.numbers, range(2, 12));
+
+    rig.process(SyntheticDevice::makeFrame(size, 13));
+    QVERIFY(!rig.probe.waitForStatus(3, 300));
+}
+
+void TestRecording::startDuringRecordingClosesTheFirstFile()
+{
+    const QString first = dir->filePath("first.mp4");
+    const QString second = dir->filePath("second.mp4");
+    const cv::Size size(320, 240);
+    ProcessingRig rig(320, 240);
+
+    rig.thread.startAvi(first);
+    for (int n = 1; n <= 3; ++n)
+        rig.process(SyntheticDevice::makeFrame(size, n));
+    rig.thread.startAvi(second);
+    for (int n = 4; n <= 5; ++n)
+        rig.process(SyntheticDevice::makeFrame(size, n));
+    rig.thread.stopAvi();
+    rig.process(SyntheticDevice::makeFrame(size, 6));
+
+    QVERIFY(rig.probe.waitForStatus(3));
+    QCOMPARE(rig.probe.statuses(), (QVector<Status>{{first, 1}, {second, 1}, {second, 0}}));
+    // One encoder closes the files in order: the first is complete before the second.
+    QCOMPARE(inspectVideo(first).numbers, range(1, 3));
+    QCOMPARE(inspectVideo(second).numbers, range(4, 6));
+}
+
+void TestRecording::rateFollowsTheMeasuredRate()
+{
+    const QString path = dir->filePath("measured.mp4");
+    const cv::Size size(320, 240);
+    ProcessingRig rig(320, 240);
+    for (int n = 1; n <= 17; ++n)
+        rig.process(SyntheticDevice::makeFrame(size, n));
+    const int measured = rig.thread.getAvgFPS(); // the loop now waits: nothing changes it
+    QVERIFY(measured > 0);
+
+    rig.thread.startAvi(path);
+    rig.process(SyntheticDevice::makeFrame(size, 18));
+    rig.thread.stopAvi();
+    rig.process(SyntheticDevice::makeFrame(size, 19));
+    QVERIFY(rig.probe.waitForStatus(2));
+    const VideoFacts facts = inspectVideo(path);
+    QCOMPARE(facts.fps, double(measured));
+    QCOMPARE(facts.numbers, range(18, 19));
+}
+
+void TestRecording::sizeChangeDuringRecording()
+{
+    // The file keeps the size it was opened with; frames of the new size are scaled to it.
+    const QString path = dir->filePath("resized.mp4");
+    ProcessingRig rig(320, 240);
+    rig.thread.startAvi(path);
+    rig.process(SyntheticDevice::makeFrame(cv::Size(320, 240), 1));
+    rig.process(SyntheticDevice::makeFrame(cv::Size(640, 480), 2));
+    rig.thread.stopAvi();
+    rig.process(SyntheticDevice::makeFrame(cv::Size(640, 480), 3));
+    QVERIFY(rig.probe.waitForStatus(2));
+    const VideoFacts facts = inspectVideo(path);
+    QCOMPARE(facts.size, QSize(320, 240));
+    QCOMPARE(facts.numbers.size(), 3);
+    QCOMPARE(facts.numbers.first(), 1);
+}
+
+void TestRecording::failedStartReported_data()
+{
+    QTest::addColumn<QString>("relative");
+    QTest::addColumn<bool>("absolute");
+    QTest::newRow("missing-folder") << "missing/clip.mp4" << true;
+    QTest::newRow("folder-is-a-file") << "plain/clip.mp4" << true;
+    QTest::newRow("name-is-a-folder") << "" << true;
+    QTest::newRow("empty-name") << "" << false;
+}
+
+void TestRecording::failedStartReported()
+{
+    QFETCH(QString, relative);
+    QFETCH(bool, absolute);
+    QVERIFY(TestSupport::writeFile(dir->filePath("plain"), "not a folder"));
+    const QString path = absolute ? (relative.isEmpty() ? dir->path() : dir->filePath(relative)) : QString();
+    const cv::Size size(320, 240);
+    LogCapture log;
+    ProcessingRig rig(320, 240);
+
+    rig.thread.startAvi(path);
+    QVERIFY(rig.probe.waitForStatus(1));
+    QCOMPARE(rig.probe.statuses().last(), Status(path, ProcessingThread::CaptureFailed));
+    QCOMPARE(log.countStartingWith("ERROR:"), 1);
+
+    // Nothing records: no status 0 follows, whatever comes next.
+    for (int n = 1; n <= 3; ++n)
+        rig.process(SyntheticDevice::makeFrame(size, n));
+    rig.thread.stopAvi();
+    rig.process(SyntheticDevice::makeFrame(size, 4));
+    QVERIFY(!rig.probe.waitForStatus(2, 300));
+    if (relative.startsWith("missing"))
+        QVERIFY(!QFileInfo::exists(dir->filePath("missing")));
+
+    // And the recorder is idle, ready for the next file.
+    const QString good = dir->filePath("good.mp4");
+    rig.thread.startAvi(good);
+    rig.process(SyntheticDevice::makeFrame(size, 5));
+    rig.thread.stopAvi();
+    rig.process(SyntheticDevice::makeFrame(size, 6));
+    QVERIFY(rig.probe.waitForStatus(3));
+    QCOMPARE(rig.probe.statuses().mid(1), (QVector<Status>{{good, 1}, {good, 0}}));
+    QCOMPARE(inspectVideo(good).numbers, range(5, 6));
+}
+
+QTEST_GUILESS_MAIN(TestRecording)
+#include "tst_recording.moc"
