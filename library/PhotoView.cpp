@@ -1,7 +1,414 @@
 #include "PhotoView.h"
 
-PhotoView::PhotoView(QWidget* parent) : QListView(parent) {}
-void PhotoView::new_file(const QString&) {}
-void PhotoView::loadData() {}
-void PhotoView::saveData() {}
-void PhotoView::retranslateUi() {}
+#include "GlobalSettings.h"
+#include "Photo.h"
+#include "PhotoCatalog.h"
+#include "PhotoViewDialogs.h"
+#include "Player.h"
+#include "SaveFileCommit.h"
+#include "ThumbnailCache.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QSaveFile>
+#include <QStandardItemModel>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+
+const QString videoViewName = QStringLiteral("VideolistView");
+
+PhotoView::PhotoOpener& photoOpener()
+{
+    static PhotoView::PhotoOpener opener;
+    return opener;
+}
+
+class WaitCursor
+{
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+QString strippedName(const QString& fullpath)
+{
+    return QFileInfo(fullpath).fileName();
+}
+
+bool isSameFile(const QString& a, const QString& b)
+{
+    const QFileInfo fa(a), fb(b);
+    if (fa.exists() && fb.exists())
+        return fa.canonicalFilePath() == fb.canonicalFilePath();
+    return fa.absoluteFilePath() == fb.absoluteFilePath();
+}
+
+// The target is replaced only once the whole copy is on disk; a failed copy leaves it as it was.
+bool copyReplacing(const QString& source, const QString& target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray chunk;
+    while (!(chunk = in.read(1 << 20)).isEmpty()) {
+        if (out.write(chunk) != chunk.size())
+            return false;
+    }
+    if (in.error() != QFileDevice::NoError)
+        return false;
+    return commitWhole(out);
+}
+
+bool saveImageReplacing(const QImage& image, const QString& target, int quality)
+{
+    const QByteArray format = QFileInfo(target).suffix().toLower().toLatin1();
+    if (format.isEmpty())
+        return false;
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    return image.save(&out, format.constData(), quality) && commitWhole(out);
+}
+
+} // namespace
+
+PhotoView::PhotoView(QWidget* parent)
+    : QListView(parent), dialogs(std::make_unique<PhotoViewDialogs>())
+{
+    setAttribute(Qt::WA_MouseTracking);
+
+    itemModel = new QStandardItemModel(this);
+    setModel(itemModel);
+
+    setViewMode(QListView::IconMode);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setMovement(QListView::Static);
+    setResizeMode(QListView::Adjust);
+    setGridSize(QSize(148, 160));
+    setIconSize(QSize(144, 144));
+    setUniformItemSizes(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    setDropIndicatorShown(true);
+
+    openAction = new QAction(this);
+    saveAsAction = new QAction(this);
+    saveAllAction = new QAction(this);
+    copyAction = new QAction(this);
+    deleteAction = new QAction(this);
+    deleteAllAction = new QAction(this);
+    retranslateUi();
+
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, &PhotoView::ShowContextMenu);
+}
+
+PhotoView::~PhotoView()
+{
+    saveData();
+    qDeleteAll(photoList);
+    photoList.clear();
+}
+
+void PhotoView::setPhotoOpener(PhotoOpener opener)
+{
+    photoOpener() = std::move(opener);
+}
+
+void PhotoView::setDialogs(std::unique_ptr<PhotoViewDialogs> replacement)
+{
+    dialogs = replacement ? std::move(replacement) : std::make_unique<PhotoViewDialogs>();
+}
+
+void PhotoView::retranslateUi()
+{
+    openAction->setText(tr("Open"));
+    saveAsAction->setText(tr("Save as"));
+    saveAllAction->setText(tr("Save All"));
+    copyAction->setText(tr("Copy"));
+    deleteAction->setText(tr("Delete"));
+    deleteAllAction->setText(tr("Delete All"));
+}
+
+bool PhotoView::isVideoView() const
+{
+    return objectName() == videoViewName;
+}
+
+Photo* PhotoView::photoAt(int row) const
+{
+    return (row >= 0 && row < photoList.size()) ? photoList.at(row) : nullptr;
+}
+
+QString PhotoView::catalogPath() const
+{
+    return ThumbnailCache::dataFolder() + QLatin1Char('/') + objectName() + QLatin1String(".db");
+}
+
+void PhotoView::new_file(const QString& fullpath)
+{
+    appendIcon(new Photo(fullpath));
+}
+
+void PhotoView::appendIcon(Photo* photo)
+{
+    const QString fullpath = photo->get_fullpath();
+    const QString cacheName = ThumbnailCache::ensureThumbnail(fullpath);
+    const QIcon icon = cacheName.isEmpty() ? QIcon() : ThumbnailCache::iconFor(cacheName);
+    auto* item = new QStandardItem(icon, strippedName(fullpath));
+    item->setToolTip(fullpath);
+    item->setEditable(false);
+    itemModel->appendRow(item);
+    photoList.append(photo);
+}
+
+bool PhotoView::saveData()
+{
+    QDir().mkpath(ThumbnailCache::dataFolder());
+    const QString path = catalogPath();
+    // The old catalog stays in place until the new one is complete.
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        bool written = false;
+        {
+            WaitCursor busy;
+            written = PhotoCatalog::write(file, photoList);
+        }
+        if (written && commitWhole(file))
+            return true;
+    }
+    dialogs->warning(this, QString(), tr("Cannot write file %1: %2.").arg(path, file.errorString()));
+    return false;
+}
+
+void PhotoView::loadData()
+{
+    QDir().mkpath(ThumbnailCache::dataFolder());
+    QFile file(catalogPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    WaitCursor busy;
+    const QVector<PhotoCatalog::Record> records = PhotoCatalog::read(file);
+    for (const PhotoCatalog::Record& record : records) {
+        // Entries whose files are gone are dropped, and so left out of the next save.
+        if (QFile::exists(record.fullpath))
+            appendIcon(new Photo(record.fullpath, record.caption));
+    }
+}
+
+bool PhotoView::is_selection() const
+{
+    return selectionModel() && !selectionModel()->selectedIndexes().isEmpty();
+}
+
+void PhotoView::removeEntry(int row)
+{
+    itemModel->removeRow(row);
+    delete photoList.takeAt(row);
+}
+
+void PhotoView::remove_selected_items()
+{
+    if (!is_selection())
+        return;
+    const auto answer = dialogs->question(this, tr("Remove Pictures"),
+                                          tr("Do you really want to remove the selected photos?"),
+                                          QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    if (answer != QMessageBox::Yes)
+        return;
+
+    // Only the entries go; the files and their thumbnails stay on disk.
+    QList<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
+        if (index.row() < photoList.size() && !rows.contains(index.row()))
+            rows.append(index.row());
+    }
+    if (rows.size() == photoList.size()) {
+        itemModel->removeRows(0, itemModel->rowCount());
+        qDeleteAll(photoList);
+        photoList.clear();
+        return;
+    }
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    for (int row : rows)
+        removeEntry(row);
+}
+
+void PhotoView::OpenItem(const QModelIndex& index)
+{
+    const Photo* photo = index.isValid() ? photoAt(index.row()) : nullptr;
+    if (!photo)
+        return;
+    if (isVideoView()) {
+        QString path = photo->get_fullpath();
+        path = path.left(path.length() - 4) + QLatin1String(".mp4");
+        auto* player = new Player(this, path);
+        // Each open makes a new window; a closed one has no further use.
+        player->setAttribute(Qt::WA_DeleteOnClose);
+        player->showNormal();
+        return;
+    }
+    if (photoOpener())
+        photoOpener()(this, photoList, index.row(), previewMap);
+}
+
+void PhotoView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    OpenItem(currentIndex());
+    event->accept();
+}
+
+void PhotoView::mouseMoveEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->pos());
+    const Photo* photo = index.isValid() ? photoAt(index.row()) : nullptr;
+    if (photo)
+        emit mouseInItem(photo->get_fullpath());
+    else
+        emit mouseOutItem();
+}
+
+void PhotoView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) {
+        remove_selected_items();
+        emit photoViewDeletePressed();
+        event->accept();
+        return;
+    }
+    QListView::keyPressEvent(event);
+    // Let the parent see the key too.
+    event->ignore();
+}
+
+void PhotoView::enterEvent(QEvent* event)
+{
+    QListView::enterEvent(event);
+}
+
+void PhotoView::leaveEvent(QEvent* event)
+{
+    emit mouseOutItem();
+    QListView::leaveEvent(event);
+}
+
+void PhotoView::ShowContextMenu(const QPoint& pos)
+{
+    if (!currentIndex().isValid())
+        return;
+    QMenu menu(this);
+    menu.addAction(openAction);
+    menu.addAction(saveAsAction);
+    menu.addAction(saveAllAction);
+    if (!isVideoView())
+        menu.addAction(copyAction);
+    menu.addAction(deleteAction);
+    menu.addAction(deleteAllAction);
+
+    const QAction* chosen = dialogs->execMenu(&menu, viewport()->mapToGlobal(pos));
+    if (!chosen)
+        return;
+    // The commands act on the item under the click, which need not be the current one.
+    const QModelIndex index = indexAt(pos);
+    const int row = (index.isValid() && photoAt(index.row())) ? index.row() : -1;
+    if (chosen == saveAllAction)
+        saveAll();
+    else if (chosen == deleteAllAction)
+        deleteAll();
+    else if (row < 0)
+        return;
+    else if (chosen == openAction)
+        OpenItem(index);
+    else if (chosen == copyAction)
+        copyItem(row);
+    else if (chosen == deleteAction)
+        deleteItem(row);
+    else if (chosen == saveAsAction)
+        saveItemAs(row);
+}
+
+void PhotoView::copyItem(int row)
+{
+    QApplication::clipboard()->setImage(QImage(photoList.at(row)->get_fullpath()), QClipboard::Clipboard);
+}
+
+void PhotoView::deleteItem(int row)
+{
+    const QString fullpath = photoList.at(row)->get_fullpath();
+    removeEntry(row);
+    QFile::remove(fullpath);
+    QFile::remove(ThumbnailCache::cacheNameFor(fullpath));
+}
+
+void PhotoView::deleteAll()
+{
+    itemModel->removeRows(0, itemModel->rowCount());
+    for (Photo* photo : qAsConst(photoList)) {
+        QFile::remove(photo->get_fullpath());
+        QFile::remove(ThumbnailCache::cacheNameFor(photo->get_fullpath()));
+        delete photo;
+    }
+    photoList.clear();
+}
+
+void PhotoView::saveAll()
+{
+    qDebug().noquote() << QString(QStringLiteral("Photo dir = ") + GlobalSettings::instance()->photoDir);
+    const QString folder = dialogs->existingDirectory(
+        this, QStringLiteral("Photo"), QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    if (folder.isEmpty())
+        return;
+    for (const Photo* photo : qAsConst(photoList)) {
+        const QString source = photo->get_fullpath();
+        const QString target = folder + QLatin1Char('/') + strippedName(source);
+        if (!isSameFile(source, target))
+            copyReplacing(source, target);
+    }
+    dialogs->openUrl(QUrl::fromLocalFile(folder));
+}
+
+void PhotoView::saveItemAs(int row)
+{
+    const QString source = photoList.at(row)->get_fullpath();
+    const bool video = source.endsWith(QLatin1String(".mp4"));
+    QString target = video
+        ? dialogs->saveFileName(this, QString(), QStandardPaths::writableLocation(QStandardPaths::MoviesLocation),
+                                tr("Movies (*.mp4)"))
+        : dialogs->saveFileName(this, QString(), QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+                                QStringLiteral("*.jpg;;*.bmp;;*.png;;*.tif"));
+    if (target.isEmpty())
+        return;
+    // A video cannot go through the picture conversion: it is always copied.
+    if (video && QFileInfo(target).suffix().isEmpty())
+        target += QLatin1String(".mp4");
+    if (isSameFile(source, target))
+        return;
+    if (!video && source.right(3).compare(target.right(3), Qt::CaseInsensitive) != 0) {
+        const QImage picture(source);
+        if (!picture.isNull())
+            saveImageReplacing(picture, target, 90);
+        return;
+    }
+    copyReplacing(source, target);
+}

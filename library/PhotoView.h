@@ -1,23 +1,92 @@
 #pragma once
 
+#include <QList>
 #include <QListView>
+#include <QMap>
 #include <QString>
 
-// Thumbnail list of the media library (placeholder until the library lands).
+#include <functional>
+#include <memory>
+
+class Photo;
+class PhotoViewDialogs;
+class PreviewWindow;
+class QAction;
+class QStandardItemModel;
+
+// A thumbnail list of the media library: the main window has one for photos
+// ("PhotolistView") and one for videos ("VideolistView"). Row i of the item model and entry i
+// of the photo list always describe the same file. The entries are kept across runs in a
+// catalog named after the view's object name, read by loadData() and written at destruction.
 class PhotoView : public QListView
 {
     Q_OBJECT
 
 public:
+    // Opens a photo entry: shows the preview window already recorded in `previews` for the
+    // entry's path, or creates one over `list` at `index` and records it there. The preview
+    // subsystem installs it; until then opening a photo shows nothing.
+    using PhotoOpener = std::function<void(PhotoView* view, QList<Photo*>& list, int index,
+                                           QMap<QString, PreviewWindow*>& previews)>;
+
     explicit PhotoView(QWidget* parent = nullptr);
+    ~PhotoView() override;
 
     void new_file(const QString& fullpath);
+    // Takes ownership of `photo`; makes its cached thumbnail if there is none yet.
+    void appendIcon(Photo* photo);
+    bool saveData();
     void loadData();
-    void saveData();
+    void remove_selected_items();
+    void OpenItem(const QModelIndex& index);
+    bool is_selection() const;
     void retranslateUi();
+
+    // The entries in list order, owned by the view.
+    QList<Photo*>& photos() { return photoList; }
+    // Open preview windows by full path; the preview windows keep it up to date.
+    QMap<QString, PreviewWindow*>& previews() { return previewMap; }
+    QString catalogPath() const;
+
+    static void setPhotoOpener(PhotoOpener opener);
+    // Null restores the standard dialogs.
+    void setDialogs(std::unique_ptr<PhotoViewDialogs> dialogs);
 
 signals:
     void photoViewDeletePressed();
     void mouseInItem(const QString& fullpath);
     void mouseOutItem();
+
+public slots:
+    void ShowContextMenu(const QPoint& pos);
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    bool isVideoView() const;
+    Photo* photoAt(int row) const;
+    void removeEntry(int row);
+    void copyItem(int row);
+    void deleteItem(int row);
+    void deleteAll();
+    void saveAll();
+    void saveItemAs(int row);
+
+    QStandardItemModel* itemModel = nullptr;  // child of the view
+    QList<Photo*> photoList;                  // owned
+    QMap<QString, PreviewWindow*> previewMap; // windows own themselves
+    std::unique_ptr<PhotoViewDialogs> dialogs;
+
+    // Children of the view.
+    QAction* openAction = nullptr;
+    QAction* saveAsAction = nullptr;
+    QAction* saveAllAction = nullptr;
+    QAction* copyAction = nullptr;
+    QAction* deleteAction = nullptr;
+    QAction* deleteAllAction = nullptr;
 };

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QSaveFile>
+
+// QSaveFile::commit() does not notice a write that fails while its buffer is flushed on
+// close (a full disk, a file size limit) and would put the cut-short file in place.
+// Flushing first and checking the result keeps the old file in that case; the temporary
+// file is discarded when `file` goes away uncommitted.
+inline bool commitWhole(QSaveFile& file)
+{
+    if (file.flush())
+        return file.commit();
+    // A write that stopped part-way leaves only "Unknown error"; the next attempt fails at
+    // once and records the system's reason (no space, file too large) for the message.
+    file.flush();
+    return false;
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "PhotoViewDialogs.h"
+
+#include <QAction>
+#include <QColor>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QMenu>
+#include <QStringList>
+#include <QUrl>
+
+#include <memory>
+
+// What the fake dialogs answer, and what the view asked them. Shared with the test so it
+// outlives the view (which may still warn while it is destroyed).
+struct DialogScript
+{
+    QMessageBox::StandardButton answer = QMessageBox::Yes;
+    QString directory;
+    QString saveName;
+    QString menuChoice; // text of the action to pick; empty closes the menu
+
+    int questions = 0;
+    QStringList warnings;
+    QStringList menuEntries;
+    QString saveFilter;
+    QList<QUrl> opened;
+};
+
+class FakeDialogs : public PhotoViewDialogs
+{
+public:
+    explicit FakeDialogs(std::shared_ptr<DialogScript> script) : script(std::move(script)) {}
+
+    QMessageBox::StandardButton question(QWidget*, const QString&, const QString&, QMessageBox::StandardButtons,
+                                         QMessageBox::StandardButton) override
+    {
+        ++script->questions;
+        return script->answer;
+    }
+    void warning(QWidget*, const QString&, const QString& text) override { script->warnings << text; }
+    QString existingDirectory(QWidget*, const QString&, const QString&) override { return script->directory; }
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString& filter) override
+    {
+        script->saveFilter = filter;
+        return script->saveName;
+    }
+    QAction* execMenu(QMenu* menu, const QPoint&) override
+    {
+        script->menuEntries.clear();
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            script->menuEntries << action->text();
+            if (action->text() == script->menuChoice)
+                chosen = action;
+        }
+        return chosen;
+    }
+    void openUrl(const QUrl& url) override { script->opened << url; }
+
+private:
+    std::shared_ptr<DialogScript> script;
+};
+
+// A picture of one colour, written in the format its suffix selects.
+inline bool writePicture(const QString& path, const QColor& colour, QSize size = QSize(320, 240))
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image.save(path);
+}
+
+inline bool sameColour(const QColor& a, const QColor& b, int tolerance = 12)
+{
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
+           qAbs(a.blue() - b.blue()) <= tolerance;
+}

@@ -1,0 +1,347 @@
+#include "LibraryFixture.h"
+#include "Photo.h"
+#include "PhotoView.h"
+#include "TestSupport.h"
+#include "ThumbnailCache.h"
+
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
+
+using TestSupport::readFile;
+using TestSupport::writeFile;
+
+namespace {
+
+QByteArray be32(quint32 v)
+{
+    QByteArray b(4, '\0');
+    qToBigEndian(v, b.data());
+    return b;
+}
+
+// The stream's string form, spelled out independently of QDataStream.
+QByteArray str(const QString& s)
+{
+    if (s.isNull())
+        return be32(0xffffffffu);
+    QByteArray b = be32(quint32(s.size() * 2));
+    for (QChar c : s) {
+        b.append(char(c.unicode() >> 8));
+        b.append(char(c.unicode() & 0xff));
+    }
+    return b;
+}
+
+QByteArray record(const QString& path)
+{
+    return str(path) + str(QString());
+}
+
+QStringList entryPaths(PhotoView& view)
+{
+    QStringList paths;
+    for (const Photo* p : view.photos())
+        paths << p->get_fullpath();
+    return paths;
+}
+
+QIcon iconAt(PhotoView& view, int row)
+{
+    return view.model()->index(row, 0).data(Qt::DecorationRole).value<QIcon>();
+}
+
+QStringList cachedPictures()
+{
+    return QDir(ThumbnailCache::dataFolder()).entryList({"*.jpg", "*.png", "*.bmp"}, QDir::Files);
+}
+
+} // namespace
+
+class TestCatalog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void emptyViewSavesFourZeroBytes();
+    void goneFilesAreCountedButNotWritten();
+    void entriesSurviveRestartInOrder();
+    void damagedCatalogKeepsCompleteRecords_data();
+    void damagedCatalogKeepsCompleteRecords();
+    void failedWriteKeepsOldCatalogAndWarns();
+
+    void thumbnailIsMadeSmallOnceAndThenReused();
+    void thumbnailSource_data();
+    void thumbnailSource();
+    void sameNamedFilesKeepTheirOwnThumbnails();
+
+private:
+    std::unique_ptr<PhotoView> makeView(const QString& name = "PhotolistView");
+    QString media(const QString& name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+    std::shared_ptr<DialogScript> script;
+};
+
+void TestCatalog::init()
+{
+    QVERIFY(dir.isValid());
+    QDir(ThumbnailCache::dataFolder()).removeRecursively();
+    QDir(dir.path()).removeRecursively();
+    QDir().mkpath(dir.path());
+    script = std::make_shared<DialogScript>();
+}
+
+std::unique_ptr<PhotoView> TestCatalog::makeView(const QString& name)
+{
+    auto view = std::make_unique<PhotoView>();
+    view->setObjectName(name);
+    view->setDialogs(std::make_unique<FakeDialogs>(script));
+    return view;
+}
+
+void TestCatalog::emptyViewSavesFourZeroBytes()
+{
+    auto view = makeView();
+    view->loadData(); // no catalog yet: empty, and nothing said
+    QCOMPARE(view->model()->rowCount(), 0);
+    const QString catalog = view->catalogPath();
+    QCOMPARE(catalog, ThumbnailCache::dataFolder() + "/PhotolistView.db");
+    view.reset();
+    QCOMPARE(readFile(catalog), QByteArray(4, '\0'));
+    QVERIFY(script->warnings.isEmpty());
+}
+
+void TestCatalog::goneFilesAreCountedButNotWritten()
+{
+    auto view = makeView("VideolistView");
+    for (const QString name : {"a.mp4", "b.mp4", "c.mp4"}) {
+        QVERIFY(writeFile(media(name), "not really a video"));
+        view->new_file(media(name));
+    }
+    QFile::remove(media("b.mp4"));
+    const QString catalog = view->catalogPath();
+    view.reset();
+
+    QCOMPARE(readFile(catalog), be32(3) + record(media("a.mp4")) + record(media("c.mp4")));
+
+    auto reloaded = makeView("VideolistView");
+    reloaded->loadData();
+    QCOMPARE(entryPaths(*reloaded), QStringList({media("a.mp4"), media("c.mp4")}));
+    QCOMPARE(reloaded->model()->rowCount(), 2);
+}
+
+void TestCatalog::entriesSurviveRestartInOrder()
+{
+    const QStringList names = {"z.jpg", "a.png", "m.bmp", "b.jpg"};
+    {
+        auto view = makeView();
+        for (const QString& name : names) {
+            QVERIFY(writePicture(media(name), Qt::darkCyan));
+            view->new_file(media(name));
+        }
+    }
+    // The first run's thumbnails must not be the only thing that brings the icons back.
+    auto view = makeView();
+    view->loadData();
+    QCOMPARE(view->model()->rowCount(), names.size());
+    for (int row = 0; row < names.size(); ++row) {
+        const QModelIndex index = view->model()->index(row, 0);
+        QCOMPARE(view->photos().at(row)->get_fullpath(), media(names[row]));
+        QVERIFY(view->photos().at(row)->get_caption().isNull());
+        QCOMPARE(index.data(Qt::DisplayRole).toString(), names[row]);
+        QCOMPARE(index.data(Qt::ToolTipRole).toString(), media(names[row]));
+        QVERIFY(!(view->model()->flags(index) & Qt::ItemIsEditable));
+        QVERIFY(!iconAt(*view, row).isNull());
+    }
+    QVERIFY(script->warnings.isEmpty());
+}
+
+void TestCatalog::damagedCatalogKeepsCompleteRecords_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("expected");
+
+    QVERIFY(dir.isValid());
+    const QString a = dir.filePath("keep/a.jpg");
+    const QString b = dir.filePath("keep/b.jpg");
+    const QByteArray recA = record(a), recB = record(b);
+    const QByteArray head = be32(2) + recA;
+
+    QTest::newRow("empty-file") << QByteArray() << QStringList();
+    QTest::newRow("cut-in-count") << QByteArray("\0\0", 2) << QStringList();
+    QTest::newRow("count-larger-than-records") << be32(1000) + recA + recB << QStringList({a, b});
+    QTest::newRow("cut-in-length") << head + recB + QByteArray("\0\0", 2) << QStringList({a, b});
+    QTest::newRow("cut-in-path") << head + be32(100) + QByteArray(10, 'x') << QStringList({a});
+    QTest::newRow("cut-in-caption") << head + str(b) + be32(20) + QByteArray(4, 'x') << QStringList({a, b});
+    QTest::newRow("gigabyte-length") << head + be32(0x7ffffffe) + QByteArray(64, 'x') << QStringList({a});
+    QTest::newRow("odd-length") << head + be32(3) + QByteArray("abc") + recB << QStringList({a});
+    QTest::newRow("zero-lengths-then-good") << head + be32(0) + be32(0) + recB << QStringList({a, b});
+
+    QByteArray garbage(4096, '\0');
+    QRandomGenerator noise(42);
+    for (char& c : garbage)
+        c = char(noise.bounded(256));
+    QTest::newRow("garbage") << garbage << QStringList();
+    QTest::newRow("garbage-after-records") << head + recB + garbage << QStringList({a, b});
+}
+
+void TestCatalog::damagedCatalogKeepsCompleteRecords()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, expected);
+    QVERIFY(writePicture(dir.filePath("keep/a.jpg"), Qt::red));
+    QVERIFY(writePicture(dir.filePath("keep/b.jpg"), Qt::blue));
+
+    auto view = makeView();
+    QVERIFY(writeFile(view->catalogPath(), bytes));
+    view->loadData();
+    QCOMPARE(entryPaths(*view), expected);
+    for (const Photo* photo : view->photos())
+        QVERIFY(photo->get_caption().isNull());
+}
+
+void TestCatalog::failedWriteKeepsOldCatalogAndWarns()
+{
+    auto view = makeView();
+    QVERIFY(writePicture(media("old.jpg"), Qt::green));
+    view->new_file(media("old.jpg"));
+    QVERIFY(view->saveData());
+    const QByteArray old = readFile(view->catalogPath());
+    QCOMPARE(old, be32(1) + record(media("old.jpg")));
+
+    for (int i = 0; i < 40; ++i) {
+        const QString path = media(QString("a-rather-long-file-name-for-the-catalog-%1.jpg").arg(i));
+        QVERIFY(writeFile(path, "x"));
+        view->new_file(path);
+    }
+    // A full disk, as far as this process can tell: writes past 256 bytes fail.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved {};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 256;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = view->saveData();
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
+
+    QVERIFY(!written);
+    QCOMPARE(readFile(view->catalogPath()), old);
+    QCOMPARE(script->warnings.size(), 1);
+    QVERIFY2(script->warnings[0].startsWith("Cannot write file " + view->catalogPath() + ": "),
+             qPrintable(script->warnings[0]));
+    QCOMPARE(script->warnings[0], "Cannot write file " + view->catalogPath() + ": " + qt_error_string(EFBIG) + ".");
+    // No temporary leftovers beside the catalog.
+    QCOMPARE(QDir(ThumbnailCache::dataFolder()).entryList({"PhotolistView*"}, QDir::Files | QDir::Hidden),
+             QStringList({"PhotolistView.db"}));
+}
+
+void TestCatalog::thumbnailIsMadeSmallOnceAndThenReused()
+{
+    const QString source = media("big.jpg");
+    QVERIFY(writePicture(source, Qt::red, QSize(1632, 1224)));
+    {
+        auto view = makeView();
+        view->new_file(source);
+    }
+    const QString cache = ThumbnailCache::cacheNameFor(source);
+    QCOMPARE(cachedPictures(), QStringList({QFileInfo(cache).fileName()}));
+    QVERIFY(cache.endsWith(".jpg"));
+    const QImage thumbnail(cache);
+    QCOMPARE(thumbnail.size(), QSize(144, 108));
+    QVERIFY(sameColour(thumbnail.pixelColor(72, 54), Qt::red));
+    const QByteArray cached = readFile(cache);
+
+    // The source can no longer be decoded: the restart shows the cached thumbnail anyway,
+    // and adding the same file again keeps it as it is.
+    QVERIFY(writeFile(source, "garbage now"));
+    auto view = makeView();
+    view->loadData();
+    QCOMPARE(view->model()->rowCount(), 1);
+    const QImage shown = iconAt(*view, 0).pixmap(144, 144).toImage();
+    QCOMPARE(shown.size(), QSize(144, 108));
+    QVERIFY(sameColour(shown.pixelColor(72, 54), Qt::red));
+    QVERIFY(writePicture(source, Qt::blue, QSize(300, 100)));
+    view->new_file(source);
+    QCOMPARE(readFile(cache), cached);
+}
+
+void TestCatalog::thumbnailSource_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("picture");  // written as a picture; empty: none
+    QTest::addColumn<QString>("garbage");  // written as undecodable bytes; empty: none
+    QTest::addColumn<bool>("cached");
+
+    QTest::newRow("picture") << "p.png" << "p.png" << "" << true;
+    QTest::newRow("video-with-still") << "v.mp4" << "v.jpg" << "v.mp4" << true;
+    QTest::newRow("video-without-still") << "v.mp4" << "" << "v.mp4" << false;
+    QTest::newRow("video-with-damaged-still") << "v.mp4" << "" << "v.jpg" << false;
+    QTest::newRow("undecodable-picture") << "bad.jpg" << "" << "bad.jpg" << false;
+}
+
+void TestCatalog::thumbnailSource()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, picture);
+    QFETCH(QString, garbage);
+    QFETCH(bool, cached);
+    if (!picture.isEmpty())
+        QVERIFY(writePicture(media(picture), Qt::yellow, QSize(288, 216)));
+    if (!garbage.isEmpty())
+        QVERIFY(writeFile(media(garbage), QByteArray(500, 'g')));
+    if (!entry.endsWith(".mp4") && !QFile::exists(media(entry)))
+        QVERIFY(writeFile(media(entry), "x"));
+
+    auto view = makeView();
+    view->new_file(media(entry));
+    QCOMPARE(view->model()->rowCount(), 1);
+    QCOMPARE(view->model()->index(0, 0).data().toString(), entry);
+    QCOMPARE(iconAt(*view, 0).isNull(), !cached);
+    if (cached) {
+        const QString cache = ThumbnailCache::cacheNameFor(media(entry));
+        QCOMPARE(QFileInfo(cache).suffix(), QFileInfo(picture).suffix());
+        QCOMPARE(cachedPictures(), QStringList({QFileInfo(cache).fileName()}));
+        QCOMPARE(QImage(cache).size(), QSize(144, 108));
+    } else {
+        QVERIFY(cachedPictures().isEmpty());
+    }
+}
+
+void TestCatalog::sameNamedFilesKeepTheirOwnThumbnails()
+{
+    const QString first = media("one/a.jpg"), second = media("two/a.jpg");
+    QVERIFY(writePicture(first, Qt::red));
+    QVERIFY(writePicture(second, Qt::blue));
+    auto view = makeView();
+    view->new_file(first);
+    view->new_file(second);
+    const QString cacheFirst = ThumbnailCache::cacheNameFor(first);
+    const QString cacheSecond = ThumbnailCache::cacheNameFor(second);
+    QVERIFY(cacheFirst != cacheSecond);
+    QVERIFY(sameColour(QImage(cacheFirst).pixelColor(10, 10), Qt::red));
+    QVERIFY(sameColour(QImage(cacheSecond).pixelColor(10, 10), Qt::blue));
+
+    // Deleting the first entry takes its file and thumbnail, and nothing of the other's.
+    view->resize(400, 400);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    view->setCurrentIndex(view->model()->index(0, 0));
+    script->menuChoice = "Delete";
+    view->ShowContextMenu(view->visualRect(view->model()->index(0, 0)).center());
+    QCOMPARE(entryPaths(*view), QStringList({second}));
+    QVERIFY(!QFile::exists(first));
+    QVERIFY(!QFile::exists(cacheFirst));
+    QVERIFY(QFile::exists(second));
+    QVERIFY(QFile::exists(cacheSecond));
+}
+
+QTEST_MAIN(TestCatalog)
+#include "tst_catalog.moc"

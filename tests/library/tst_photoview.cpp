@@ -1,0 +1,399 @@
+#include "LibraryFixture.h"
+#include "Photo.h"
+#include "PhotoView.h"
+#include "Player.h"
+#include "TestSupport.h"
+#include "ThumbnailCache.h"
+
+#include <QClipboard>
+#include <QImageReader>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using TestSupport::readFile;
+using TestSupport::writeFile;
+
+namespace {
+
+QStringList entryNames(PhotoView& view)
+{
+    QStringList names;
+    for (int row = 0; row < view.model()->rowCount(); ++row) {
+        const QString shown = view.model()->index(row, 0).data().toString();
+        // Model and list describe the same entries, row by row.
+        if (QFileInfo(view.photos().value(row)->get_fullpath()).fileName() != shown)
+            return {"model and list disagree at row " + QString::number(row)};
+        names << shown;
+    }
+    if (view.photos().size() != names.size())
+        return {"model and list differ in length"};
+    return names;
+}
+
+} // namespace
+
+class TestPhotoView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void removeAsksAndKeepsFiles_data();
+    void removeAsksAndKeepsFiles();
+    void contextMenuEntries_data();
+    void contextMenuEntries();
+    void commandsAtEmptySpace();
+    void deleteAllTakesFilesAndThumbnails();
+    void saveAllCopiesIntoTheChosenFolder();
+    void saveAs_data();
+    void saveAs();
+    void copyPutsThePictureOnTheClipboard();
+    void hoverSignalsFollowThePointer();
+    void openingEntries();
+
+private:
+    std::unique_ptr<PhotoView> makeView(const QStringList& names, const QString& viewName = "PhotolistView");
+    QPoint centreOf(PhotoView& view, int row) { return view.visualRect(view.model()->index(row, 0)).center(); }
+    QString media(const QString& name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+    std::shared_ptr<DialogScript> script;
+};
+
+void TestPhotoView::init()
+{
+    QVERIFY(dir.isValid());
+    QDir(dir.path()).removeRecursively();
+    QDir().mkpath(dir.path());
+    QDir(ThumbnailCache::dataFolder()).removeRecursively();
+    script = std::make_shared<DialogScript>();
+}
+
+void TestPhotoView::cleanup()
+{
+    PhotoView::setPhotoOpener(nullptr);
+}
+
+std::unique_ptr<PhotoView> TestPhotoView::makeView(const QStringList& names, const QString& viewName)
+{
+    auto view = std::make_unique<PhotoView>();
+    view->setObjectName(viewName);
+    view->setDialogs(std::make_unique<FakeDialogs>(script));
+    int hue = 0;
+    for (const QString& name : names) {
+        if (name.endsWith(".mp4")) {
+            writeFile(media(name), "video bytes of " + name.toUtf8());
+            writePicture(media(name.left(name.size() - 3) + "jpg"), QColor::fromHsv(hue, 200, 200));
+        } else {
+            writePicture(media(name), QColor::fromHsv(hue, 200, 200));
+        }
+        hue += 40;
+        view->new_file(media(name));
+    }
+    view->resize(700, 500);
+    view->show();
+    if (!QTest::qWaitForWindowExposed(view.get()))
+        return nullptr;
+    return view;
+}
+
+void TestPhotoView::removeAsksAndKeepsFiles_data()
+{
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("remaining");
+
+    const QStringList six = {"1.jpg", "2.jpg", "3.jpg", "4.jpg", "5.jpg", "6.jpg"};
+    QTest::newRow("second-and-fifth-by-delete")
+        << QList<int>{1, 4} << int(Qt::Key_Delete) << int(QMessageBox::Yes)
+        << QStringList({"1.jpg", "3.jpg", "4.jpg", "6.jpg"});
+    QTest::newRow("all-by-backspace") << QList<int>{0, 1, 2, 3, 4, 5} << int(Qt::Key_Backspace)
+                                      << int(QMessageBox::Yes) << QStringList();
+    QTest::newRow("answer-no") << QList<int>{0, 2} << int(Qt::Key_Delete) << int(QMessageBox::No) << six;
+    QTest::newRow("nothing-selected") << QList<int>{} << int(Qt::Key_Delete) << int(QMessageBox::Yes) << six;
+}
+
+void TestPhotoView::removeAsksAndKeepsFiles()
+{
+    QFETCH(QList<int>, selected);
+    QFETCH(int, key);
+    QFETCH(int, answer);
+    QFETCH(QStringList, remaining);
+    const QStringList six = {"1.jpg", "2.jpg", "3.jpg", "4.jpg", "5.jpg", "6.jpg"};
+    auto view = makeView(six);
+    QVERIFY(view);
+    view->clearSelection();
+    for (int row : selected)
+        view->selectionModel()->select(view->model()->index(row, 0), QItemSelectionModel::Select);
+    QCOMPARE(view->is_selection(), !selected.isEmpty());
+    script->answer = QMessageBox::StandardButton(answer);
+    QSignalSpy pressed(view.get(), &PhotoView::photoViewDeletePressed);
+
+    QTest::keyClick(view.get(), Qt::Key(key));
+
+    QCOMPARE(pressed.count(), 1);
+    QCOMPARE(script->questions, selected.isEmpty() ? 0 : 1);
+    QCOMPARE(entryNames(*view), remaining);
+    for (const QString& name : six)
+        QVERIFY2(QFile::exists(media(name)), qPrintable(name));
+
+    // Rows moved up: the entry now in row 2 opens the file that was in row 3.
+    QStringList opened;
+    PhotoView::setPhotoOpener([&](PhotoView*, QList<Photo*>& list, int index, QMap<QString, PreviewWindow*>&) {
+        opened << list.at(index)->get_fullpath();
+    });
+    if (remaining.size() > 1) {
+        view->OpenItem(view->model()->index(1, 0));
+        QCOMPARE(opened, QStringList({media(remaining[1])}));
+    }
+
+    // The removal reaches the catalog at shutdown.
+    view.reset();
+    PhotoView reloaded;
+    reloaded.setObjectName("PhotolistView");
+    reloaded.loadData();
+    QCOMPARE(entryNames(reloaded), remaining);
+}
+
+void TestPhotoView::contextMenuEntries_data()
+{
+    QTest::addColumn<QString>("viewName");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("photos") << "PhotolistView"
+                            << QStringList({"Open", "Save as", "Save All", "Copy", "Delete", "Delete All"});
+    QTest::newRow("videos") << "VideolistView" << QStringList({"Open", "Save as", "Save All", "Delete", "Delete All"});
+}
+
+void TestPhotoView::contextMenuEntries()
+{
+    QFETCH(QString, viewName);
+    QFETCH(QStringList, entries);
+    auto view = makeView({viewName == "VideolistView" ? "a.mp4" : "a.jpg"}, viewName);
+    QVERIFY(view);
+
+    view->setCurrentIndex(QModelIndex());
+    view->ShowContextMenu(centreOf(*view, 0));
+    QVERIFY2(script->menuEntries.isEmpty(), "no menu without a current entry");
+
+    view->setCurrentIndex(view->model()->index(0, 0));
+    emit view->customContextMenuRequested(centreOf(*view, 0));
+    QCOMPARE(script->menuEntries, entries);
+}
+
+void TestPhotoView::commandsAtEmptySpace()
+{
+    auto view = makeView({"a.jpg", "b.jpg"});
+    QVERIFY(view);
+    PhotoView::setPhotoOpener([&](PhotoView*, QList<Photo*>&, int, QMap<QString, PreviewWindow*>&) {
+        QFAIL("nothing to open at empty space");
+    });
+    view->setCurrentIndex(view->model()->index(0, 0));
+    const QPoint empty(650, 450);
+    QVERIFY(!view->indexAt(empty).isValid());
+    for (const QString command : {"Open", "Save as", "Copy", "Delete"}) {
+        script->menuChoice = command;
+        view->ShowContextMenu(empty);
+    }
+    QCOMPARE(entryNames(*view), QStringList({"a.jpg", "b.jpg"}));
+    QVERIFY(QFile::exists(media("a.jpg")));
+    QVERIFY(script->saveFilter.isEmpty());
+}
+
+void TestPhotoView::deleteAllTakesFilesAndThumbnails()
+{
+    auto view = makeView({"a.mp4", "b.mp4", "c.mp4"}, "VideolistView");
+    QVERIFY(view);
+    QStringList thumbnails;
+    for (const Photo* photo : view->photos()) {
+        thumbnails << ThumbnailCache::cacheNameFor(photo->get_fullpath());
+        QVERIFY(QFile::exists(thumbnails.last()));
+    }
+    view->setCurrentIndex(view->model()->index(1, 0));
+    script->menuChoice = "Delete All";
+    view->ShowContextMenu(QPoint(650, 450)); // empty space: the whole list goes anyway
+    QCOMPARE(entryNames(*view), QStringList());
+    for (const QString name : {"a.mp4", "b.mp4", "c.mp4"})
+        QVERIFY(!QFile::exists(media(name)));
+    for (const QString& thumbnail : thumbnails)
+        QVERIFY(!QFile::exists(thumbnail));
+}
+
+void TestPhotoView::saveAllCopiesIntoTheChosenFolder()
+{
+    auto view = makeView({"a.jpg", "b.png"});
+    QVERIFY(view);
+    QVERIFY(writePicture(media("out/c.jpg"), Qt::white));
+    view->new_file(media("out/c.jpg"));
+    QVERIFY(writeFile(media("out/a.jpg"), "an older file of the same name"));
+    const QByteArray ownBytes = readFile(media("out/c.jpg"));
+
+    view->setCurrentIndex(view->model()->index(0, 0));
+    script->menuChoice = "Save All";
+    script->directory.clear();
+    view->ShowContextMenu(centreOf(*view, 0));
+    QVERIFY(script->opened.isEmpty()); // cancelled: nothing happens
+
+    script->directory = media("out");
+    view->ShowContextMenu(centreOf(*view, 0));
+    QCOMPARE(readFile(media("out/a.jpg")), readFile(media("a.jpg")));
+    QCOMPARE(readFile(media("out/b.png")), readFile(media("b.png")));
+    QCOMPARE(readFile(media("out/c.jpg")), ownBytes); // the entry's own file is left alone
+    QCOMPARE(script->opened, QList<QUrl>({QUrl::fromLocalFile(media("out"))}));
+    QCOMPARE(QDir(media("out")).entryList(QDir::Files | QDir::Hidden).size(), 3);
+}
+
+void TestPhotoView::saveAs_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("target");        // empty: the dialog is cancelled
+    QTest::addColumn<QString>("expectedFile");  // what must exist afterwards; empty: nothing new
+    QTest::addColumn<QString>("how");           // "copy", "kept" or the converted format
+    QTest::addColumn<QString>("filter");
+
+    const QString pictures = "*.jpg;;*.bmp;;*.png;;*.tif";
+    QTest::newRow("jpg-to-png-converts") << "a.jpg" << "out/b.png" << "out/b.png" << "png" << pictures;
+    QTest::newRow("jpg-to-tif-converts") << "a.jpg" << "out/b.tif" << "out/b.tif" << "tiff" << pictures;
+    QTest::newRow("jpg-to-bmp-over-existing") << "a.jpg" << "old.bmp" << "old.bmp" << "bmp" << pictures;
+    QTest::newRow("jpg-to-jpg-copies") << "a.jpg" << "out/b.jpg" << "out/b.jpg" << "copy" << pictures;
+    QTest::newRow("jpg-over-existing-jpg") << "a.jpg" << "old.jpg" << "old.jpg" << "copy" << pictures;
+    QTest::newRow("own-file") << "a.jpg" << "a.jpg" << "" << "kept" << pictures;
+    QTest::newRow("cancelled") << "a.jpg" << "" << "" << "kept" << pictures;
+    QTest::newRow("undecodable-keeps-existing") << "bad.jpg" << "old.bmp" << "old.bmp" << "kept" << pictures;
+    QTest::newRow("video-copies") << "v.mp4" << "out/w.mp4" << "out/w.mp4" << "copy" << "Movies (*.mp4)";
+    QTest::newRow("video-gets-suffix") << "v.mp4" << "out/w" << "out/w.mp4" << "copy" << "Movies (*.mp4)";
+    QTest::newRow("video-to-avi-name-still-copies") << "v.mp4" << "out/w.avi" << "out/w.avi" << "copy"
+                                                    << "Movies (*.mp4)";
+}
+
+void TestPhotoView::saveAs()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, target);
+    QFETCH(QString, expectedFile);
+    QFETCH(QString, how);
+    QFETCH(QString, filter);
+
+    const bool video = entry.endsWith(".mp4");
+    auto view = makeView({video ? "v.mp4" : "a.jpg"}, video ? "VideolistView" : "PhotolistView");
+    QVERIFY(view);
+    if (entry == "bad.jpg") {
+        QVERIFY(writeFile(media(entry), "cannot be decoded"));
+        view->new_file(media(entry));
+    }
+    QVERIFY(writeFile(media("old.bmp"), "existing bmp"));
+    QVERIFY(writeFile(media("old.jpg"), "existing jpg"));
+    QDir().mkpath(media("out"));
+    const int row = view->photos().size() - 1;
+    const QByteArray before = readFile(media(expectedFile.isEmpty() ? entry : expectedFile));
+    const QStringList filesBefore = QDir(media("out")).entryList(QDir::Files);
+
+    view->setCurrentIndex(view->model()->index(row, 0));
+    script->menuChoice = "Save as";
+    script->saveName = target.isEmpty() ? QString() : media(target);
+    view->ShowContextMenu(centreOf(*view, row));
+
+    QCOMPARE(script->saveFilter, filter);
+    QCOMPARE(readFile(media(entry)).isEmpty(), false); // the source is never moved away
+    if (how == "kept") {
+        QCOMPARE(readFile(media(expectedFile.isEmpty() ? entry : expectedFile)), before);
+        QCOMPARE(QDir(media("out")).entryList(QDir::Files), filesBefore);
+    } else if (how == "copy") {
+        QCOMPARE(readFile(media(expectedFile)), readFile(media(entry)));
+    } else {
+        QImageReader reader(media(expectedFile));
+        QCOMPARE(reader.format(), how.toLatin1());
+        const QImage converted = reader.read();
+        QCOMPARE(converted.size(), QImage(media(entry)).size());
+        QVERIFY(sameColour(converted.pixelColor(5, 5), QImage(media(entry)).pixelColor(5, 5), 2));
+    }
+    // Nothing else appears: no temporary leftovers, no second file.
+    QStringList expectedOut = filesBefore;
+    if (expectedFile.startsWith("out/") && !expectedOut.contains(expectedFile.mid(4)))
+        expectedOut << expectedFile.mid(4);
+    expectedOut.sort();
+    QCOMPARE(QDir(media("out")).entryList(QDir::Hidden | QDir::Files, QDir::Name), expectedOut);
+}
+
+void TestPhotoView::copyPutsThePictureOnTheClipboard()
+{
+    auto view = makeView({"a.jpg", "b.jpg"});
+    QVERIFY(view);
+    QGuiApplication::clipboard()->clear();
+    view->setCurrentIndex(view->model()->index(0, 0));
+    script->menuChoice = "Copy";
+    view->ShowContextMenu(centreOf(*view, 1)); // the item under the click, not the current one
+    const QImage copied = QGuiApplication::clipboard()->image();
+    const QImage source(media("b.jpg"));
+    QCOMPARE(copied.size(), source.size());
+    QVERIFY(sameColour(copied.pixelColor(3, 3), source.pixelColor(3, 3), 1));
+}
+
+void TestPhotoView::hoverSignalsFollowThePointer()
+{
+    auto view = makeView({"a.jpg", "b.jpg"});
+    QVERIFY(view);
+    QSignalSpy in(view.get(), &PhotoView::mouseInItem);
+    QSignalSpy out(view.get(), &PhotoView::mouseOutItem);
+    const auto move = [&](QPoint pos) {
+        QMouseEvent event(QEvent::MouseMove, pos, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &event);
+    };
+    move(centreOf(*view, 1));
+    move(centreOf(*view, 1) + QPoint(1, 1));
+    QCOMPARE(in.count(), 2);
+    QCOMPARE(in.at(0).at(0).toString(), media("b.jpg"));
+    QCOMPARE(in.at(1).at(0).toString(), media("b.jpg"));
+    QCOMPARE(out.count(), 0);
+
+    move(QPoint(650, 450));
+    QCOMPARE(out.count(), 1);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(view.get(), &leave);
+    QCOMPARE(out.count(), 2);
+    QCOMPARE(in.count(), 2);
+}
+
+void TestPhotoView::openingEntries()
+{
+    // Photos go through the installed opener, with the list, the row and the preview map.
+    auto photos = makeView({"a.jpg", "b.jpg", "c.jpg"});
+    QVERIFY(photos);
+    QList<int> rows;
+    PhotoView::setPhotoOpener([&](PhotoView* view, QList<Photo*>& list, int index,
+                                  QMap<QString, PreviewWindow*>& previews) {
+        QCOMPARE(view, photos.get());
+        QCOMPARE(&list, &photos->photos());
+        QCOMPARE(&previews, &photos->previews());
+        rows << index;
+    });
+    photos->setCurrentIndex(photos->model()->index(2, 0));
+    QTest::mouseDClick(photos->viewport(), Qt::LeftButton, Qt::NoModifier, centreOf(*photos, 2));
+    script->menuChoice = "Open";
+    photos->ShowContextMenu(centreOf(*photos, 1));
+    photos->OpenItem(QModelIndex());
+    QCOMPARE(rows, QList<int>({2, 1}));
+
+    // A video opens a new player window each time, for the ".mp4" file.
+    Player::setServiceWarning([](QWidget*, const QString&, const QString&) {});
+    auto videos = makeView({"v.mp4"}, "VideolistView");
+    QVERIFY(videos);
+    videos->OpenItem(videos->model()->index(0, 0));
+    videos->OpenItem(videos->model()->index(0, 0));
+    const QList<Player*> players = videos->findChildren<Player*>();
+    QCOMPARE(players.size(), 2);
+    for (Player* player : players) {
+        QVERIFY(player->isWindow());
+        QVERIFY(player->isVisible());
+        QVERIFY(player->windowTitle().startsWith(media("v.mp4")));
+    }
+    QVERIFY(rows.size() == 2); // the photo opener is not involved
+    players.first()->close();
+    QTRY_COMPARE_WITH_TIMEOUT(videos->findChildren<Player*>().size(), 1, 5000);
+}
+
+QTEST_MAIN(TestPhotoView)
+#include "tst_photoview.moc"
