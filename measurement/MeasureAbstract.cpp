@@ -1,0 +1,89 @@
+#include "MeasureAbstract.h"
+
+#include "DrawingProperty.h"
+
+namespace {
+// Indexed by DrawingProperty::unit.
+const char16_t* const unitNames[MeasureAbstract::unitCount] = {u"mm", u"cm", u"pixel", u"inch",
+                                                               u"\u00B0", u""};
+} // namespace
+
+MeasureAbstract::MeasureAbstract(DrawingProperty* measureStyle)
+    : dpi(96), pixelsPerMeter(3780.0f), style(measureStyle)
+{
+    magnification = static_cast<double>(pixelsPerMeter / baseResolution(dpi));
+}
+
+float MeasureAbstract::baseResolution(int dpi)
+{
+    // Single precision on both sides of the division, as the rest of the chain keeps it.
+    return static_cast<float>(static_cast<double>(static_cast<float>(dpi) * 1000.0f) / 25.4);
+}
+
+QString MeasureAbstract::unitName(int unit)
+{
+    if (unit < 0 || unit >= unitCount)
+        return QString();
+    return QString::fromUtf16(unitNames[unit]);
+}
+
+void MeasureAbstract::setPicture(int pictureDpi, int dotsPerMeterX, int width, int height)
+{
+    dpi = pictureDpi;
+    pixelsPerMeter = static_cast<float>(dotsPerMeterX);
+    imageWidth = width;
+    imageHeight = height;
+    const float base = baseResolution(dpi);
+    const float ratio = base > 0.0f ? pixelsPerMeter / base : 0.0f;
+    magnification = ratio >= 1.0f ? static_cast<double>(ratio) : 0.0;
+}
+
+void MeasureAbstract::setMagnification(double m)
+{
+    magnification = m;
+    const float base = baseResolution(dpi);
+    pixelsPerMeter = m < 1.0 ? base : static_cast<float>(static_cast<double>(base) * m);
+}
+
+void MeasureAbstract::resetMagnification()
+{
+    magnification = 0.99;
+    pixelsPerMeter = baseResolution(dpi);
+}
+
+float MeasureAbstract::effectivePixelsPerMeter() const
+{
+    float p = pixelsPerMeter;
+    if (magnification < 1.0)
+        p = p * unknownFactor;
+    return p;
+}
+
+int MeasureAbstract::unit() const
+{
+    return style ? style->unit : 0;
+}
+
+double MeasureAbstract::toUnit(double pixels) const
+{
+    const float p = effectivePixelsPerMeter();
+    switch (unit()) {
+    case Millimetre:
+        return pixels * 1000.0 / static_cast<double>(p);
+    case Centimetre:
+        return pixels * 100.0 / static_cast<double>(p);
+    case Pixel:
+        return pixels;
+    case Inch: {
+        const float perInch = static_cast<float>(static_cast<double>(p) * 25.4 / 1000.0);
+        return pixels / static_cast<double>(perInch);
+    }
+    default:
+        return 0.0;
+    }
+}
+
+QString MeasureAbstract::lengthLabel(double value) const
+{
+    return QString::number(value, 'f', 3) + QLatin1Char(' ') + unitName(unit());
+}

@@ -1,0 +1,173 @@
+#include "DrawingProperty.h"
+#include "MeasureAbstract.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestMeasureAbstract : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initialValues();
+    void workedValues_data();
+    void workedValues();
+    void fillingFromAPicture_data();
+    void fillingFromAPicture();
+    void pictureFileCarriesItsMagnification();
+    void magnificationBelowOneKeepsTheBase();
+    void resetMakesTheMagnificationUnknown();
+    void unitTable();
+};
+
+void TestMeasureAbstract::initialValues()
+{
+    DrawingProperty style;
+    const MeasureAbstract scale(&style);
+    QCOMPARE(scale.dpi, 96);
+    QCOMPARE(scale.pixelsPerMeter, 3780.0f);
+    QCOMPARE(scale.style, &style);
+    QCOMPARE(scale.magnification, double(3780.0f / MeasureAbstract::baseResolution(96)));
+    QCOMPARE(QString::number(scale.magnification, 'f', 6), QStringLiteral("1.000125"));
+    QCOMPARE(MeasureAbstract::baseResolution(96), float(96000.0 / 25.4));
+    QCOMPARE(MeasureAbstract::baseResolution(72), float(72000.0 / 25.4));
+}
+
+void TestMeasureAbstract::workedValues_data()
+{
+    QTest::addColumn<double>("magnification");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("label");
+
+    struct Row { const char* name; double magnification; const char* mm; const char* cm; const char* inch; };
+    const Row rows[] = {
+        {"x50", 50.0, "0.529 mm", "0.053 cm", "0.021 inch"},
+        {"unknown", 0.0, "0.882 mm", "0.088 cm", "0.035 inch"},
+        {"reset-0.99", 0.99, "0.882 mm", "0.088 cm", "0.035 inch"},
+        {"x1", 1.0, "26.458 mm", "2.646 cm", "1.042 inch"},
+    };
+    for (const Row& r : rows) {
+        const QByteArray n(r.name);
+        QTest::newRow(QByteArray(n + "-mm").constData()) << r.magnification << 0 << QString::fromLatin1(r.mm);
+        QTest::newRow(QByteArray(n + "-cm").constData()) << r.magnification << 1 << QString::fromLatin1(r.cm);
+        QTest::newRow(QByteArray(n + "-inch").constData()) << r.magnification << 3 << QString::fromLatin1(r.inch);
+        QTest::newRow(QByteArray(n + "-pixel").constData()) << r.magnification << 2 << QStringLiteral("100.000 pixel");
+    }
+}
+
+void TestMeasureAbstract::workedValues()
+{
+    QFETCH(double, magnification);
+    QFETCH(int, unit);
+    QFETCH(QString, label);
+    DrawingProperty style;
+    style.unit = unit;
+    MeasureAbstract scale(&style);
+    scale.setMagnification(magnification);
+
+    QCOMPARE(scale.lengthLabel(scale.toUnit(100.0)), label);
+}
+
+void TestMeasureAbstract::fillingFromAPicture_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<int>("dotsPerMeter");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("3780-at-96-dpi") << 96 << 3780 << QStringLiteral("1.000125");
+    QTest::newRow("rewritten-2.5-at-72-dpi") << 72 << 7086 << QStringLiteral("2.499783");
+    QTest::newRow("export-default-72-dpi") << 96 << 2834 << QStringLiteral("0.000000");
+    QTest::newRow("reset-written-at-72-dpi") << 72 << 2834 << QStringLiteral("0.000000");
+    QTest::newRow("no-resolution") << 96 << 0 << QStringLiteral("0.000000");
+}
+
+void TestMeasureAbstract::fillingFromAPicture()
+{
+    QFETCH(int, dpi);
+    QFETCH(int, dotsPerMeter);
+    QFETCH(QString, shown);
+    DrawingProperty style;
+    MeasureAbstract scale(&style);
+    scale.setPicture(dpi, dotsPerMeter, 1280, 1024);
+    QCOMPARE(scale.dpi, dpi);
+    QCOMPARE(scale.pixelsPerMeter, float(dotsPerMeter));
+    QCOMPARE(scale.imageWidth, 1280);
+    QCOMPARE(scale.imageHeight, 1024);
+    QCOMPARE(QString::number(scale.magnification, 'f', 6), shown);
+}
+
+void TestMeasureAbstract::pictureFileCarriesItsMagnification()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("photo.png"));
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    QVERIFY(image.save(path));
+
+    const QPixmap pixmap(path);
+    const int dpi = pixmap.logicalDpiX();
+    QCOMPARE(dpi, 96);
+    DrawingProperty style;
+    MeasureAbstract scale(&style);
+    scale.setPicture(dpi, QImage(path).dotsPerMeterX(), pixmap.width(), pixmap.height());
+    QCOMPARE(QString::number(scale.magnification, 'f', 6), QStringLiteral("1.000125"));
+}
+
+void TestMeasureAbstract::magnificationBelowOneKeepsTheBase()
+{
+    DrawingProperty style;
+    MeasureAbstract scale(&style);
+    scale.setPicture(96, 7559, 640, 480);
+
+    scale.setMagnification(0.5);
+    QCOMPARE(scale.magnification, 0.5);
+    QCOMPARE(scale.pixelsPerMeter, MeasureAbstract::baseResolution(96));
+    QCOMPARE(scale.effectivePixelsPerMeter(), MeasureAbstract::baseResolution(96) * 30.0f);
+    const double unknown = scale.toUnit(100);
+
+    scale.setMagnification(1.0);
+    QCOMPARE(scale.pixelsPerMeter, MeasureAbstract::baseResolution(96));
+    QVERIFY(qAbs(scale.toUnit(100) / (unknown * 30.0) - 1.0) < 1e-6);
+
+    scale.setPicture(72, 2834, 640, 480);
+    scale.setMagnification(2.5);
+    QCOMPARE(scale.pixelsPerMeter, float(double(MeasureAbstract::baseResolution(72)) * 2.5));
+    QCOMPARE(int(scale.pixelsPerMeter), 7086);
+}
+
+void TestMeasureAbstract::resetMakesTheMagnificationUnknown()
+{
+    DrawingProperty style;
+    MeasureAbstract scale(&style);
+    scale.setPicture(72, 7086, 640, 480);
+    scale.resetMagnification();
+    QCOMPARE(scale.magnification, 0.99);
+    QCOMPARE(scale.pixelsPerMeter, MeasureAbstract::baseResolution(72));
+    QCOMPARE(int(scale.pixelsPerMeter), 2834);
+}
+
+void TestMeasureAbstract::unitTable()
+{
+    const QStringList names{"mm", "cm", "pixel", "inch", QString(QChar(0x00B0)), ""};
+    for (int i = 0; i < names.size(); ++i)
+        QCOMPARE(MeasureAbstract::unitName(i), names.at(i));
+
+    DrawingProperty style;
+    MeasureAbstract scale(&style);
+    for (int unit : {4, 5, 6, -1}) {
+        style.unit = unit;
+        QCOMPARE(scale.toUnit(100), 0.0);
+    }
+    style.unit = 4;
+    QCOMPARE(scale.lengthLabel(0), QStringLiteral("0.000 \u00B0"));
+    style.unit = 9;
+    QCOMPARE(scale.lengthLabel(0), QStringLiteral("0.000 "));
+    style.unit = 0;
+    QCOMPARE(scale.lengthLabel(0.5), QStringLiteral("0.500 mm"));
+}
+
+QTEST_MAIN(TestMeasureAbstract)
+#include "tst_measureabstract.moc"
