@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace PictureFile {
+
+// The image format a file name selects by its suffix ("jpg", "png", ...), or empty when the
+// suffix names no format this build can write.
+QByteArray formatFor(const QString& path);
+
+// Writes `image` to `path` in the format its suffix selects, through a temporary file that
+// replaces the target only once complete: a failed write leaves the old file as it was.
+bool save(const QImage& image, const QString& path, int quality = -1);
+
+} // namespace PictureFile

@@ -1,0 +1,65 @@
+#include "PreviewDialogs.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+
+namespace {
+std::unique_ptr<PreviewDialogs>& installed()
+{
+    static std::unique_ptr<PreviewDialogs> dialogs;
+    return dialogs;
+}
+} // namespace
+
+PreviewDialogs::~PreviewDialogs() = default;
+
+QMessageBox::StandardButton PreviewDialogs::askSaveChanges()
+{
+    return QMessageBox::warning(nullptr, QObject::tr("Kestrova Pro"),
+                                QObject::tr("The Image has been modified.\n"
+                                            "Do you want to save the changes?"),
+                                QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                QMessageBox::Save);
+}
+
+QString PreviewDialogs::saveFileName(QWidget* parent, const QString& caption, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, QString(), filter);
+}
+
+QColor PreviewDialogs::color(const QColor& initial, QWidget* parent)
+{
+    return QColorDialog::getColor(initial, parent, QString());
+}
+
+bool PreviewDialogs::font(const QFont& initial, QWidget* parent, QFont* chosen)
+{
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, initial, parent, QString());
+    if (ok)
+        *chosen = font;
+    return ok;
+}
+
+bool PreviewDialogs::magnification(QWidget* parent, const QString& title, const QString& prompt,
+                                   double* value)
+{
+    bool ok = false;
+    const double v = QInputDialog::getDouble(parent, title, prompt, 1.00, 1.00, 9999.99, 2, &ok);
+    if (ok)
+        *value = v;
+    return ok;
+}
+
+PreviewDialogs& PreviewDialogs::current()
+{
+    static PreviewDialogs standard;
+    return installed() ? *installed() : standard;
+}
+
+void PreviewDialogs::install(std::unique_ptr<PreviewDialogs> dialogs)
+{
+    installed() = std::move(dialogs);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QMessageBox>
+#include <QString>
+
+#include <memory>
+
+class QWidget;
+
+// The modal questions the preview window asks. The default asks the user through the
+// standard dialogs; tests install their own answers so nothing ever blocks.
+class PreviewDialogs
+{
+public:
+    virtual ~PreviewDialogs();
+
+    // The modified-picture prompt: Save, Discard or Cancel.
+    virtual QMessageBox::StandardButton askSaveChanges();
+    // Empty when the user cancels.
+    virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& filter);
+    // Invalid when the user cancels.
+    virtual QColor color(const QColor& initial, QWidget* parent);
+    // False when the user cancels; `chosen` is then left alone.
+    virtual bool font(const QFont& initial, QWidget* parent, QFont* chosen);
+    // The magnification input; false when the user cancels.
+    virtual bool magnification(QWidget* parent, const QString& title, const QString& prompt,
+                               double* value);
+
+    // The answers in force; never null.
+    static PreviewDialogs& current();
+    // Installs other answers; null restores the standard dialogs.
+    static void install(std::unique_ptr<PreviewDialogs> dialogs);
+};

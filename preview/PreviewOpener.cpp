@@ -1,0 +1,34 @@
+#include "PreviewOpener.h"
+
+#include "Photo.h"
+#include "PhotoView.h"
+#include "PreviewWindow.h"
+
+#include <QApplication>
+
+void openPhotoPreview(PhotoView* view, QList<Photo*>& list, int index,
+                      QMap<QString, PreviewWindow*>& previews)
+{
+    if (index < 0 || index >= list.size() || !list.at(index))
+        return;
+    const QString path = list.at(index)->get_fullpath();
+    if (PreviewWindow* open = previews.value(path)) {
+        if (QWidget* active = QApplication::activeWindow())
+            active->showMinimized();
+        open->showMaximized();
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto* window = new PreviewWindow(nullptr, list, index, previews); // deletes itself on close
+    // The window keeps pointers to the view's list and map; they go with the view.
+    if (view)
+        QObject::connect(view, &QObject::destroyed, window, &PreviewWindow::detachLibrary);
+    window->show();
+    previews.insert(path, window);
+}
+
+void installPreviewOpener()
+{
+    PhotoView::setPhotoOpener(&openPhotoPreview);
+}

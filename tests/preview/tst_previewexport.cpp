@@ -1,0 +1,183 @@
+// Exports of the annotated picture: image files at the picture's own size whatever the zoom,
+// PDF, and the two clipboard commands.
+#include "PreviewFixture.h"
+
+#include "DiagramScene.h"
+#include "GlobalSettings.h"
+#include "PreviewWindow.h"
+#include "TestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGraphicsRectItem>
+#include <QImageReader>
+#include <QMimeData>
+#include <QPointer>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+#include <QUrl>
+
+using namespace PreviewFixture;
+
+class TestPreviewExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void saveRendersAtPictureSize_data();
+    void saveRendersAtPictureSize();
+    void cancelledOrUnknownNameWritesNothing();
+    void saveOverShownPictureKeepsScene();
+    void pdfIsAnA3Document();
+    void clipboardGetsRenderingOrFileUrl();
+
+private:
+    // A window over the big picture with a filled red rectangle drawn at (100, 100, 200, 100).
+    PreviewWindow* annotatedWindow();
+
+    QTemporaryDir m_dir;
+    QString m_picture;
+    QPointer<PreviewWindow> m_window;
+};
+
+void TestPreviewExport::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_picture = m_dir.filePath(QStringLiteral("big.png"));
+    QVERIFY(writePicture(m_picture, QSize(1280, 1024), 2835, QColor(Qt::white)));
+}
+
+void TestPreviewExport::cleanup()
+{
+    delete m_window.data();
+}
+
+PreviewWindow* TestPreviewExport::annotatedWindow()
+{
+    m_window = new PreviewWindow(nullptr, m_picture);
+    auto* mark = new QGraphicsRectItem(100, 100, 200, 100);
+    mark->setPen(Qt::NoPen);
+    mark->setBrush(Qt::red);
+    m_window->scene()->addItem(mark);
+    return m_window;
+}
+
+void TestPreviewExport::saveRendersAtPictureSize_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QByteArray>("format");
+
+    QTest::newRow("png-at-100") << 100 << "png" << QByteArray("png");
+    QTest::newRow("png-at-300") << 300 << "png" << QByteArray("png");
+    QTest::newRow("bmp-at-25") << 25 << "bmp" << QByteArray("bmp");
+    QTest::newRow("tif-at-1") << 1 << "tif" << QByteArray("tiff");
+    QTest::newRow("jpg-at-250") << 250 << "jpg" << QByteArray("jpeg");
+}
+
+void TestPreviewExport::saveRendersAtPictureSize()
+{
+    QFETCH(int, zoom);
+    QFETCH(QString, suffix);
+    QFETCH(QByteArray, format);
+
+    ScopedDialogs dialogs;
+    PreviewWindow* w = annotatedWindow();
+    w->zoomSlider()->setValue(zoom);
+    dialogs->fileName = m_dir.filePath(QStringLiteral("export-%1.%2").arg(zoom).arg(suffix));
+    action(w, "Save")->trigger();
+
+    QCOMPARE(dialogs->fileCaptions, QStringList{"Save image..."});
+    QCOMPARE(dialogs->fileFilters, QStringList{"*.jpg;;*.bmp;;*.png;;*.tif"});
+    QImageReader reader(dialogs->fileName);
+    QCOMPARE(reader.format(), format);
+    const QImage saved = reader.read();
+    QCOMPARE(saved.size(), QSize(1280, 1024));
+    // The annotation is burnt in where it was drawn, the picture around it.
+    const QColor inside = saved.pixelColor(200, 150);
+    const QColor outside = saved.pixelColor(50, 50);
+    QVERIFY2(inside.red() > 200 && inside.green() < 60 && inside.blue() < 60,
+             qPrintable(inside.name()));
+    QVERIFY2(outside.red() > 200 && outside.green() > 200 && outside.blue() > 200,
+             qPrintable(outside.name()));
+}
+
+void TestPreviewExport::cancelledOrUnknownNameWritesNothing()
+{
+    ScopedDialogs dialogs;
+    PreviewWindow* w = annotatedWindow();
+    const QStringList before = QDir(m_dir.path()).entryList(QDir::Files);
+
+    action(w, "Save")->trigger(); // cancelled
+    w->savePNG();
+    w->savePDF();
+    dialogs->fileName = m_dir.filePath(QStringLiteral("no-format.xyz"));
+    action(w, "Save")->trigger();
+
+    QCOMPARE(dialogs->fileCaptions,
+             QStringList({"Save image...", "Save a PNG image...", "Save a PDF image...",
+                          "Save image..."}));
+    QCOMPARE(dialogs->fileFilters.at(1), QStringLiteral("Images (*.png)"));
+    QCOMPARE(dialogs->fileFilters.at(2), QStringLiteral("PDF files (*.pdf)"));
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), before);
+}
+
+void TestPreviewExport::saveOverShownPictureKeepsScene()
+{
+    const QString copy = m_dir.filePath(QStringLiteral("shown.png"));
+    QVERIFY(writePicture(copy, QSize(400, 300), 2835, QColor(Qt::white)));
+    ScopedDialogs dialogs;
+    m_window = new PreviewWindow(nullptr, copy);
+    auto* mark = new QGraphicsRectItem(10, 10, 50, 50);
+    mark->setBrush(Qt::blue);
+    m_window->scene()->addItem(mark);
+
+    dialogs->fileName = copy;
+    m_window->saveJPG();
+    QCOMPARE(QImage(copy).pixelColor(30, 30), QColor(Qt::blue));
+    QCOMPARE(m_window->scene()->items().size(), 2);
+    QCOMPARE(m_window->picturePath(), copy);
+}
+
+void TestPreviewExport::pdfIsAnA3Document()
+{
+    ScopedDialogs dialogs;
+    PreviewWindow* w = annotatedWindow();
+    dialogs->fileName = m_dir.filePath(QStringLiteral("scene.pdf"));
+    w->savePDF();
+
+    const QByteArray pdf = TestSupport::readFile(dialogs->fileName);
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+    // A3 is 297 x 420 mm: 841.89 x 1190.55 points.
+    QVERIFY2(pdf.contains("/MediaBox [0 0 841.89") || pdf.contains("/MediaBox [0 0 842"),
+             pdf.left(2000).constData());
+    QVERIFY(pdf.contains("/Image"));
+}
+
+void TestPreviewExport::clipboardGetsRenderingOrFileUrl()
+{
+    PreviewWindow* w = annotatedWindow();
+    w->zoomSlider()->setValue(50);
+    action(w, "Copy to clipboard")->trigger();
+    const QImage copied = QApplication::clipboard()->image(QClipboard::Clipboard);
+    QCOMPARE(copied.size(), QSize(1280, 1024));
+    QCOMPARE(copied.pixelColor(200, 150), QColor(Qt::red));
+
+    action(w, "Copy file")->trigger();
+    const QMimeData* mime = QApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    QVERIFY(mime);
+    QCOMPARE(mime->urls(), QList<QUrl>{QUrl::fromLocalFile(m_picture)});
+}
+
+QTEST_MAIN(TestPreviewExport)
+#include "tst_previewexport.moc"

@@ -1,0 +1,476 @@
+// What the preview window does with the picture itself: the magnification read from and
+// written into the file's resolution, moving through the library, and closing.
+#include "PreviewFixture.h"
+
+#include "DiagramScene.h"
+#include "GlobalSettings.h"
+#include "MagDialog.h"
+#include "MeasureAbstract.h"
+#include "MeasureItems.h"
+#include "MeasureTool.h"
+#include "Photo.h"
+#include "PreviewWindow.h"
+#include "TestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGraphicsRectItem>
+#include <QGraphicsView>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QMenu>
+#include <QUndoStack>
+
+using namespace PreviewFixture;
+
+namespace {
+int fileDotsPerMeter(const QString& path)
+{
+    return QImageReader(path).read().dotsPerMeterX();
+}
+
+// Display pixels per metre of the screen the pictures are loaded for.
+float base()
+{
+    return MeasureAbstract::baseResolution(QPixmap(1, 1).logicalDpiX());
+}
+
+// Places a note: the note button, then a click on the picture.
+void clickNote(PreviewWindow* w, QPointF at)
+{
+    w->noteButton()->click();
+    QTest::mouseClick(w->view()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      w->view()->mapFromScene(at));
+}
+
+void addAnnotation(PreviewWindow* w)
+{
+    w->scene()->addItem(new QGraphicsRectItem(5, 5, 20, 20));
+}
+} // namespace
+
+class TestPreviewPicture : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void pictureMagnificationRoundTrip();
+    void resetMagnificationShowsNoneAfterReopen();
+    void untouchedPictureIsNeverRewritten_data();
+    void untouchedPictureIsNeverRewritten();
+    void typedMagnification_data();
+    void typedMagnification();
+    void calibrationBecomesPictureMagnification();
+    void captureMagnificationLeavesPicture();
+    void navigationMovesThroughList();
+    void noteBeingEditedGoesWithPictureAndWindow();
+    void navigationWithAnnotationsAsks_data();
+    void navigationWithAnnotationsAsks();
+    void closeWithAnnotationsAsks_data();
+    void closeWithAnnotationsAsks();
+
+private:
+    PreviewWindow* open(int index);
+    QString makePicture(const QString& name, const QSize& size, int dpm);
+
+    QTemporaryDir m_dir;
+    QList<Photo*> m_list;
+    QMap<QString, PreviewWindow*> m_previews;
+    QList<QPointer<PreviewWindow>> m_windows;
+};
+
+void TestPreviewPicture::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+QString TestPreviewPicture::makePicture(const QString& name, const QSize& size, int dpm)
+{
+    const QString path = m_dir.filePath(name);
+    if (!writePicture(path, size, dpm))
+        return QString();
+    m_list << new Photo(path);
+    return path;
+}
+
+void TestPreviewPicture::init()
+{
+    QFile::remove(GlobalSettings::instance()->penStylePath);
+}
+
+void TestPreviewPicture::cleanup()
+{
+    for (const QPointer<PreviewWindow>& w : qAsConst(m_windows))
+        delete w.data();
+    m_windows.clear();
+    QVERIFY(m_previews.isEmpty());
+    qDeleteAll(m_list);
+    m_list.clear();
+}
+
+PreviewWindow* TestPreviewPicture::open(int index)
+{
+    auto* w = new PreviewWindow(nullptr, m_list, index, m_previews);
+    m_previews.insert(m_list.at(index)->get_fullpath(), w); // as the library does
+    m_windows << w;
+    return w;
+}
+
+void TestPreviewPicture::pictureMagnificationRoundTrip()
+{
+    ScopedDialogs dialogs;
+    const QString path = makePicture("round.png", QSize(64, 48), 2835); // 72 dpi
+    PreviewWindow* w = open(0);
+    QCOMPARE(w->magnificationField()->text(), QStringLiteral("None"));
+
+    dialogs->magnificationAnswer = 2.5;
+    action(w, "Set Picture Magnification")->trigger();
+    QCOMPARE(dialogs->magnificationTitles, QStringList{"Set Picture Maginification"});
+    QCOMPARE(w->magnificationField()->text(), QStringLiteral("2.500"));
+    QCOMPARE(w->scene()->scaleRecord()->magnification, 2.5);
+    QCOMPARE(w->scene()->scaleRecord()->pixelsPerMeter, base() * 2.5f);
+    const int written = int(base() * 2.5f);
+
+    QVERIFY(closeAndWait(w));
+    QVERIFY(m_previews.isEmpty());
+    QCOMPARE(fileDotsPerMeter(path), written);
+
+    const QByteArray bytes = TestSupport::readFile(path);
+    w = open(0);
+    QCOMPARE(w->magnificationField()->text(), QStringLiteral("2.500"));
+    QCOMPARE(w->scene()->scaleRecord()->magnification, 2.5);
+    QVERIFY(closeAndWait(w));
+    QCOMPARE(TestSupport::readFile(path), bytes);
+}
+
+void TestPreviewPicture::resetMagnificationShowsNoneAfterReopen()
+{
+    ScopedDialogs dialogs;
+    const QString path = makePicture("reset.png", QSize(64, 48), 2835);
+    PreviewWindow* w = open(0);
+    dialogs->magnificationAnswer = 4.0;
+    action(w, "Set Picture Magnification")->trigger();
+    action(w, "Reset Picture Magnification")->trigger();
+    QCOMPARE(w->magnificationField()->text(), QStringLiteral("None"));
+    QCOMPARE(w->scene()->scaleRecord()->magnification, 0.99);
+    QCOMPARE(w->scene()->scaleRecord()->pixelsPerMeter, base());
+    QVERIFY(closeAndWait(w));
+    QCOMPARE(fileDotsPerMeter(path), int(base()));
+
+    w = open(0);
+    QCOMPARE(w->magnificationField()->text(), QStringLiteral("None"));
+    QCOMPARE(w->scene()->scaleRecord()->magnification, 0.0);
+}
+
+void TestPreviewPicture::untouchedPictureIsNeverRewritten_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<QString>("shown");
+
+    // The field shows three decimals, and that value comes back as the magnification: the
+    // resolution it gives differs from the file's, though nobody changed anything.
+    QTest::newRow("png-between-steps") << "between.png" << 2.4994 << "2.499";
+    QTest::newRow("jpeg-whole-dpi") << "known.jpg" << 2.5 << "2.500";
+    QTest::newRow("tiff-known") << "known.tif" << 3.0 << "3.000";
+    QTest::newRow("bmp-unknown") << "unknown.bmp" << 0.72 << "None";
+}
+
+void TestPreviewPicture::untouchedPictureIsNeverRewritten()
+{
+    QFETCH(QString, name);
+    QFETCH(double, factor);
+    QFETCH(QString, shown);
+
+    const QString path = makePicture(name, QSize(80, 60), int(base() * float(factor)));
+    const QByteArray bytes = TestSupport::readFile(path);
+    const QDateTime stamp = QFileInfo(path).lastModified();
+
+    PreviewWindow* w = open(0);
+    QCOMPARE(w->magnificationField()->text(), shown);
+    QVERIFY(closeAndWait(w));
+    QCOMPARE(TestSupport::readFile(path), bytes);
+    QCOMPARE(QFileInfo(path).lastModified(), stamp);
+}
+
+void TestPreviewPicture::typedMagnification_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("magnification");
+
+    QTest::newRow("below-one-ignored") << "0.8" << 0.0;
+    QTest::newRow("no-number-ignored") << "abc" << 0.0;
+    QTest::newRow("infinity-ignored") << "inf" << 0.0;
+    QTest::newRow("three") << "3" << 3.0;
+    QTest::newRow("fraction") << "12.5" << 12.5;
+}
+
+void TestPreviewPicture::typedMagnification()
+{
+    QFETCH(QString, typed);
+    QFETCH(double, magnification);
+
+    const QString path = makePicture("typed.png", QSize(64, 48), 2835);
+    PreviewWindow* w = open(0);
+    QLineEdit* field = w->magnificationField();
+    field->clear();
+    QTest::keyClicks(field, typed);
+    QCOMPARE(field->text(), typed);
+    QCOMPARE(w->scene()->scaleRecord()->magnification, magnification);
+
+    const int before = fileDotsPerMeter(path);
+    QVERIFY(closeAndWait(w));
+    const int expected = magnification > 0 ? int(base() * float(magnification)) : before;
+    QCOMPARE(fileDotsPerMeter(path), expected);
+}
+
+void TestPreviewPicture::calibrationBecomesPictureMagnification()
+{
+    const QString path = makePicture("calibrate.png", QSize(300, 200), 2835);
+    PreviewWindow* w = open(0);
+    QVERIFY(showAndWait(w));
+    GlobalSettings::instance()->systemMagnification = 7.0f;
+
+    QString adjusted;
+    w->scene()->setDialogRunner([&adjusted](MagDialog& dialog) {
+        dialog.findChild<QLineEdit*>("AdjustEdit")->setText("0.25");
+        adjusted = dialog.findChild<QLineEdit*>("MagEdit")->text();
+        dialog.findChild<QCheckBox*>("useMag")->setChecked(false);
+        dialog.OkClicked();
+        return dialog.result();
+    });
+
+    action(w, "Calibration")->trigger();
+    QCOMPARE(w->scene()->mode(), DiagramScene::Calibrate);
+
+    // Press, drag and wait for the line to show its length before letting go.
+    QGraphicsView* view = w->view();
+    const QPoint a = view->mapFromScene(QPointF(20, 100));
+    const QPoint b = view->mapFromScene(QPointF(220, 100));
+    QMouseEvent press(QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &press);
+    QMouseEvent move(QEvent::MouseMove, b, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &move);
+    auto* tool = dynamic_cast<MeasureTool_Line*>(w->scene()->currentTool());
+    QVERIFY(tool && tool->line());
+    QTRY_VERIFY_WITH_TIMEOUT(tool->line()->distance() > 0, 5000);
+    QMouseEvent release(QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &release);
+
+    QVERIFY(!adjusted.isEmpty() && adjusted != QLatin1String("None"));
+    const float mag = adjusted.toFloat();
+    QCOMPARE(w->magnificationField()->text(), QString::number(double(mag), 'f', 3));
+    QCOMPARE(w->scene()->scaleRecord()->magnification, double(mag));
+    QCOMPARE(w->scene()->items().size(), 1); // the calibration line is gone
+    QCOMPARE(w->undoStack()->count(), 0);
+    QCOMPARE(GlobalSettings::instance()->systemMagnification, 7.0f);
+
+    QVERIFY(closeAndWait(w));
+    QCOMPARE(fileDotsPerMeter(path), int(base() * mag));
+}
+
+void TestPreviewPicture::captureMagnificationLeavesPicture()
+{
+    ScopedDialogs dialogs;
+    const QString path = makePicture("capture.png", QSize(64, 48), 2835);
+    const QByteArray bytes = TestSupport::readFile(path);
+    PreviewWindow* w = open(0);
+    QSignalSpy changed(GlobalSettings::instance(), &GlobalSettings::MagnificationChanged);
+
+    dialogs->magnificationAnswer = 35.5;
+    action(w, "Set Capture Magnification")->trigger();
+    QCOMPARE(dialogs->magnificationTitles, QStringList{"Set Capture Maginification"});
+    QCOMPARE(GlobalSettings::instance()->systemMagnification, 35.5f);
+    action(w, "Reset Capture Magnification")->trigger();
+    QCOMPARE(GlobalSettings::instance()->systemMagnification, 0.99f);
+    QCOMPARE(changed.size(), 2);
+    QCOMPARE(changed.at(0).at(0).toFloat(), 35.5f);
+    QCOMPARE(changed.at(1).at(0).toFloat(), 0.99f);
+
+    dialogs->magnificationAnswer.reset(); // cancelled
+    action(w, "Set Capture Magnification")->trigger();
+    QCOMPARE(changed.size(), 2);
+
+    QCOMPARE(w->magnificationField()->text(), QStringLiteral("None"));
+    QVERIFY(closeAndWait(w));
+    QCOMPARE(TestSupport::readFile(path), bytes);
+}
+
+void TestPreviewPicture::navigationMovesThroughList()
+{
+    ScopedDialogs dialogs;
+    const QString small = makePicture("a.png", QSize(640, 480), 2835);
+    const QString big = makePicture("b.png", QSize(1280, 1024), 2835);
+    const QString last = makePicture("c.png", QSize(320, 200), 2835);
+    const QByteArray smallBytes = TestSupport::readFile(small);
+
+    PreviewWindow* w = open(0);
+    dialogs->magnificationAnswer = 9.0; // changed here, but moving on does not write it
+    action(w, "Set Picture Magnification")->trigger();
+    action(w, "Previous")->trigger();
+    QCOMPARE(w->index(), 0);
+
+    action(w, "Next")->trigger();
+    QCOMPARE(w->index(), 1);
+    QCOMPARE(w->picturePath(), big);
+    QCOMPARE(w->scene()->sceneRect(), QRectF(0, 0, 1280, 1024));
+    QCOMPARE(w->renderScene().size(), QSize(1280, 1024));
+    QCOMPARE(w->magnificationField()->text(), QStringLiteral("None"));
+    QCOMPARE(m_previews.keys(), QStringList{big});
+    QCOMPARE(m_previews.value(big), w);
+
+    action(w, "Next")->trigger();
+    action(w, "Next")->trigger(); // no wrap-around
+    QCOMPARE(w->index(), 2);
+    QCOMPARE(w->picturePath(), last);
+
+    // An entry whose file went away is skipped over by nothing: the window stays.
+    QFile::remove(big);
+    action(w, "Previous")->trigger();
+    QCOMPARE(w->index(), 2);
+    QCOMPARE(w->picturePath(), last);
+    QCOMPARE(dialogs->saveQuestions, 0);
+
+    const QByteArray lastBytes = TestSupport::readFile(last);
+    QVERIFY(closeAndWait(w));
+    QVERIFY(m_previews.isEmpty());
+    QCOMPARE(TestSupport::readFile(small), smallBytes);
+    QCOMPARE(TestSupport::readFile(last), lastBytes);
+}
+
+void TestPreviewPicture::noteBeingEditedGoesWithPictureAndWindow()
+{
+    ScopedDialogs dialogs;
+    dialogs->saveAnswer = QMessageBox::Discard;
+    makePicture("note1.png", QSize(200, 150), 2835);
+    makePicture("note2.png", QSize(200, 150), 2835);
+    PreviewWindow* w = open(0);
+    QVERIFY(showAndWait(w));
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+
+    for (int picture = 0; picture < 2; ++picture) {
+        clickNote(w, QPointF(40, 40));
+        QVERIFY(w->scene()->focusItem());
+        QTest::keyClicks(w->view()->viewport(), "seen");
+        QCOMPARE(w->scene()->items().size(), 2);
+        if (picture == 0) {
+            // The note records itself as it loses focus; the history then goes with the picture.
+            action(w, "Next")->trigger();
+            QCOMPARE(w->index(), 1);
+            QCOMPARE(w->scene()->items().size(), 1);
+            QCOMPARE(w->undoStack()->count(), 0);
+        }
+    }
+    QVERIFY(closeAndWait(w));
+    QCOMPARE(dialogs->saveQuestions, 2);
+}
+
+void TestPreviewPicture::navigationWithAnnotationsAsks_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("items");
+    QTest::addColumn<bool>("saved");
+
+    QTest::newRow("save-stays") << int(QMessageBox::Save) << 0 << 2 << true;
+    QTest::newRow("cancel-stays") << int(QMessageBox::Cancel) << 0 << 2 << false;
+    QTest::newRow("discard-moves") << int(QMessageBox::Discard) << 1 << 1 << false;
+}
+
+void TestPreviewPicture::navigationWithAnnotationsAsks()
+{
+    QFETCH(int, answer);
+    QFETCH(int, index);
+    QFETCH(int, items);
+    QFETCH(bool, saved);
+
+    ScopedDialogs dialogs;
+    makePicture("first.png", QSize(100, 80), 2835);
+    makePicture("second.png", QSize(120, 90), 2835);
+    PreviewWindow* w = open(0);
+    QVERIFY(showAndWait(w));
+    w->drawingButton()->menu()->actions().at(3)->trigger(); // Rectangle
+    drag(w, QPointF(10, 10), QPointF(50, 40));
+    QCOMPARE(w->undoStack()->count(), 1);
+
+    dialogs->saveAnswer = QMessageBox::StandardButton(answer);
+    dialogs->fileName = m_dir.filePath(QStringLiteral("annotated.png"));
+    QFile::remove(dialogs->fileName);
+    action(w, "Next")->trigger();
+
+    QCOMPARE(dialogs->saveQuestions, 1);
+    QCOMPARE(w->index(), index);
+    QCOMPARE(w->scene()->items().size(), items);
+    QCOMPARE(w->undoStack()->count(), items - 1);
+    QCOMPARE(QFileInfo::exists(dialogs->fileName), saved);
+    if (saved)
+        QCOMPARE(QImage(dialogs->fileName).size(), QSize(100, 80));
+}
+
+void TestPreviewPicture::closeWithAnnotationsAsks_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("closed");
+
+    QTest::newRow("save-closes") << int(QMessageBox::Save) << "closing.png" << true;
+    // Annotations that reached no file are not lost.
+    QTest::newRow("save-cancelled-stays-open") << int(QMessageBox::Save) << QString() << false;
+    QTest::newRow("save-failed-stays-open") << int(QMessageBox::Save) << "closing.nofmt" << false;
+    QTest::newRow("discard-closes") << int(QMessageBox::Discard) << "closing.png" << true;
+    QTest::newRow("cancel-stays-open") << int(QMessageBox::Cancel) << "closing.png" << false;
+}
+
+void TestPreviewPicture::closeWithAnnotationsAsks()
+{
+    QFETCH(int, answer);
+    QFETCH(QString, fileName);
+    QFETCH(bool, closed);
+    const bool saved = answer == QMessageBox::Save && closed;
+
+    ScopedDialogs dialogs;
+    const QString path = makePicture("close.png", QSize(100, 80), 2835);
+    PreviewWindow* w = open(0);
+    QVERIFY(showAndWait(w));
+    dialogs->magnificationAnswer = 6.0;
+    action(w, "Set Picture Magnification")->trigger();
+    addAnnotation(w);
+    w->undoStack()->push(new QUndoCommand); // undo history goes with the window
+
+    dialogs->saveAnswer = QMessageBox::StandardButton(answer);
+    const QString target = fileName.isEmpty() ? QString() : m_dir.filePath(fileName);
+    dialogs->fileName = target;
+    QFile::remove(target);
+    const QString styles = GlobalSettings::instance()->penStylePath;
+    QVERIFY(!QFileInfo::exists(styles));
+
+    QCOMPARE(closeAndWait(w), closed);
+    QCOMPARE(dialogs->saveQuestions, 1);
+    QCOMPARE(!target.isEmpty() && QFileInfo::exists(target), saved);
+    QCOMPARE(m_previews.contains(path), !closed);
+    // Written before the question, whatever the answer.
+    QVERIFY(QFileInfo::exists(styles));
+    QCOMPARE(fileDotsPerMeter(path), int(base() * 6.0f));
+    if (!closed) {
+        dialogs->saveAnswer = QMessageBox::Discard;
+        QVERIFY(closeAndWait(w));
+    }
+}
+
+QTEST_MAIN(TestPreviewPicture)
+#include "tst_previewpicture.moc"
