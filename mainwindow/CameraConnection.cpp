@@ -1,9 +1,42 @@
 // Polling for a microscope, connecting its camera to the live view, and taking it down.
 #include "MainWindow.h"
 
+#include "CaptureThread.h"
+#include "Controller.h"
+#include "DeviceLayer.h"
+#include "FrameLabel.h"
+#include "GlobalSettings.h"
+#include "MicroscopeDetection.h"
+#include "ProcessingThread.h"
+#include "V4L2Camera.h"
 #include "ui_MainWindow.h"
 
+#include <QDebug>
+#include <QLabel>
+#include <QMenuBar>
 #include <QTimer>
+
+
+namespace {
+struct TypeProbe
+{
+    unsigned vendorId;
+    unsigned productId;
+    int type;
+};
+
+// First hit decides; an unreadable USB registry counts as a hit.
+constexpr TypeProbe kTypeProbes[] = {
+    {0x0C45, 0x6353, 6}, {0x0C45, 0x6366, 1}, {0x0C45, 0x62C0, 2}, {0x735F, 0x2205, 4}, {0x0C45, 0x6368, 5},
+};
+constexpr int kUnknownType = 8;
+
+const CameraFactory& v4l2Cameras()
+{
+    static const V4L2CameraFactory factory;
+    return factory;
+}
+} // namespace
 
 void MainWindow::doCameraTimer()
 {
@@ -11,13 +44,180 @@ void MainWindow::doCameraTimer()
         cameraTimer->stop();
         return;
     }
-    // connectToCamera() lands with the pipeline.
+    const QSize size = GlobalSettings::instance()->videoSize;
+    connectToCamera(size.width(), size.height());
 }
 
-void MainWindow::connectToCamera(int, int) {}
+void MainWindow::showLiveViewNotice(const QString& text)
+{
+    noDeviceLabel->hide();
+    noDeviceLabel->setText(text);
+    noDeviceLabel->adjustSize();
+    ui->frameLabel->update();
 
-void MainWindow::disconnectCamera() {}
+    noDeviceLabel->setParent(ui->frameLabel);
+    QPalette palette = noDeviceLabel->palette();
+    palette.setColor(QPalette::All, QPalette::Window, Qt::white);
+    palette.setColor(QPalette::All, QPalette::WindowText, Qt::black);
+    noDeviceLabel->setPalette(palette);
+    noDeviceLabel->move((ui->frameLabel->width() - noDeviceLabel->width()) / 2,
+                        (ui->frameLabel->height() - noDeviceLabel->height()) / 2);
+    noDeviceLabel->show();
+    noDeviceLabel->repaint();
 
-void MainWindow::updateSizeInfo() {}
+    menuBar()->show();
+    ui->actionPhoto->setEnabled(false);
+    ui->actionVideo->setEnabled(false);
+    ui->actionTimer->setEnabled(false);
+    update();
+    repaint();
+}
 
-void MainWindow::doPreviewSize(QAction*) {}
+void MainWindow::connectToCamera(int width, int height)
+{
+    if (controller)
+        disconnectCamera();
+
+    for (QAction* entry : ui->menuPreview_Size->actions()) {
+        entry->setCheckable(true);
+        entry->setVisible(false);
+    }
+
+    const DeviceLayer& devices = env.devices ? *env.devices : DeviceLayer::system();
+    int type = kUnknownType;
+    for (const TypeProbe& probe : kTypeProbes) {
+        char ignored[kDeviceNameSize] = {};
+        if (findDevice(probe.vendorId, probe.productId, ignored, devices) != 0) {
+            type = probe.type;
+            break;
+        }
+    }
+
+    char name[512] = "None";
+    QString unusedText;
+    deviceIndex = foundId(unusedText, name, devices);
+    qDebug() << name;
+
+    GlobalSettings* settings = GlobalSettings::instance();
+    int requestedWidth = 640;
+    int requestedHeight = 480;
+    QList<QAction*> offered{ui->action320_240, ui->action640_480};
+    if (type != kUnknownType) {
+        if (type == settings->lastDeviceType && width >= 1280) {
+            requestedWidth = width;
+            requestedHeight = height;
+        } else {
+            requestedWidth = 1280;
+            requestedHeight = 1024;
+        }
+        if (type == 6) {
+            ui->action800_600->setEnabled(true);
+            offered << ui->action800_600 << ui->action1600_1200;
+        }
+    }
+    for (QAction* entry : offered)
+        entry->setVisible(true);
+    ui->action320_240->setCheckable(true);
+    ui->action320_240->setEnabled(true);
+    settings->lastDeviceType = type;
+
+    if (deviceIndex == -1) {
+        showLiveViewNotice(tr("No device detected, please connect your Microscope directly to your PC USB port!"));
+        return;
+    }
+
+    noDeviceLabel->setParent(nullptr);
+    noDeviceLabel->hide();
+    statusLabel->clear();
+    menuBar()->show();
+    menuBar()->setEnabled(true);
+
+    imageBufferSize = 5;
+    const CameraFactory& cameras = env.cameraFactory ? *env.cameraFactory : v4l2Cameras();
+    controller = new Controller(cameras, deviceIndex, imageBufferSize, requestedWidth, requestedHeight, 0, 0);
+
+    if (!controller->captureThread->isCameraConnected()) {
+        // Found but not openable (no permission, or busy elsewhere): say so, and keep polling
+        // so the camera connects by itself once the cause is gone.
+        qWarning().noquote() << QStringLiteral("ERROR: Camera could not be opened: /dev/video%1").arg(deviceIndex);
+        disconnectCamera();
+        showLiveViewNotice(tr("The microscope was found, but its camera could not be opened.\n"
+                              "Please check that you may use the camera (membership of the \"video\" group) "
+                              "and that no other program is using it."));
+        return;
+    }
+
+    ui->actionPhoto->setVisible(true);
+    ui->actionPhoto->setEnabled(true);
+    ui->actionVideo->setVisible(true);
+    ui->actionVideo->setEnabled(true);
+    ui->actionTimer->setVisible(true);
+    ui->actionTimer->setEnabled(true);
+
+    ProcessingThread* processing = controller->processingThread;
+    connect(processing, &ProcessingThread::newFrame, this, &MainWindow::updateFrame, Qt::QueuedConnection);
+    connect(processing, &ProcessingThread::captureStatus, this, &MainWindow::VideoCaptureStatus,
+            Qt::QueuedConnection);
+    connect(this, &MainWindow::startCapture, processing, &ProcessingThread::startAvi, Qt::QueuedConnection);
+    connect(this, &MainWindow::stopCapture, processing, &ProcessingThread::stopAvi, Qt::QueuedConnection);
+    qRegisterMetaType<ProcessingFlags>("ProcessingFlags");
+    connect(this, &MainWindow::newProcessingFlags, processing, &ProcessingThread::updateProcessingFlags,
+            Qt::QueuedConnection);
+    qRegisterMetaType<ProcessingSettings>("ProcessingSettings");
+    qRegisterMetaType<TaskData>("TaskData");
+    connect(this, &MainWindow::newTaskData, processing, &ProcessingThread::updateTaskData, Qt::QueuedConnection);
+
+    ui->actionON->setChecked(settings->showDateTime);
+    updateSizeInfo();
+
+    controller->captureThread->start(QThread::IdlePriority);
+    processing->start(QThread::InheritPriority);
+}
+
+void MainWindow::disconnectCamera()
+{
+    if (!controller)
+        return;
+    ProcessingThread* processing = controller->processingThread;
+    CaptureThread* capture = controller->captureThread;
+    disconnect(processing, &ProcessingThread::newFrame, this, &MainWindow::updateFrame);
+    disconnect(this, &MainWindow::newProcessingFlags, processing, nullptr);
+    disconnect(this, &MainWindow::newTaskData, processing, nullptr);
+
+    if (processing->isRunning())
+        controller->stopProcessingThread();
+    if (capture->isRunning())
+        controller->stopCaptureThread();
+    controller->clearImageBuffer();
+    if (!processing->isRunning() && !capture->isRunning()) {
+        if (capture->isCameraConnected())
+            controller->disconnectCamera();
+        controller->deleteProcessingThread();
+        controller->deleteCaptureThread();
+    }
+    delete controller;
+    controller = nullptr;
+}
+
+void MainWindow::updateSizeInfo()
+{
+    if (!controller)
+        return;
+    frameWidth = controller->getInputSourceWidth();
+    frameHeight = controller->getInputSourceHeight();
+    videoSizeChanged(frameWidth, frameHeight);
+    GlobalSettings::instance()->videoSize = QSize(frameWidth, frameHeight);
+}
+
+void MainWindow::doPreviewSize(QAction* action)
+{
+    if (!controller)
+        return;
+    const QString text = action->text();
+    const int star = text.indexOf(QLatin1Char('*'));
+    const int width = text.left(star).toInt();
+    const QString rest = text.mid(star + 1);
+    const int height = rest.left(rest.indexOf(QLatin1Char(' '))).toInt();
+    controller->captureThread->changeSize(width, height, 0, 0);
+    updateSizeInfo();
+}

@@ -74,29 +74,42 @@ void MainWindow::doCaptureVideo(bool on)
     if (!on) {
         if (recordBlinkTimer->isActive())
             emit stopCapture();
+        else if (recordingRequested)
+            stopRequested = true; // the start is still on its way: stop as soon as it is confirmed
         return;
     }
     const QString folder = GlobalSettings::instance()->videoDir + QStringLiteral("/");
     QDir().mkpath(folder);
     const QString base = folder + captureStamp();
     ui->frameLabel->pixmap(Qt::ReturnByValue).save(base + QStringLiteral(".jpg"));
+    recordingRequested = true;
+    stopRequested = false;
     emit startCapture(base + QStringLiteral(".mp4"));
 }
 
 void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
 {
+    recordingRequested = false;
     if (Status > 0) {
         recordBlinkTimer->start(500);
         connect(recordBlinkTimer, &QTimer::timeout, this, &MainWindow::doIconTimer, Qt::UniqueConnection);
+        if (stopRequested) {
+            stopRequested = false;
+            emit stopCapture();
+        }
         return;
     }
+    stopRequested = false;
     disconnect(recordBlinkTimer, &QTimer::timeout, this, &MainWindow::doIconTimer);
     recordBlinkTimer->stop();
     ui->actionVideo->setIcon(QIcon(QStringLiteral(":/new/res/32/video-camera.png")));
     if (Status < 0) {
         // The recorder could not open its file: say so and leave the action unchecked.
-        const QSignalBlocker block(ui->actionVideo);
-        ui->actionVideo->setChecked(false);
+        {
+            const QSignalBlocker block(ui->actionVideo);
+            ui->actionVideo->setChecked(false);
+        }
+        emit recordingEnded();
         env.dialogs->warning(this, tr("Video"),
                              tr("The video could not be recorded to\n%1\nPlease check that the folder exists "
                                 "and that you may write to it.")
@@ -107,6 +120,7 @@ void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
         WaitCursor wait;
         ui->VideolistView->new_file(aviFilename);
     }
+    emit recordingEnded();
 }
 
 void MainWindow::doIconTimer()

@@ -4,18 +4,25 @@
 #include "GlobalSettings.h"
 #include "MagLineEdit.h"
 #include "PhotoView.h"
+#include "PreviewOpener.h"
 #include "UserDialogs.h"
 #include "ui_MainWindow.h"
 
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QIcon>
 #include <QLabel>
 #include <QSizePolicy>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+
+namespace {
+// Closing a large recording can take seconds; never hang the exit on a recorder that stalled.
+constexpr int kRecordingCloseTimeoutMs = 30000;
+} // namespace
 
 MainWindow::MainWindow(QWidget* parent) : MainWindow(parent, MainWindowEnvironment{}) {}
 
@@ -26,6 +33,8 @@ MainWindow::MainWindow(QWidget* parent, MainWindowEnvironment environment)
         env.dialogs = std::make_shared<UserDialogs>();
     showCrossing = GlobalSettings::instance()->showCrossing;
 
+    // Library entries open their photos in preview windows.
+    installPreviewOpener();
     ui->setupUi(this);
     initGui();
 
@@ -174,8 +183,14 @@ void MainWindow::connectMySlots()
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     GlobalSettings::instance()->saveSettings();
-    if (ui->actionVideo->isChecked() && liveViewHasPicture() && recordBlinkTimer->isActive())
+    if (ui->actionVideo->isChecked() && liveViewHasPicture() && recordBlinkTimer->isActive()) {
+        // Let the recorder finish the file and the library take it before anything closes.
+        QEventLoop wait;
+        connect(this, &MainWindow::recordingEnded, &wait, &QEventLoop::quit);
+        QTimer::singleShot(kRecordingCloseTimeoutMs, &wait, &QEventLoop::quit);
         emit stopCapture();
+        wait.exec();
+    }
     event->accept();
     QApplication::closeAllWindows();
 }

@@ -8,7 +8,9 @@
 
 #include <memory>
 
+class CameraFactory;
 class Controller;
+class DeviceLayer;
 class MagLineEdit;
 class QAction;
 class QActionGroup;
@@ -27,7 +29,9 @@ class MainWindow;
 struct MainWindowEnvironment
 {
     std::shared_ptr<UserDialogs> dialogs;
-    std::shared_ptr<TimerClock> timerClock; // null: the system clock
+    std::shared_ptr<TimerClock> timerClock;        // null: the system clock
+    std::shared_ptr<CameraFactory> cameraFactory;  // null: V4L2 cameras through OpenCV
+    const DeviceLayer* devices = nullptr;          // null: the machine's /sys and /dev; must outlive the window
 };
 
 class MainWindow : public QMainWindow
@@ -51,6 +55,8 @@ signals:
     void newTaskData(TaskData taskData);
     void startCapture(QString filename);
     void stopCapture();
+    // A recording was closed, or could not be started.
+    void recordingEnded();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -83,6 +89,8 @@ private slots:
 
 private:
     bool liveViewHasPicture() const;
+    // Centres a notice over the live view and disables the capture commands.
+    void showLiveViewNotice(const QString& text);
 
     std::unique_ptr<Ui::MainWindow> ui;
     MainWindowEnvironment env;
@@ -107,4 +115,6 @@ private:
     int frameWidth = 640;
     int frameHeight = 480;
     QTranslator* translator = nullptr;
+    bool recordingRequested = false; // startCapture sent, its status not yet back
+    bool stopRequested = false;      // a stop that arrived while the start was on its way
 };

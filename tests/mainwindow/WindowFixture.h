@@ -1,0 +1,127 @@
+#pragma once
+
+#include "FakeDevices.h"
+#include "GlobalSettings.h"
+#include "MainWindow.h"
+#include "SyntheticCamera.h"
+#include "UserDialogs.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+// Answers the window's dialogs without showing any, and remembers what was asked.
+class ScriptedDialogs : public UserDialogs
+{
+public:
+    QStringList messages;        // "title|text" of every information, warning and about box
+    QString directoryAnswer;     // what the folder dialog returns
+    QStringList filesAnswer;     // what the file dialog returns
+
+    void information(QWidget*, const QString& title, const QString& text) override
+    {
+        messages << title + QLatin1Char('|') + text;
+    }
+    void warning(QWidget*, const QString& title, const QString& text) override
+    {
+        messages << title + QLatin1Char('|') + text;
+    }
+    void about(QWidget*, const QString& title, const QString& text) override
+    {
+        messages << title + QLatin1Char('|') + text;
+    }
+    QString existingDirectory(QWidget*, const QString&, const QString&) override { return directoryAnswer; }
+    QStringList openFileNames(QWidget*, const QString&, const QString&) override { return filesAnswer; }
+};
+
+// The processing thread stamps the date and time in red at the top left of the frame.
+inline bool hasRedStamp(const QImage& image)
+{
+    for (int y = 0; y < 40 && y < image.height(); ++y)
+        for (int x = 0; x < 220 && x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 180 && c.green() < 80 && c.blue() < 80)
+                return true;
+        }
+    return false;
+}
+
+// A main window wired to a fake device tree and a synthetic camera.
+struct WindowFixture
+{
+    static constexpr quint16 kSonix = 0x0C45;
+
+    QTemporaryDir treeDir;
+    FakeDevices devices{treeDir.path()};
+    std::shared_ptr<SyntheticDevice> camera;
+    std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>();
+    std::unique_ptr<MainWindow> window;
+
+    explicit WindowFixture(std::vector<cv::Size> sizes = {cv::Size(640, 480), cv::Size(1280, 1024)})
+    {
+        SyntheticDevice::Options options;
+        options.sizes = std::move(sizes);
+        camera = std::make_shared<SyntheticDevice>(options);
+    }
+
+    ~WindowFixture()
+    {
+        window.reset();
+        GlobalSettings::resetInstance();
+    }
+
+    // Plugs in a microscope with `productId` whose camera is /dev/video0.
+    void plugMicroscope(quint16 productId = 0x6366, const QByteArray& name = "USB Microscope")
+    {
+        devices.addUsbDevice(QStringLiteral("1-2"), kSonix, productId, name);
+        devices.addVideoNode(0, name, FakeDevices::captureCaps);
+        devices.addVideoNode(1, name, FakeDevices::metadataCaps);
+    }
+
+    MainWindow* open()
+    {
+        MainWindowEnvironment env;
+        env.dialogs = dialogs;
+        env.cameraFactory = std::make_shared<SyntheticCameraFactory>(camera);
+        env.devices = &devices.layer();
+        window = std::make_unique<MainWindow>(nullptr, env);
+        window->show();
+        return window.get();
+    }
+
+    template <typename T = QAction>
+    T* find(const char* name) const
+    {
+        return window->findChild<T*>(QString::fromLatin1(name));
+    }
+
+    QLabel* liveView() const { return find<QLabel>("frameLabel"); }
+
+    QString statusText() const
+    {
+        const auto labels = window->statusBar()->findChildren<QLabel*>();
+        return labels.isEmpty() ? QString() : labels.first()->text();
+    }
+
+    bool hasPicture() const { return !liveView()->pixmap(Qt::ReturnByValue).isNull(); }
+
+    // The notice is a child of the live view while shown.
+    QLabel* notice() const
+    {
+        for (QLabel* label : liveView()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+            if (label->isVisible() && !label->text().isEmpty())
+                return label;
+        return nullptr;
+    }
+
+    static void resetStore()
+    {
+        QSettings(QStringLiteral("Orvalin"), QStringLiteral("Settings")).clear();
+        GlobalSettings::resetInstance();
+    }
+};

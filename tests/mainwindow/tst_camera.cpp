@@ -1,0 +1,183 @@
+#include "FrameLabel.h"
+#include "LogCapture.h"
+#include "WindowFixture.h"
+
+#include <QMenu>
+
+namespace {
+const QString kNoDevice =
+    QStringLiteral("No device detected, please connect your Microscope directly to your PC USB port!");
+constexpr int kTick = 5000; // a poll tick is 1500 ms; leave room for a loaded machine
+
+QStringList visibleResolutions(const WindowFixture& f)
+{
+    QStringList out;
+    for (QAction* a : f.find<QMenu>("menuPreview_Size")->actions())
+        if (a->isVisible() && !a->isSeparator())
+            out << a->text();
+    return out;
+}
+} // namespace
+
+class TestCamera : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Orvalin"));
+        QCoreApplication::setApplicationName(QStringLiteral("Orvalin"));
+    }
+
+    void init() { WindowFixture::resetStore(); }
+
+    void plugInWhileRunning()
+    {
+        WindowFixture f;
+        f.open();
+        QTRY_VERIFY_WITH_TIMEOUT(f.notice() != nullptr, kTick);
+        QCOMPARE(f.notice()->text(), kNoDevice);
+        QVERIFY(!f.find("actionPhoto")->isEnabled());
+        QVERIFY(!f.find("actionVideo")->isEnabled());
+        QVERIFY(!f.find("actionTimer")->isEnabled());
+        // Centred over the live view.
+        const QRect notice = f.notice()->geometry();
+        QVERIFY(qAbs(notice.center().x() - f.liveView()->width() / 2) <= 1);
+        QVERIFY(qAbs(notice.center().y() - f.liveView()->height() / 2) <= 1);
+
+        f.plugMicroscope();
+        QTRY_VERIFY_WITH_TIMEOUT(f.hasPicture(), kTick);
+        QVERIFY(f.notice() == nullptr);
+        QVERIFY(f.find("actionPhoto")->isEnabled());
+        QVERIFY(f.find("actionVideo")->isEnabled());
+        QVERIFY(f.find("actionTimer")->isEnabled());
+        // Type 1 asks for 1280x1024, which this camera can deliver.
+        QTRY_COMPARE_WITH_TIMEOUT(f.statusText(), QStringLiteral("1280*1024"), kTick);
+        QVERIFY(f.find("action1280_1024")->isChecked()); // hidden, yet the checked one
+        QCOMPARE(GlobalSettings::instance()->lastDeviceType, 1);
+        QCOMPARE(GlobalSettings::instance()->videoSize, QSize(1280, 1024));
+    }
+
+    void requestedSizeAndOfferedResolutions_data()
+    {
+        QTest::addColumn<quint16>("productId");
+        QTest::addColumn<int>("storedType");
+        QTest::addColumn<QSize>("storedSize");
+        QTest::addColumn<QSize>("delivered");
+        QTest::addColumn<QStringList>("offered");
+
+        const QStringList small{"320*240", "640*480"};
+        const QStringList type6{"320*240", "640*480", "800*600", "1600*1200"};
+        QTest::newRow("type1-same-type-large-stored") << quint16(0x6366) << 1 << QSize(1600, 1200) << QSize(1600, 1200) << small;
+        QTest::newRow("type1-same-type-small-stored") << quint16(0x6366) << 1 << QSize(640, 480) << QSize(1280, 1024) << small;
+        QTest::newRow("type1-other-type-stored") << quint16(0x6366) << 6 << QSize(1600, 1200) << QSize(1280, 1024) << small;
+        QTest::newRow("type6") << quint16(0x6353) << 6 << QSize(1600, 1200) << QSize(1600, 1200) << type6;
+        // A supported camera chip that is not one of the typed microscopes.
+        QTest::newRow("untyped-always-640") << quint16(0x9320) << 8 << QSize(1600, 1200) << QSize(640, 480) << small;
+    }
+
+    void requestedSizeAndOfferedResolutions()
+    {
+        QFETCH(quint16, productId);
+        QFETCH(int, storedType);
+        QFETCH(QSize, storedSize);
+        GlobalSettings::instance()->lastDeviceType = storedType;
+        GlobalSettings::instance()->videoSize = storedSize;
+
+        WindowFixture f({cv::Size(640, 480), cv::Size(800, 600), cv::Size(1280, 1024), cv::Size(1600, 1200)});
+        f.plugMicroscope(productId);
+        f.open();
+        QTRY_VERIFY_WITH_TIMEOUT(f.hasPicture(), kTick);
+        QFETCH(QSize, delivered);
+        QTRY_COMPARE_WITH_TIMEOUT(f.statusText(), QStringLiteral("%1*%2").arg(delivered.width()).arg(delivered.height()), kTick);
+        QTEST(visibleResolutions(f), "offered");
+        QVERIFY(f.find("action320_240")->isEnabled());
+    }
+
+    void resolutionChoiceChangesDeliveredSize()
+    {
+        WindowFixture f({cv::Size(640, 480), cv::Size(800, 600), cv::Size(1280, 1024)});
+        f.plugMicroscope(0x6353);
+        f.open();
+        QTRY_VERIFY_WITH_TIMEOUT(f.hasPicture(), kTick);
+        QAction* choice = f.find("action800_600");
+        QVERIFY(choice->isVisible() && choice->isEnabled());
+        choice->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(f.statusText(), QStringLiteral("800*600"), kTick);
+        QTRY_COMPARE_WITH_TIMEOUT(f.liveView()->pixmap(Qt::ReturnByValue).size(), QSize(800, 600), kTick);
+        QVERIFY(choice->isChecked());
+    }
+
+    void storedDateTimeIsAppliedAtConnection()
+    {
+        GlobalSettings::instance()->showDateTime = true;
+        WindowFixture f;
+        f.plugMicroscope();
+        f.open();
+        QVERIFY(f.find("actionOff")->isChecked()); // nothing is stamped before a camera connects
+        QTRY_VERIFY_WITH_TIMEOUT(f.hasPicture(), kTick);
+        QVERIFY(f.find("actionON")->isChecked());
+        // The stamp is drawn into the frames themselves.
+        QTRY_VERIFY_WITH_TIMEOUT(hasRedStamp(f.liveView()->pixmap(Qt::ReturnByValue).toImage()), kTick);
+    }
+
+    void cameraThatCannotBeOpenedIsRetried()
+    {
+        WindowFixture f;
+        // The camera answers only on /dev/video3; the microscope shows up as /dev/video0 first.
+        f.plugMicroscope();
+        SyntheticDevice::Options options;
+        options.deviceNumber = 3;
+        options.sizes = {cv::Size(1280, 1024)};
+        f.camera = std::make_shared<SyntheticDevice>(options);
+        LogCapture log;
+        f.open();
+        QTRY_VERIFY_WITH_TIMEOUT(f.notice() != nullptr, kTick);
+        QVERIFY(f.notice()->text().contains(QStringLiteral("could not be opened")));
+        QVERIFY(log.contains(QStringLiteral("ERROR: Camera could not be opened: /dev/video0")));
+        QVERIFY(!f.find("actionPhoto")->isEnabled());
+        QVERIFY(!f.find("actionVideo")->isEnabled());
+        QVERIFY(!f.find("actionTimer")->isEnabled());
+
+        // The cause goes away: the node is now the one the camera answers on.
+        f.devices.removeVideoNode(0);
+        f.devices.removeVideoNode(1);
+        f.devices.addVideoNode(3, "USB Microscope", FakeDevices::captureCaps);
+        QTRY_VERIFY_WITH_TIMEOUT(f.hasPicture(), 2 * kTick);
+        QVERIFY(f.notice() == nullptr);
+        QVERIFY(f.find("actionPhoto")->isEnabled());
+    }
+
+    void closingStopsThePipelineInOrder()
+    {
+        WindowFixture f;
+        f.plugMicroscope();
+        f.open();
+        QTRY_VERIFY_WITH_TIMEOUT(f.hasPicture(), kTick);
+        LogCapture log;
+        f.window->close();
+        f.window.reset();
+        const QStringList lines = log.lines();
+        const int processing = lines.indexOf(QStringLiteral("Processing thread successfully stopped."));
+        const int capture = lines.indexOf(QStringLiteral("Capture thread successfully stopped."));
+        QVERIFY(processing >= 0);
+        QVERIFY(capture > processing);
+        QVERIFY(lines.indexOf(QStringLiteral("Image buffer successfully cleared."), capture) > capture ||
+                lines.indexOf(QStringLiteral("WARNING: Could not clear image buffer: already empty."), capture) > capture);
+    }
+
+    void unpluggedCameraStillClosesCleanly()
+    {
+        WindowFixture f;
+        f.plugMicroscope();
+        f.open();
+        QTRY_VERIFY_WITH_TIMEOUT(f.hasPicture(), kTick);
+        f.camera->unplug();
+        QTest::qWait(200);
+        f.window.reset(); // must return: no thread left waiting on the other
+    }
+};
+
+QTEST_MAIN(TestCamera)
+#include "tst_camera.moc"

@@ -1,0 +1,415 @@
+#include "MagLineEdit.h"
+#include "MyTimer.h"
+#include "PhotoView.h"
+#include "TestSupport.h"
+#include "WindowFixture.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFocusEvent>
+#include <QImageReader>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QDateTimeEdit>
+
+#include <opencv2/videoio.hpp>
+
+namespace {
+constexpr int kTick = 5000;
+
+QStringList filesIn(const QString& folder, const QString& pattern)
+{
+    return QDir(folder).entryList({pattern}, QDir::Files, QDir::Name);
+}
+
+QStringList entries(const PhotoView* view)
+{
+    QStringList out;
+    for (int row = 0; row < view->model()->rowCount(); ++row)
+        out << view->model()->index(row, 0).data(Qt::ToolTipRole).toString();
+    return out;
+}
+
+void leave(QWidget* field)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(field, &out);
+}
+
+// The density a JPEG file gives back for an image written with `dotsPerMeter`: the format
+// keeps it with less precision than QImage.
+int densityAfterJpeg(int dotsPerMeter)
+{
+    QImage probe(8, 8, QImage::Format_RGB32);
+    probe.fill(Qt::white);
+    probe.setDotsPerMeterX(dotsPerMeter);
+    probe.setDotsPerMeterY(dotsPerMeter);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    probe.save(&buffer, "JPG", 95);
+    return QImage::fromData(bytes, "JPG").dotsPerMeterX();
+}
+} // namespace
+
+class TestCapture : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir media;
+
+    // A window streaming from a connected microscope, with media folders of this test.
+    void connect(WindowFixture& f)
+    {
+        GlobalSettings* s = GlobalSettings::instance();
+        s->setPhotoDir(media.filePath(QStringLiteral("photos")));
+        s->setVideoDir(media.filePath(QStringLiteral("videos")));
+        f.plugMicroscope(0x6366);
+        f.open();
+        QTRY_VERIFY_WITH_TIMEOUT(f.hasPicture(), kTick);
+        QTRY_COMPARE_WITH_TIMEOUT(f.liveView()->pixmap(Qt::ReturnByValue).size(), QSize(1280, 1024), kTick);
+    }
+
+    PhotoView* photos(const WindowFixture& f) const { return f.find<PhotoView>("PhotolistView"); }
+    PhotoView* videos(const WindowFixture& f) const { return f.find<PhotoView>("VideolistView"); }
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Orvalin"));
+        QCoreApplication::setApplicationName(QStringLiteral("Orvalin"));
+    }
+
+    void init()
+    {
+        WindowFixture::resetStore();
+        QDir(media.path()).removeRecursively();
+        QDir().mkpath(media.path());
+    }
+
+    void photoCarriesMagnificationAndSurvivesRestart_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<bool>("dateTime");
+        QTest::newRow("magnification-20") << "20.000" << 20.0 << true;
+        QTest::newRow("uncalibrated-halves") << "None" << 0.5 << false;
+    }
+
+    void photoCarriesMagnificationAndSurvivesRestart()
+    {
+        QFETCH(bool, dateTime);
+        GlobalSettings::instance()->showDateTime = dateTime;
+        QString photoPath;
+        {
+            WindowFixture f;
+            connect(f);
+            QFETCH(QString, field);
+            f.window->findChild<MagLineEdit*>()->setText(field);
+            if (dateTime)
+                QTRY_VERIFY_WITH_TIMEOUT(hasRedStamp(f.liveView()->pixmap(Qt::ReturnByValue).toImage()), kTick);
+            const int original = f.liveView()->pixmap(Qt::ReturnByValue).toImage().dotsPerMeterX();
+
+            f.find("actionPhoto")->trigger();
+
+            const QStringList taken = filesIn(GlobalSettings::instance()->photoDir, QStringLiteral("*.jpg"));
+            QCOMPARE(taken.size(), 1);
+            QVERIFY(QRegularExpression(QStringLiteral("^\\d{15}\\.jpg$")).match(taken.first()).hasMatch());
+            photoPath = GlobalSettings::instance()->photoDir + QStringLiteral("/") + taken.first();
+            QImageReader reader(photoPath);
+            QCOMPARE(reader.format(), QByteArray("jpeg"));
+            const QImage photo = reader.read();
+            QCOMPARE(photo.size(), QSize(1280, 1024));
+            QFETCH(double, factor);
+            QCOMPARE(photo.dotsPerMeterX(), densityAfterJpeg(qRound(original * factor)));
+            QCOMPARE(hasRedStamp(photo), dateTime);
+            QCOMPARE(entries(photos(f)), QStringList{photoPath});
+            f.window->close();
+        }
+        WindowFixture again;
+        again.open();
+        QCOMPARE(entries(photos(again)), QStringList{photoPath});
+    }
+
+    void recordingLeavesSnapshotAndPlayableVideo()
+    {
+        WindowFixture f;
+        connect(f);
+        QAction* video = f.find("actionVideo");
+        const qint64 restingIcon = video->icon().cacheKey();
+        video->setChecked(true);
+        // The icon blinks while the recording runs.
+        QTRY_VERIFY_WITH_TIMEOUT(video->icon().cacheKey() != restingIcon, kTick);
+        QTest::qWait(2000);
+        video->setChecked(false);
+        QTRY_COMPARE_WITH_TIMEOUT(entries(videos(f)).size(), 1, 20000);
+
+        const QString folder = GlobalSettings::instance()->videoDir;
+        const QStringList clips = filesIn(folder, QStringLiteral("*.mp4"));
+        const QStringList snapshots = filesIn(folder, QStringLiteral("*.jpg"));
+        QCOMPARE(clips.size(), 1);
+        QCOMPARE(snapshots.size(), 1);
+        QCOMPARE(QFileInfo(clips.first()).completeBaseName(), QFileInfo(snapshots.first()).completeBaseName());
+        QCOMPARE(entries(videos(f)).first(), folder + QStringLiteral("/") + clips.first());
+
+        cv::VideoCapture decoded(QString(folder + QStringLiteral("/") + clips.first()).toStdString());
+        QVERIFY(decoded.isOpened());
+        QCOMPARE(int(decoded.get(cv::CAP_PROP_FRAME_WIDTH)), 1280);
+        QCOMPARE(int(decoded.get(cv::CAP_PROP_FRAME_HEIGHT)), 1024);
+        QVERIFY(decoded.get(cv::CAP_PROP_FRAME_COUNT) >= 10);
+        const int fourcc = int(decoded.get(cv::CAP_PROP_FOURCC));
+        const QByteArray codec = QByteArray(reinterpret_cast<const char*>(&fourcc), 4).toLower();
+        QVERIFY2(codec == "avc1" || codec == "h264", codec.constData());
+    }
+
+    void closingWhileRecordingFinishesTheFile()
+    {
+        {
+            WindowFixture f;
+            connect(f);
+            f.find("actionVideo")->setChecked(true);
+            QTRY_VERIFY_WITH_TIMEOUT(f.window->findChildren<QTimer*>().size() > 0 &&
+                                         f.find("actionVideo")->icon().cacheKey() != QIcon().cacheKey(),
+                                     kTick);
+            QTest::qWait(1000);
+            f.window->close();
+            QCOMPARE(entries(videos(f)).size(), 1);
+        }
+        const QStringList clips = filesIn(media.filePath(QStringLiteral("videos")), QStringLiteral("*.mp4"));
+        QCOMPARE(clips.size(), 1);
+        cv::VideoCapture decoded(media.filePath(QStringLiteral("videos/") + clips.first()).toStdString());
+        QVERIFY(decoded.isOpened());
+        cv::Mat frame;
+        QVERIFY(decoded.read(frame));
+        WindowFixture again;
+        again.open();
+        QCOMPARE(entries(videos(again)).size(), 1);
+    }
+
+    void unwritableFoldersAreReported()
+    {
+        WindowFixture f;
+        connect(f);
+        // A plain file where the folder should be: nothing can be created below it.
+        QFile blocker(media.filePath(QStringLiteral("blocker")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        GlobalSettings::instance()->photoDir = blocker.fileName() + QStringLiteral("/photos");
+        GlobalSettings::instance()->videoDir = blocker.fileName() + QStringLiteral("/videos");
+
+        f.find("actionPhoto")->trigger();
+        QCOMPARE(f.dialogs->messages.size(), 1);
+        QVERIFY(f.dialogs->messages.first().contains(QStringLiteral("could not be saved")));
+        QCOMPARE(photos(f)->model()->rowCount(), 0);
+
+        QAction* video = f.find("actionVideo");
+        video->setChecked(true);
+        QTRY_VERIFY_WITH_TIMEOUT(!video->isChecked(), kTick);
+        QCOMPARE(f.dialogs->messages.size(), 2);
+        QVERIFY(f.dialogs->messages.last().contains(QStringLiteral("could not be recorded")));
+        QCOMPARE(videos(f)->model()->rowCount(), 0);
+
+        // Not stuck: with a good folder the next recording works.
+        GlobalSettings::instance()->videoDir = media.filePath(QStringLiteral("videos"));
+        video->setChecked(true);
+        QTest::qWait(1000);
+        video->setChecked(false);
+        QTRY_COMPARE_WITH_TIMEOUT(videos(f)->model()->rowCount(), 1, 20000);
+    }
+
+    void importCopiesWithoutOverwriting()
+    {
+        WindowFixture f;
+        GlobalSettings::instance()->setPhotoDir(media.filePath(QStringLiteral("photos")));
+        QDir().mkpath(media.filePath(QStringLiteral("photos")));
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        const QString source = media.filePath(QStringLiteral("outside.png"));
+        QVERIFY(picture.save(source));
+        const QString existing = media.filePath(QStringLiteral("photos/outside.png"));
+        QVERIFY(TestSupport::writeFile(existing, "keep me"));
+        const QString second = media.filePath(QStringLiteral("other.jpg"));
+        QVERIFY(picture.save(second));
+        f.dialogs->filesAnswer = QStringList{source, second};
+        f.open();
+        for (QAction* a : f.window->findChildren<QAction*>())
+            if (a->text() == QStringLiteral("Import"))
+                a->trigger();
+        QCOMPARE(TestSupport::readFile(existing), QByteArray("keep me"));
+        QVERIFY(QFileInfo::exists(media.filePath(QStringLiteral("photos/other.jpg"))));
+        QCOMPARE(entries(photos(f)),
+                 (QStringList{existing, media.filePath(QStringLiteral("photos/other.jpg"))}));
+    }
+
+    void folderChoiceAndAbout()
+    {
+        WindowFixture f;
+        f.open();
+        const QString before = GlobalSettings::instance()->photoDir;
+        f.dialogs->directoryAnswer = QString(); // cancelled
+        f.find("actionPhotos_Directory")->trigger();
+        QCOMPARE(GlobalSettings::instance()->photoDir, before);
+        f.dialogs->directoryAnswer = media.path();
+        f.find("actionVideos_Directory")->trigger();
+        QCOMPARE(GlobalSettings::instance()->videoDir, media.path());
+
+        f.find("actionAbout_us")->trigger();
+        QCOMPARE(f.dialogs->messages.last(),
+                 QStringLiteral("About us...|<h4>Kestrova Plus</h4><p>Version 3.1.2</p>"));
+    }
+
+    void timedPhotos_data()
+    {
+        QTest::addColumn<int>("total");
+        QTest::newRow("three-photos") << 3;
+        QTest::newRow("until-stop") << 0;
+    }
+
+    void timedPhotos()
+    {
+        QFETCH(int, total);
+        WindowFixture f;
+        connect(f);
+        f.find("actionTimer")->trigger();
+        QPointer<MyTimer> dialog = f.window->findChild<MyTimer*>();
+        QVERIFY(dialog);
+        QVERIFY(dialog->isModal());
+        dialog->findChild<QRadioButton*>(QStringLiteral("radioPhoto"))->setChecked(true);
+        dialog->findChild<QSpinBox*>(QStringLiteral("spinInterval"))->setValue(1);
+        dialog->findChild<QSpinBox*>(QStringLiteral("spinTotalNumber"))->setValue(total);
+        dialog->findChild<QDateTimeEdit*>(QStringLiteral("dateTimeEdit"))
+            ->setDateTime(QDateTime::currentDateTime().addSecs(2));
+        dialog->Start();
+        if (total > 0) {
+            QTRY_VERIFY_WITH_TIMEOUT(!dialog, 20000); // closes itself after the last photo
+            QCOMPARE(photos(f)->model()->rowCount(), 3);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(photos(f)->model()->rowCount() >= 4, 20000);
+            dialog->Stop();
+            const int taken = photos(f)->model()->rowCount();
+            QTest::qWait(2500);
+            QCOMPARE(photos(f)->model()->rowCount(), taken);
+            dialog->close();
+        }
+        QCOMPARE(filesIn(GlobalSettings::instance()->photoDir, QStringLiteral("*.jpg")).size(),
+                 photos(f)->model()->rowCount());
+    }
+
+    void timedClips()
+    {
+        WindowFixture f;
+        connect(f);
+        f.find("actionTimer")->trigger();
+        QPointer<MyTimer> dialog = f.window->findChild<MyTimer*>();
+        dialog->findChild<QRadioButton*>(QStringLiteral("radioVideo"))->setChecked(true);
+        dialog->findChild<QSpinBox*>(QStringLiteral("spinInterval"))->setValue(1);
+        dialog->findChild<QSpinBox*>(QStringLiteral("spinVideoTime"))->setValue(1);
+        dialog->findChild<QSpinBox*>(QStringLiteral("spinTotalNumber"))->setValue(2);
+        dialog->findChild<QDateTimeEdit*>(QStringLiteral("dateTimeEdit"))
+            ->setDateTime(QDateTime::currentDateTime().addSecs(2));
+        dialog->Start();
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(videos(f)->model()->rowCount(), 2, 20000);
+        QCOMPARE(filesIn(GlobalSettings::instance()->videoDir, QStringLiteral("*.mp4")).size(), 2);
+    }
+
+    void timedStartInThePastIsRefused()
+    {
+        WindowFixture f;
+        connect(f);
+        f.find("actionTimer")->trigger();
+        QPointer<MyTimer> dialog = f.window->findChild<MyTimer*>();
+        QStringList warnings;
+        dialog->setWarningHandler([&](const QString&, const QString& text) { warnings << text; });
+        dialog->findChild<QDateTimeEdit*>(QStringLiteral("dateTimeEdit"))
+            ->setDateTime(QDateTime::currentDateTime().addSecs(-5));
+        dialog->Start();
+        QCOMPARE(warnings, QStringList{QStringLiteral("The start time must be later than the current system time!")});
+        dialog->close();
+    }
+
+    void magnificationField_data()
+    {
+        QTest::addColumn<float>("stored");
+        QTest::addColumn<QString>("typed");      // empty: only click and leave
+        QTest::addColumn<int>("messages");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<float>("storedAfter");
+        QTest::addColumn<int>("announced");
+        QTest::newRow("click-nothing-stored") << 0.0f << QString() << 2 << QString() << 0.0f << 0;
+        // Leaving the field confirms the value it shows.
+        QTest::newRow("click-with-stored") << 12.5f << QString() << 1 << "12.500" << 12.5f << 1;
+        QTest::newRow("below-one-reverts") << 12.5f << "0.5" << 1 << "None" << 12.5f << 0;
+        QTest::newRow("thirty-is-stored") << 0.0f << "30" << 2 << "30.000" << 30.0f << 1;
+        QTest::newRow("text-reverts") << 0.0f << "abc" << 2 << "None" << 0.0f << 0;
+    }
+
+    void magnificationField()
+    {
+        QFETCH(float, stored);
+        QFETCH(QString, typed);
+        GlobalSettings::instance()->systemMagnification = stored;
+        WindowFixture f;
+        f.open();
+        auto* field = f.window->findChild<MagLineEdit*>();
+        QCOMPARE(field->text(), QStringLiteral("None")); // even with a stored value
+        QSignalSpy announced(GlobalSettings::instance(), &GlobalSettings::MagnificationChanged);
+
+        QTest::mouseClick(field, Qt::LeftButton);
+        if (!typed.isEmpty())
+            field->setText(typed);
+        leave(field);
+
+        QTEST(int(f.dialogs->messages.size()), "messages");
+        QTEST(field->text(), "shown");
+        QTEST(GlobalSettings::instance()->systemMagnification, "storedAfter");
+        QTEST(int(announced.count()), "announced");
+        if (!announced.isEmpty())
+            QTEST(announced.first().first().toFloat(), "storedAfter");
+        // Further clicks into a number change nothing.
+        const int asked = f.dialogs->messages.size();
+        const QString shown = field->text();
+        QTest::mouseClick(field, Qt::LeftButton);
+        if (!shown.isEmpty() && shown != QStringLiteral("None")) {
+            QCOMPARE(f.dialogs->messages.size(), asked);
+            QCOMPARE(field->text(), shown);
+        }
+    }
+
+    void hoverPreviewCoversLiveView()
+    {
+        WindowFixture f({cv::Size(640, 480)});
+        GlobalSettings::instance()->setPhotoDir(media.filePath(QStringLiteral("photos")));
+        f.plugMicroscope(0x9320); // untyped: 640x480
+        f.open();
+        QTRY_COMPARE_WITH_TIMEOUT(f.statusText(), QStringLiteral("640*480"), kTick);
+
+        QImage picture(1280, 1024, QImage::Format_RGB32);
+        picture.fill(Qt::magenta);
+        const QString path = media.filePath(QStringLiteral("big.png"));
+        QVERIFY(picture.save(path));
+        emit photos(f)->mouseInItem(path);
+        QLabel* preview = nullptr;
+        for (QLabel* l : f.liveView()->findChildren<QLabel*>())
+            if (l->isVisible() && !l->pixmap(Qt::ReturnByValue).isNull())
+                preview = l;
+        QVERIFY(preview);
+        QCOMPARE(preview->geometry(), f.liveView()->rect());
+        QCOMPARE(f.statusText(), QStringLiteral("1280*1024"));
+        QTest::qWait(300); // frames keep arriving; the status bar stays on the hovered size
+        QCOMPARE(f.statusText(), QStringLiteral("1280*1024"));
+
+        emit photos(f)->mouseOutItem();
+        QVERIFY(!preview->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(f.statusText(), QStringLiteral("640*480"), kTick);
+
+        // A missing file shows nothing.
+        emit photos(f)->mouseInItem(media.filePath(QStringLiteral("gone.png")));
+        QVERIFY(!preview->isVisible());
+        emit photos(f)->mouseOutItem();
+    }
+};
+
+QTEST_MAIN(TestCapture)
+#include "tst_capture.moc"
