@@ -8,7 +8,7 @@ libqt5multimedia5-plugins
 libopencv-dev
 gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly gstreamer1.0-libav
 libavcodec59 libavformat59 libswscale6
-xvfb xauth fonts-liberation
+xvfb xauth fonts-liberation fonts-noto-cjk
 clang libclang-rt-14-dev"
 
 missing=""

@@ -1,4 +1,731 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en_US">
+<context>
+    <name>FrameLabel</name>
+    <message>
+        <source>Press Esc to exit full-screen mode</source>
+        <translation>按 Esc 键退出全屏模式</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalSettings</name>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+</context>
+<context>
+    <name>MagnificationDlg</name>
+    <message>
+        <source>Adjust magnification</source>
+        <translation>调整放大倍率</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>单位：</translation>
+    </message>
+    <message>
+        <source>Actual dimension:</source>
+        <translation>实际尺寸：</translation>
+    </message>
+    <message>
+        <source>Adjusted magnification:</source>
+        <translation>调整后的放大倍率：</translation>
+    </message>
+    <message>
+        <source>Use adjusted mag. as measure mag.</source>
+        <translation>将调整后的倍率用作测量倍率</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Photo</source>
+        <translation>照片</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>日期/时间</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Crossing</source>
+        <translation>十字线</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>拍摄</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Photos Directory</source>
+        <translation>照片目录</translation>
+    </message>
+    <message>
+        <source>Videos Directory</source>
+        <translation>视频目录</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>About us...</source>
+        <translation>关于我们...</translation>
+    </message>
+    <message>
+        <source>Fullscreen mode</source>
+        <translation>全屏模式</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>定时拍摄</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>320*240</source>
+        <translation>320*240</translation>
+    </message>
+    <message>
+        <source>640*480</source>
+        <translation>640*480</translation>
+    </message>
+    <message>
+        <source>720*480</source>
+        <translation>720*480</translation>
+    </message>
+    <message>
+        <source>720*480 (D1)</source>
+        <translation>720*480 (D1)</translation>
+    </message>
+    <message>
+        <source>800*600</source>
+        <translation>800*600</translation>
+    </message>
+    <message>
+        <source>1280*720</source>
+        <translation>1280*720</translation>
+    </message>
+    <message>
+        <source>1280*960</source>
+        <translation>1280*960</translation>
+    </message>
+    <message>
+        <source>1280*1024</source>
+        <translation>1280*1024</translation>
+    </message>
+    <message>
+        <source>1920*1080</source>
+        <translation>1920*1080</translation>
+    </message>
+    <message>
+        <source>1600*1200</source>
+        <translation>1600*1200</translation>
+    </message>
+    <message>
+        <source>2048*1536</source>
+        <translation>2048*1536</translation>
+    </message>
+    <message>
+        <source>2320*1744</source>
+        <translation>2320*1744</translation>
+    </message>
+    <message>
+        <source>2592*1944</source>
+        <translation>2592*1944</translation>
+    </message>
+    <message>
+        <source>2816*2112 (6M)</source>
+        <translation>2816*2112 (6M)</translation>
+    </message>
+    <message>
+        <source>3072*2304 (7M)</source>
+        <translation>3072*2304 (7M)</translation>
+    </message>
+    <message>
+        <source>3264*2448 (8M)</source>
+        <translation>3264*2448 (8M)</translation>
+    </message>
+    <message>
+        <source>3488*2616 (9M)</source>
+        <translation>3488*2616 (9M)</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Language_Eng</source>
+        <translation>Language_Eng</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Language_German</source>
+        <translation>Language_German</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Language_French</source>
+        <translation>Language_French</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Language_Spanish</source>
+        <translation>Language_Spanish</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>Language_Russian</source>
+        <translation>Language_Russian</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Language_Italian</source>
+        <translation>Language_Italian</translation>
+    </message>
+    <message>
+        <source>Portugese</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>Language_Portuguese</source>
+        <translation>Language_Portuguese</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>Language_Dutch</source>
+        <translation>Language_Dutch</translation>
+    </message>
+    <message>
+        <source>Polski</source>
+        <translation>Polski</translation>
+    </message>
+    <message>
+        <source>Language_Polski</source>
+        <translation>Language_Polski</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Language_Japanese</source>
+        <translation>Language_Japanese</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>Language_Korean</source>
+        <translation>Language_Korean</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <source>Language_Chinese</source>
+        <translation>Language_Chinese</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>Українська</translation>
+    </message>
+    <message>
+        <source>Language_Ukrainian</source>
+        <translation>Language_Ukrainian</translation>
+    </message>
+    <message>
+        <source>Lithuanian</source>
+        <translation>Lietuvių</translation>
+    </message>
+    <message>
+        <source>Language_Lithuanian</source>
+        <translation>Language_Lithuanian</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Magyar</translation>
+    </message>
+    <message>
+        <source>Language_Hungarian</source>
+        <translation>Language_Hungarian</translation>
+    </message>
+    <message>
+        <source>The photo could not be saved to
+%1
+Please check that the folder exists and that you may write to it.</source>
+        <translation>无法将照片保存到
+%1
+请检查该文件夹是否存在，以及您是否有写入权限。</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded to
+%1
+Please check that the folder exists and that you may write to it.</source>
+        <translation>无法将视频录制到
+%1
+请检查该文件夹是否存在，以及您是否有写入权限。</translation>
+    </message>
+    <message>
+        <source>Select Image Files</source>
+        <translation>选择图像文件</translation>
+    </message>
+    <message>
+        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
+        <translation>JPEG 文件 (*.jpg);;PNG 文件 (*.png)</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>放大倍率</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>To do measurement, please execute
+calibration firstly, or confirm
+that the current display magnification is suitable
+for pictures to be taken!</source>
+        <translation>要进行测量，请先执行校准，
+或者确认
+当前显示的放大倍率
+适用于要拍摄的照片！</translation>
+    </message>
+    <message>
+        <source>No history magnification detected,
+please execute calibration firstly!</source>
+        <translation>未检测到历史放大倍率，
+请先执行校准！</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>放大倍率： </translation>
+    </message>
+    <message>
+        <source>No device detected, please connect your Microscope directly to your PC USB port!</source>
+        <translation>未检测到设备，请将显微镜直接连接到电脑的 USB 端口！</translation>
+    </message>
+    <message>
+        <source>The microscope was found, but its camera could not be opened.
+Please check that you may use the camera (membership of the &quot;video&quot; group) and that no other program is using it.</source>
+        <translation>已找到显微镜，但无法打开其摄像头。
+请检查您是否有权使用摄像头（属于 &quot;video&quot; 用户组），以及是否有其他程序正在使用它。</translation>
+    </message>
+</context>
+<context>
+    <name>MyTimer</name>
+    <message>
+        <source>Timer</source>
+        <translation>定时拍摄</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>照片</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>StartTime</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>Interval(sec):</source>
+        <translation>间隔(秒)：</translation>
+    </message>
+    <message>
+        <source>Video time(sec):</source>
+        <translation>录像时长(秒)：</translation>
+    </message>
+    <message>
+        <source>Total Number:</source>
+        <translation>总数：</translation>
+    </message>
+    <message>
+        <source>Captured Number:</source>
+        <translation>已拍数量：</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The start time must be later than the current system time!</source>
+        <translation>开始时间必须晚于当前系统时间！</translation>
+    </message>
+</context>
+<context>
+    <name>PenStyleAction</name>
+    <message>
+        <source>Solid line</source>
+        <translation>实线</translation>
+    </message>
+    <message>
+        <source>Dash line</source>
+        <translation>虚线</translation>
+    </message>
+    <message>
+        <source>Dot line</source>
+        <translation>点线</translation>
+    </message>
+    <message>
+        <source>Dash dot line</source>
+        <translation>点划线</translation>
+    </message>
+    <message>
+        <source>Dash dot dot line</source>
+        <translation>双点划线</translation>
+    </message>
+</context>
+<context>
+    <name>PenWidthAction</name>
+    <message>
+        <source>Line Width</source>
+        <translation>线宽</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoView</name>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>全部保存</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>全部删除</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1: %2.</source>
+        <translation>无法写入文件 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Remove Pictures</source>
+        <translation>删除图片</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected photos?</source>
+        <translation>确实要删除所选照片吗？</translation>
+    </message>
+    <message>
+        <source>Movies (*.mp4)</source>
+        <translation>视频 (*.mp4)</translation>
+    </message>
+</context>
+<context>
+    <name>Player</name>
+    <message>
+        <source>FullScreen mode</source>
+        <translation>全屏模式</translation>
+    </message>
+    <message>
+        <source>Service not available</source>
+        <translation>服务不可用</translation>
+    </message>
+    <message>
+        <source>The QMediaPlayer object does not have a valid service.
+Please check the media service plugins are installed.</source>
+        <translation>QMediaPlayer 对象没有有效的服务。
+请检查是否已安装媒体服务插件。</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>正在加载...</translation>
+    </message>
+    <message>
+        <source>Media Stalled</source>
+        <translation>播放停滞</translation>
+    </message>
+    <message>
+        <source>Buffering %4%</source>
+        <translation>正在缓冲 %4%</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~9999.99)</source>
+        <translation>请输入准确的放大倍率，否则测量值将不正确！
+
+ 设置放大倍率：(1.00~9999.99)</translation>
+    </message>
+    <message>
+        <source>Set Picture Maginification</source>
+        <translation>设置图片放大倍率</translation>
+    </message>
+    <message>
+        <source>Set Capture Maginification</source>
+        <translation>设置拍摄放大倍率</translation>
+    </message>
+    <message>
+        <source>Image Preview</source>
+        <translation>图片预览</translation>
+    </message>
+    <message>
+        <source>Adjust Preview size</source>
+        <translation>调整预览大小</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>Copy file</source>
+        <translation>复制文件</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一张</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一张</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>绘图</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>注释</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>测量</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>放大倍率： </translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>直线</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>箭头</translation>
+    </message>
+    <message>
+        <source>Freehand</source>
+        <translation>手绘</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Any Angle Line</source>
+        <translation>任意角度直线</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>连续线</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>半径圆</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>直径圆</translation>
+    </message>
+    <message>
+        <source>Three Points Angle</source>
+        <translation>三点角度</translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>线条属性</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>线条颜色</translation>
+    </message>
+    <message>
+        <source>Text Properties</source>
+        <translation>文字属性</translation>
+    </message>
+    <message>
+        <source>Choose Font</source>
+        <translation>选择字体</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>文字颜色</translation>
+    </message>
+    <message>
+        <source>Set Units</source>
+        <translation>设置单位</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>inch</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>Set Magnification</source>
+        <translation>设置放大倍率</translation>
+    </message>
+    <message>
+        <source>Set Picture Magnification</source>
+        <translation>设置图片放大倍率</translation>
+    </message>
+    <message>
+        <source>Set Capture Magnification</source>
+        <translation>设置拍摄放大倍率</translation>
+    </message>
+    <message>
+        <source>Reset Magnification</source>
+        <translation>重置放大倍率</translation>
+    </message>
+    <message>
+        <source>Reset Picture Magnification</source>
+        <translation>重置图片放大倍率</translation>
+    </message>
+    <message>
+        <source>Reset Capture Magnification</source>
+        <translation>重置拍摄放大倍率</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Kestrova Pro</source>
+        <translation>Kestrova Pro</translation>
+    </message>
+    <message>
+        <source>The Image has been modified.
+Do you want to save the changes?</source>
+        <translation>图片已被修改。
+是否保存更改？</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,731 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL" sourcelanguage="en_US">
+<context>
+    <name>FrameLabel</name>
+    <message>
+        <source>Press Esc to exit full-screen mode</source>
+        <translation>Druk op Esc om volledig scherm te verlaten</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalSettings</name>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+</context>
+<context>
+    <name>MagnificationDlg</name>
+    <message>
+        <source>Adjust magnification</source>
+        <translation>Vergroting aanpassen</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>Eenheid:</translation>
+    </message>
+    <message>
+        <source>Actual dimension:</source>
+        <translation>Werkelijke afmeting:</translation>
+    </message>
+    <message>
+        <source>Adjusted magnification:</source>
+        <translation>Aangepaste vergroting:</translation>
+    </message>
+    <message>
+        <source>Use adjusted mag. as measure mag.</source>
+        <translation>Aangepaste vergroting gebruiken voor metingen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolutie</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Datum/tijd</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>Crossing</source>
+        <translation>Dradenkruis</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Opname</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Photos Directory</source>
+        <translation>Fotomap</translation>
+    </message>
+    <message>
+        <source>Videos Directory</source>
+        <translation>Videomap</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>About us...</source>
+        <translation>Over ons...</translation>
+    </message>
+    <message>
+        <source>Fullscreen mode</source>
+        <translation>Volledig scherm</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Aan</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>320*240</source>
+        <translation>320*240</translation>
+    </message>
+    <message>
+        <source>640*480</source>
+        <translation>640*480</translation>
+    </message>
+    <message>
+        <source>720*480</source>
+        <translation>720*480</translation>
+    </message>
+    <message>
+        <source>720*480 (D1)</source>
+        <translation>720*480 (D1)</translation>
+    </message>
+    <message>
+        <source>800*600</source>
+        <translation>800*600</translation>
+    </message>
+    <message>
+        <source>1280*720</source>
+        <translation>1280*720</translation>
+    </message>
+    <message>
+        <source>1280*960</source>
+        <translation>1280*960</translation>
+    </message>
+    <message>
+        <source>1280*1024</source>
+        <translation>1280*1024</translation>
+    </message>
+    <message>
+        <source>1920*1080</source>
+        <translation>1920*1080</translation>
+    </message>
+    <message>
+        <source>1600*1200</source>
+        <translation>1600*1200</translation>
+    </message>
+    <message>
+        <source>2048*1536</source>
+        <translation>2048*1536</translation>
+    </message>
+    <message>
+        <source>2320*1744</source>
+        <translation>2320*1744</translation>
+    </message>
+    <message>
+        <source>2592*1944</source>
+        <translation>2592*1944</translation>
+    </message>
+    <message>
+        <source>2816*2112 (6M)</source>
+        <translation>2816*2112 (6M)</translation>
+    </message>
+    <message>
+        <source>3072*2304 (7M)</source>
+        <translation>3072*2304 (7M)</translation>
+    </message>
+    <message>
+        <source>3264*2448 (8M)</source>
+        <translation>3264*2448 (8M)</translation>
+    </message>
+    <message>
+        <source>3488*2616 (9M)</source>
+        <translation>3488*2616 (9M)</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Language_Eng</source>
+        <translation>Language_Eng</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Language_German</source>
+        <translation>Language_German</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Language_French</source>
+        <translation>Language_French</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Language_Spanish</source>
+        <translation>Language_Spanish</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>Language_Russian</source>
+        <translation>Language_Russian</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Language_Italian</source>
+        <translation>Language_Italian</translation>
+    </message>
+    <message>
+        <source>Portugese</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>Language_Portuguese</source>
+        <translation>Language_Portuguese</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>Language_Dutch</source>
+        <translation>Language_Dutch</translation>
+    </message>
+    <message>
+        <source>Polski</source>
+        <translation>Polski</translation>
+    </message>
+    <message>
+        <source>Language_Polski</source>
+        <translation>Language_Polski</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Language_Japanese</source>
+        <translation>Language_Japanese</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>Language_Korean</source>
+        <translation>Language_Korean</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <source>Language_Chinese</source>
+        <translation>Language_Chinese</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>Українська</translation>
+    </message>
+    <message>
+        <source>Language_Ukrainian</source>
+        <translation>Language_Ukrainian</translation>
+    </message>
+    <message>
+        <source>Lithuanian</source>
+        <translation>Lietuvių</translation>
+    </message>
+    <message>
+        <source>Language_Lithuanian</source>
+        <translation>Language_Lithuanian</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Magyar</translation>
+    </message>
+    <message>
+        <source>Language_Hungarian</source>
+        <translation>Language_Hungarian</translation>
+    </message>
+    <message>
+        <source>The photo could not be saved to
+%1
+Please check that the folder exists and that you may write to it.</source>
+        <translation>De foto kon niet worden opgeslagen in
+%1
+Controleer of de map bestaat en of u er schrijfrechten voor hebt.</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded to
+%1
+Please check that the folder exists and that you may write to it.</source>
+        <translation>De video kon niet worden opgenomen in
+%1
+Controleer of de map bestaat en of u er schrijfrechten voor hebt.</translation>
+    </message>
+    <message>
+        <source>Select Image Files</source>
+        <translation>Afbeeldingen selecteren</translation>
+    </message>
+    <message>
+        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
+        <translation>JPEG-bestanden (*.jpg);;PNG-bestanden (*.png)</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Vergroting</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importeren</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>To do measurement, please execute
+calibration firstly, or confirm
+that the current display magnification is suitable
+for pictures to be taken!</source>
+        <translation>Voer voor metingen eerst
+een kalibratie uit, of bevestig
+dat de huidige weergavevergroting geschikt is
+voor de te maken foto&apos;s!</translation>
+    </message>
+    <message>
+        <source>No history magnification detected,
+please execute calibration firstly!</source>
+        <translation>Geen opgeslagen vergroting gevonden,
+voer eerst een kalibratie uit!</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Vergroting: </translation>
+    </message>
+    <message>
+        <source>No device detected, please connect your Microscope directly to your PC USB port!</source>
+        <translation>Geen apparaat gevonden. Sluit de microscoop rechtstreeks aan op een USB-poort van uw pc!</translation>
+    </message>
+    <message>
+        <source>The microscope was found, but its camera could not be opened.
+Please check that you may use the camera (membership of the &quot;video&quot; group) and that no other program is using it.</source>
+        <translation>De microscoop is gevonden, maar de camera ervan kon niet worden geopend.
+Controleer of u de camera mag gebruiken (lid van de groep &quot;video&quot;) en of geen ander programma de camera gebruikt.</translation>
+    </message>
+</context>
+<context>
+    <name>MyTimer</name>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>StartTime</source>
+        <translation>Starttijd</translation>
+    </message>
+    <message>
+        <source>Interval(sec):</source>
+        <translation>Interval (s):</translation>
+    </message>
+    <message>
+        <source>Video time(sec):</source>
+        <translation>Videoduur (s):</translation>
+    </message>
+    <message>
+        <source>Total Number:</source>
+        <translation>Totaal aantal:</translation>
+    </message>
+    <message>
+        <source>Captured Number:</source>
+        <translation>Aantal opgenomen:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>The start time must be later than the current system time!</source>
+        <translation>De starttijd moet later zijn dan de huidige systeemtijd!</translation>
+    </message>
+</context>
+<context>
+    <name>PenStyleAction</name>
+    <message>
+        <source>Solid line</source>
+        <translation>Doorgetrokken lijn</translation>
+    </message>
+    <message>
+        <source>Dash line</source>
+        <translation>Streepjeslijn</translation>
+    </message>
+    <message>
+        <source>Dot line</source>
+        <translation>Stippellijn</translation>
+    </message>
+    <message>
+        <source>Dash dot line</source>
+        <translation>Streep-puntlijn</translation>
+    </message>
+    <message>
+        <source>Dash dot dot line</source>
+        <translation>Streep-punt-puntlijn</translation>
+    </message>
+</context>
+<context>
+    <name>PenWidthAction</name>
+    <message>
+        <source>Line Width</source>
+        <translation>Lijndikte</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoView</name>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Opslaan als</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Alles opslaan</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Alles verwijderen</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1: %2.</source>
+        <translation>Kan bestand %1 niet schrijven: %2.</translation>
+    </message>
+    <message>
+        <source>Remove Pictures</source>
+        <translation>Afbeeldingen verwijderen</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected photos?</source>
+        <translation>Weet u zeker dat u de geselecteerde foto&apos;s wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>Movies (*.mp4)</source>
+        <translation>Video&apos;s (*.mp4)</translation>
+    </message>
+</context>
+<context>
+    <name>Player</name>
+    <message>
+        <source>FullScreen mode</source>
+        <translation>Volledig scherm</translation>
+    </message>
+    <message>
+        <source>Service not available</source>
+        <translation>Service niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>The QMediaPlayer object does not have a valid service.
+Please check the media service plugins are installed.</source>
+        <translation>Het QMediaPlayer-object heeft geen geldige service.
+Controleer of de plug-ins voor de mediaservice zijn geïnstalleerd.</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Laden...</translation>
+    </message>
+    <message>
+        <source>Media Stalled</source>
+        <translation>Afspelen gestokt</translation>
+    </message>
+    <message>
+        <source>Buffering %4%</source>
+        <translation>Bufferen %4%</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~9999.99)</source>
+        <translation>Voer de exacte vergroting in, anders kloppen de meetwaarden niet!
+
+ Vergroting instellen:(1.00~9999.99)</translation>
+    </message>
+    <message>
+        <source>Set Picture Maginification</source>
+        <translation>Afbeeldingsvergroting instellen</translation>
+    </message>
+    <message>
+        <source>Set Capture Maginification</source>
+        <translation>Opnamevergroting instellen</translation>
+    </message>
+    <message>
+        <source>Image Preview</source>
+        <translation>Afbeeldingsvoorbeeld</translation>
+    </message>
+    <message>
+        <source>Adjust Preview size</source>
+        <translation>Voorbeeldgrootte aanpassen</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Gereedschap</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Naar klembord kopiëren</translation>
+    </message>
+    <message>
+        <source>Copy file</source>
+        <translation>Bestand kopiëren</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Vorige</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Tekenen</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notitie</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Meting</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Vergroting: </translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Lijn</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Pijl</translation>
+    </message>
+    <message>
+        <source>Freehand</source>
+        <translation>Uit de vrije hand</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechthoek</translation>
+    </message>
+    <message>
+        <source>Any Angle Line</source>
+        <translation>Lijn onder willekeurige hoek</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>Polylijn</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Cirkel (straal)</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Cirkel (diameter)</translation>
+    </message>
+    <message>
+        <source>Three Points Angle</source>
+        <translation>Hoek door drie punten</translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>Lijneigenschappen</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>Lijnkleur</translation>
+    </message>
+    <message>
+        <source>Text Properties</source>
+        <translation>Teksteigenschappen</translation>
+    </message>
+    <message>
+        <source>Choose Font</source>
+        <translation>Lettertype kiezen</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Tekstkleur</translation>
+    </message>
+    <message>
+        <source>Set Units</source>
+        <translation>Eenheden instellen</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>inch</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibratie</translation>
+    </message>
+    <message>
+        <source>Set Magnification</source>
+        <translation>Vergroting instellen</translation>
+    </message>
+    <message>
+        <source>Set Picture Magnification</source>
+        <translation>Afbeeldingsvergroting instellen</translation>
+    </message>
+    <message>
+        <source>Set Capture Magnification</source>
+        <translation>Opnamevergroting instellen</translation>
+    </message>
+    <message>
+        <source>Reset Magnification</source>
+        <translation>Vergroting herstellen</translation>
+    </message>
+    <message>
+        <source>Reset Picture Magnification</source>
+        <translation>Afbeeldingsvergroting herstellen</translation>
+    </message>
+    <message>
+        <source>Reset Capture Magnification</source>
+        <translation>Opnamevergroting herstellen</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Kestrova Pro</source>
+        <translation>Kestrova Pro</translation>
+    </message>
+    <message>
+        <source>The Image has been modified.
+Do you want to save the changes?</source>
+        <translation>De afbeelding is gewijzigd.
+Wilt u de wijzigingen opslaan?</translation>
+    </message>
+</context>
 </TS>

@@ -5,325 +5,727 @@
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie Esc, um den Vollbildmodus zu beenden</translation>
     </message>
 </context>
 <context>
     <name>GlobalSettings</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
+    </message>
+</context>
+<context>
+    <name>MagnificationDlg</name>
+    <message>
+        <source>Adjust magnification</source>
+        <translation>Vergrößerung anpassen</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>Einheit:</translation>
+    </message>
+    <message>
+        <source>Actual dimension:</source>
+        <translation>Tatsächliche Größe:</translation>
+    </message>
+    <message>
+        <source>Adjusted magnification:</source>
+        <translation>Angepasste Vergrößerung:</translation>
+    </message>
+    <message>
+        <source>Use adjusted mag. as measure mag.</source>
+        <translation>Angepasste Vergrößerung zum Messen verwenden</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung</translation>
     </message>
     <message>
         <source>Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum/Uhrzeit</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Crossing</source>
-        <translation type="unfinished"></translation>
+        <translation>Fadenkreuz</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Photos Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotoordner</translation>
     </message>
     <message>
         <source>Videos Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoordner</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>About us...</source>
-        <translation type="unfinished"></translation>
+        <translation>Über uns...</translation>
     </message>
     <message>
         <source>Fullscreen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbildmodus</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>320*240</source>
-        <translation type="unfinished"></translation>
+        <translation>320*240</translation>
     </message>
     <message>
         <source>640*480</source>
-        <translation type="unfinished"></translation>
+        <translation>640*480</translation>
     </message>
     <message>
         <source>720*480</source>
-        <translation type="unfinished"></translation>
+        <translation>720*480</translation>
     </message>
     <message>
         <source>720*480 (D1)</source>
-        <translation type="unfinished"></translation>
+        <translation>720*480 (D1)</translation>
     </message>
     <message>
         <source>800*600</source>
-        <translation type="unfinished"></translation>
+        <translation>800*600</translation>
     </message>
     <message>
         <source>1280*720</source>
-        <translation type="unfinished"></translation>
+        <translation>1280*720</translation>
     </message>
     <message>
         <source>1280*960</source>
-        <translation type="unfinished"></translation>
+        <translation>1280*960</translation>
     </message>
     <message>
         <source>1280*1024</source>
-        <translation type="unfinished"></translation>
+        <translation>1280*1024</translation>
     </message>
     <message>
         <source>1920*1080</source>
-        <translation type="unfinished"></translation>
+        <translation>1920*1080</translation>
     </message>
     <message>
         <source>1600*1200</source>
-        <translation type="unfinished"></translation>
+        <translation>1600*1200</translation>
     </message>
     <message>
         <source>2048*1536</source>
-        <translation type="unfinished"></translation>
+        <translation>2048*1536</translation>
     </message>
     <message>
         <source>2320*1744</source>
-        <translation type="unfinished"></translation>
+        <translation>2320*1744</translation>
     </message>
     <message>
         <source>2592*1944</source>
-        <translation type="unfinished"></translation>
+        <translation>2592*1944</translation>
     </message>
     <message>
         <source>2816*2112 (6M)</source>
-        <translation type="unfinished"></translation>
+        <translation>2816*2112 (6M)</translation>
     </message>
     <message>
         <source>3072*2304 (7M)</source>
-        <translation type="unfinished"></translation>
+        <translation>3072*2304 (7M)</translation>
     </message>
     <message>
         <source>3264*2448 (8M)</source>
-        <translation type="unfinished"></translation>
+        <translation>3264*2448 (8M)</translation>
     </message>
     <message>
         <source>3488*2616 (9M)</source>
-        <translation type="unfinished"></translation>
+        <translation>3488*2616 (9M)</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>Language_Eng</source>
-        <translation type="unfinished"></translation>
+        <translation>Language_Eng</translation>
     </message>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>Language_German</source>
-        <translation type="unfinished"></translation>
+        <translation>Language_German</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>Language_French</source>
-        <translation type="unfinished"></translation>
+        <translation>Language_French</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Language_Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Language_Spanish</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>Language_Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Language_Russian</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <source>Language_Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Language_Italian</translation>
     </message>
     <message>
         <source>Portugese</source>
-        <translation type="unfinished"></translation>
+        <translation>Português</translation>
     </message>
     <message>
         <source>Language_Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Language_Portuguese</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Nederlands</translation>
     </message>
     <message>
         <source>Language_Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Language_Dutch</translation>
     </message>
     <message>
         <source>Polski</source>
-        <translation type="unfinished"></translation>
+        <translation>Polski</translation>
     </message>
     <message>
         <source>Language_Polski</source>
-        <translation type="unfinished"></translation>
+        <translation>Language_Polski</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <source>Language_Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Language_Japanese</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>한국어</translation>
     </message>
     <message>
         <source>Language_Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>Language_Korean</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>简体中文</translation>
     </message>
     <message>
         <source>Language_Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Language_Chinese</translation>
     </message>
     <message>
         <source>Ukrainian</source>
-        <translation type="unfinished"></translation>
+        <translation>Українська</translation>
     </message>
     <message>
         <source>Language_Ukrainian</source>
-        <translation type="unfinished"></translation>
+        <translation>Language_Ukrainian</translation>
     </message>
     <message>
         <source>Lithuanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Lietuvių</translation>
     </message>
     <message>
         <source>Language_Lithuanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Language_Lithuanian</translation>
     </message>
     <message>
         <source>Hungarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Magyar</translation>
     </message>
     <message>
         <source>Language_Hungarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Language_Hungarian</translation>
     </message>
     <message>
         <source>The photo could not be saved to
 %1
 Please check that the folder exists and that you may write to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Foto konnte nicht gespeichert werden unter
+%1
+Bitte prüfen Sie, ob der Ordner existiert und Sie darin schreiben dürfen.</translation>
     </message>
     <message>
         <source>The video could not be recorded to
 %1
 Please check that the folder exists and that you may write to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Video konnte nicht aufgezeichnet werden unter
+%1
+Bitte prüfen Sie, ob der Ordner existiert und Sie darin schreiben dürfen.</translation>
     </message>
     <message>
         <source>Select Image Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddateien auswählen</translation>
     </message>
     <message>
         <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-Dateien (*.jpg);;PNG-Dateien (*.png)</translation>
     </message>
     <message>
         <source>Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößerung</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>To do measurement, please execute
 calibration firstly, or confirm
 that the current display magnification is suitable
 for pictures to be taken!</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Messungen führen Sie bitte zuerst
+eine Kalibrierung durch oder bestätigen Sie,
+dass die aktuelle Anzeigevergrößerung für die
+aufzunehmenden Bilder geeignet ist!</translation>
     </message>
     <message>
         <source>No history magnification detected,
 please execute calibration firstly!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine gespeicherte Vergrößerung gefunden,
+bitte führen Sie zuerst eine Kalibrierung durch!</translation>
     </message>
     <message>
         <source>Magnification: </source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößerung: </translation>
+    </message>
+    <message>
+        <source>No device detected, please connect your Microscope directly to your PC USB port!</source>
+        <translation>Kein Gerät gefunden. Bitte schließen Sie das Mikroskop direkt an einen USB-Anschluss Ihres PCs an!</translation>
+    </message>
+    <message>
+        <source>The microscope was found, but its camera could not be opened.
+Please check that you may use the camera (membership of the &quot;video&quot; group) and that no other program is using it.</source>
+        <translation>Das Mikroskop wurde gefunden, aber seine Kamera konnte nicht geöffnet werden.
+Bitte prüfen Sie, ob Sie die Kamera verwenden dürfen (Mitglied der Gruppe &quot;video&quot;) und ob kein anderes Programm sie verwendet.</translation>
+    </message>
+</context>
+<context>
+    <name>MyTimer</name>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>StartTime</source>
+        <translation>Startzeit</translation>
+    </message>
+    <message>
+        <source>Interval(sec):</source>
+        <translation>Intervall (s):</translation>
+    </message>
+    <message>
+        <source>Video time(sec):</source>
+        <translation>Videodauer (s):</translation>
+    </message>
+    <message>
+        <source>Total Number:</source>
+        <translation>Anzahl gesamt:</translation>
+    </message>
+    <message>
+        <source>Captured Number:</source>
+        <translation>Aufgenommen:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>The start time must be later than the current system time!</source>
+        <translation>Die Startzeit muss nach der aktuellen Systemzeit liegen!</translation>
+    </message>
+</context>
+<context>
+    <name>PenStyleAction</name>
+    <message>
+        <source>Solid line</source>
+        <translation>Durchgezogene Linie</translation>
+    </message>
+    <message>
+        <source>Dash line</source>
+        <translation>Gestrichelte Linie</translation>
+    </message>
+    <message>
+        <source>Dot line</source>
+        <translation>Gepunktete Linie</translation>
+    </message>
+    <message>
+        <source>Dash dot line</source>
+        <translation>Strich-Punkt-Linie</translation>
+    </message>
+    <message>
+        <source>Dash dot dot line</source>
+        <translation>Strich-Punkt-Punkt-Linie</translation>
+    </message>
+</context>
+<context>
+    <name>PenWidthAction</name>
+    <message>
+        <source>Line Width</source>
+        <translation>Linienstärke</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoView</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Alle speichern</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1: %2.</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>Remove Pictures</source>
+        <translation>Bilder entfernen</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected photos?</source>
+        <translation>Möchten Sie die ausgewählten Fotos wirklich entfernen?</translation>
+    </message>
+    <message>
+        <source>Movies (*.mp4)</source>
+        <translation>Videos (*.mp4)</translation>
+    </message>
+</context>
+<context>
+    <name>Player</name>
+    <message>
+        <source>FullScreen mode</source>
+        <translation>Vollbildmodus</translation>
+    </message>
+    <message>
+        <source>Service not available</source>
+        <translation>Dienst nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>The QMediaPlayer object does not have a valid service.
+Please check the media service plugins are installed.</source>
+        <translation>Das QMediaPlayer-Objekt hat keinen gültigen Dienst.
+Bitte prüfen Sie, ob die Plugins für Mediendienste installiert sind.</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
+    </message>
+    <message>
+        <source>Media Stalled</source>
+        <translation>Wiedergabe stockt</translation>
+    </message>
+    <message>
+        <source>Buffering %4%</source>
+        <translation>Puffern %4%</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~9999.99)</source>
+        <translation>Geben Sie die genaue Vergrößerung ein, sonst sind die Messwerte nicht korrekt!
+
+ Vergrößerung festlegen:(1.00~9999.99)</translation>
+    </message>
+    <message>
+        <source>Set Picture Maginification</source>
+        <translation>Bildvergrößerung festlegen</translation>
+    </message>
+    <message>
+        <source>Set Capture Maginification</source>
+        <translation>Aufnahmevergrößerung festlegen</translation>
+    </message>
+    <message>
+        <source>Image Preview</source>
+        <translation>Bildvorschau</translation>
+    </message>
+    <message>
+        <source>Adjust Preview size</source>
+        <translation>Vorschaugröße anpassen</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>In die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Copy file</source>
+        <translation>Datei kopieren</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Zeichnen</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Messung</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Vergrößerung: </translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Pfeil</translation>
+    </message>
+    <message>
+        <source>Freehand</source>
+        <translation>Freihand</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Any Angle Line</source>
+        <translation>Linie (beliebiger Winkel)</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>Linienzug</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Kreis (Radius)</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Kreis (Durchmesser)</translation>
+    </message>
+    <message>
+        <source>Three Points Angle</source>
+        <translation>Winkel (drei Punkte)</translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>Linieneigenschaften</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>Linienfarbe</translation>
+    </message>
+    <message>
+        <source>Text Properties</source>
+        <translation>Texteigenschaften</translation>
+    </message>
+    <message>
+        <source>Choose Font</source>
+        <translation>Schriftart wählen</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>Set Units</source>
+        <translation>Einheit festlegen</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>inch</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Set Magnification</source>
+        <translation>Vergrößerung festlegen</translation>
+    </message>
+    <message>
+        <source>Set Picture Magnification</source>
+        <translation>Bildvergrößerung festlegen</translation>
+    </message>
+    <message>
+        <source>Set Capture Magnification</source>
+        <translation>Aufnahmevergrößerung festlegen</translation>
+    </message>
+    <message>
+        <source>Reset Magnification</source>
+        <translation>Vergrößerung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset Picture Magnification</source>
+        <translation>Bildvergrößerung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset Capture Magnification</source>
+        <translation>Aufnahmevergrößerung zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Kestrova Pro</source>
+        <translation>Kestrova Pro</translation>
+    </message>
+    <message>
+        <source>The Image has been modified.
+Do you want to save the changes?</source>
+        <translation>Das Bild wurde geändert.
+Möchten Sie die Änderungen speichern?</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,731 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="hu_HU" sourcelanguage="en_US">
+<context>
+    <name>FrameLabel</name>
+    <message>
+        <source>Press Esc to exit full-screen mode</source>
+        <translation>A teljes képernyős módból az Esc billentyűvel léphet ki</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalSettings</name>
+    <message>
+        <source>None</source>
+        <translation>Nincs</translation>
+    </message>
+</context>
+<context>
+    <name>MagnificationDlg</name>
+    <message>
+        <source>Adjust magnification</source>
+        <translation>Nagyítás beállítása</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>Mértékegység:</translation>
+    </message>
+    <message>
+        <source>Actual dimension:</source>
+        <translation>Tényleges méret:</translation>
+    </message>
+    <message>
+        <source>Adjusted magnification:</source>
+        <translation>Módosított nagyítás:</translation>
+    </message>
+    <message>
+        <source>Use adjusted mag. as measure mag.</source>
+        <translation>A módosított nagyítás használata méréshez</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Photo</source>
+        <translation>Fénykép</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Videó</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fájl</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Beállítások</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Felbontás</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Dátum/idő</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Nyelv</translation>
+    </message>
+    <message>
+        <source>Crossing</source>
+        <translation>Szálkereszt</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Rögzítés</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Súgó</translation>
+    </message>
+    <message>
+        <source>Photos Directory</source>
+        <translation>Fényképek mappája</translation>
+    </message>
+    <message>
+        <source>Videos Directory</source>
+        <translation>Videók mappája</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Kilépés</translation>
+    </message>
+    <message>
+        <source>About us...</source>
+        <translation>Névjegy...</translation>
+    </message>
+    <message>
+        <source>Fullscreen mode</source>
+        <translation>Teljes képernyő</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Időzítő</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Be</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Ki</translation>
+    </message>
+    <message>
+        <source>320*240</source>
+        <translation>320*240</translation>
+    </message>
+    <message>
+        <source>640*480</source>
+        <translation>640*480</translation>
+    </message>
+    <message>
+        <source>720*480</source>
+        <translation>720*480</translation>
+    </message>
+    <message>
+        <source>720*480 (D1)</source>
+        <translation>720*480 (D1)</translation>
+    </message>
+    <message>
+        <source>800*600</source>
+        <translation>800*600</translation>
+    </message>
+    <message>
+        <source>1280*720</source>
+        <translation>1280*720</translation>
+    </message>
+    <message>
+        <source>1280*960</source>
+        <translation>1280*960</translation>
+    </message>
+    <message>
+        <source>1280*1024</source>
+        <translation>1280*1024</translation>
+    </message>
+    <message>
+        <source>1920*1080</source>
+        <translation>1920*1080</translation>
+    </message>
+    <message>
+        <source>1600*1200</source>
+        <translation>1600*1200</translation>
+    </message>
+    <message>
+        <source>2048*1536</source>
+        <translation>2048*1536</translation>
+    </message>
+    <message>
+        <source>2320*1744</source>
+        <translation>2320*1744</translation>
+    </message>
+    <message>
+        <source>2592*1944</source>
+        <translation>2592*1944</translation>
+    </message>
+    <message>
+        <source>2816*2112 (6M)</source>
+        <translation>2816*2112 (6M)</translation>
+    </message>
+    <message>
+        <source>3072*2304 (7M)</source>
+        <translation>3072*2304 (7M)</translation>
+    </message>
+    <message>
+        <source>3264*2448 (8M)</source>
+        <translation>3264*2448 (8M)</translation>
+    </message>
+    <message>
+        <source>3488*2616 (9M)</source>
+        <translation>3488*2616 (9M)</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Language_Eng</source>
+        <translation>Language_Eng</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Language_German</source>
+        <translation>Language_German</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Language_French</source>
+        <translation>Language_French</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Language_Spanish</source>
+        <translation>Language_Spanish</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>Language_Russian</source>
+        <translation>Language_Russian</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Language_Italian</source>
+        <translation>Language_Italian</translation>
+    </message>
+    <message>
+        <source>Portugese</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>Language_Portuguese</source>
+        <translation>Language_Portuguese</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>Language_Dutch</source>
+        <translation>Language_Dutch</translation>
+    </message>
+    <message>
+        <source>Polski</source>
+        <translation>Polski</translation>
+    </message>
+    <message>
+        <source>Language_Polski</source>
+        <translation>Language_Polski</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Language_Japanese</source>
+        <translation>Language_Japanese</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>Language_Korean</source>
+        <translation>Language_Korean</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <source>Language_Chinese</source>
+        <translation>Language_Chinese</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>Українська</translation>
+    </message>
+    <message>
+        <source>Language_Ukrainian</source>
+        <translation>Language_Ukrainian</translation>
+    </message>
+    <message>
+        <source>Lithuanian</source>
+        <translation>Lietuvių</translation>
+    </message>
+    <message>
+        <source>Language_Lithuanian</source>
+        <translation>Language_Lithuanian</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Magyar</translation>
+    </message>
+    <message>
+        <source>Language_Hungarian</source>
+        <translation>Language_Hungarian</translation>
+    </message>
+    <message>
+        <source>The photo could not be saved to
+%1
+Please check that the folder exists and that you may write to it.</source>
+        <translation>A fényképet nem sikerült menteni ide:
+%1
+Ellenőrizze, hogy a mappa létezik-e, és van-e írási joga hozzá.</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded to
+%1
+Please check that the folder exists and that you may write to it.</source>
+        <translation>A videót nem sikerült rögzíteni ide:
+%1
+Ellenőrizze, hogy a mappa létezik-e, és van-e írási joga hozzá.</translation>
+    </message>
+    <message>
+        <source>Select Image Files</source>
+        <translation>Képfájlok kiválasztása</translation>
+    </message>
+    <message>
+        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
+        <translation>JPEG-fájlok (*.jpg);;PNG-fájlok (*.png)</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Nagyítás</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importálás</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nincs</translation>
+    </message>
+    <message>
+        <source>To do measurement, please execute
+calibration firstly, or confirm
+that the current display magnification is suitable
+for pictures to be taken!</source>
+        <translation>Méréshez előbb végezzen
+kalibrálást, vagy erősítse meg,
+hogy a jelenlegi megjelenítési nagyítás megfelel
+a készítendő fényképekhez!</translation>
+    </message>
+    <message>
+        <source>No history magnification detected,
+please execute calibration firstly!</source>
+        <translation>Nem található korábbi nagyítás,
+előbb végezzen kalibrálást!</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Nagyítás: </translation>
+    </message>
+    <message>
+        <source>No device detected, please connect your Microscope directly to your PC USB port!</source>
+        <translation>Nem található eszköz. Csatlakoztassa a mikroszkópot közvetlenül a számítógép egyik USB-portjához!</translation>
+    </message>
+    <message>
+        <source>The microscope was found, but its camera could not be opened.
+Please check that you may use the camera (membership of the &quot;video&quot; group) and that no other program is using it.</source>
+        <translation>A mikroszkóp megvan, de a kameráját nem sikerült megnyitni.
+Ellenőrizze, hogy használhatja-e a kamerát (a &quot;video&quot; csoport tagja-e), és hogy más program nem használja-e.</translation>
+    </message>
+</context>
+<context>
+    <name>MyTimer</name>
+    <message>
+        <source>Timer</source>
+        <translation>Időzítő</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Fénykép</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Videó</translation>
+    </message>
+    <message>
+        <source>StartTime</source>
+        <translation>Kezdési idő</translation>
+    </message>
+    <message>
+        <source>Interval(sec):</source>
+        <translation>Időköz (mp):</translation>
+    </message>
+    <message>
+        <source>Video time(sec):</source>
+        <translation>Videó hossza (mp):</translation>
+    </message>
+    <message>
+        <source>Total Number:</source>
+        <translation>Összesen:</translation>
+    </message>
+    <message>
+        <source>Captured Number:</source>
+        <translation>Elkészült:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Indítás</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Leállítás</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Figyelmeztetés</translation>
+    </message>
+    <message>
+        <source>The start time must be later than the current system time!</source>
+        <translation>A kezdési időnek későbbinek kell lennie a rendszer jelenlegi idejénél!</translation>
+    </message>
+</context>
+<context>
+    <name>PenStyleAction</name>
+    <message>
+        <source>Solid line</source>
+        <translation>Folytonos vonal</translation>
+    </message>
+    <message>
+        <source>Dash line</source>
+        <translation>Szaggatott vonal</translation>
+    </message>
+    <message>
+        <source>Dot line</source>
+        <translation>Pontozott vonal</translation>
+    </message>
+    <message>
+        <source>Dash dot line</source>
+        <translation>Pont-vonal</translation>
+    </message>
+    <message>
+        <source>Dash dot dot line</source>
+        <translation>Pont-pont-vonal</translation>
+    </message>
+</context>
+<context>
+    <name>PenWidthAction</name>
+    <message>
+        <source>Line Width</source>
+        <translation>Vonalvastagság</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoView</name>
+    <message>
+        <source>Open</source>
+        <translation>Megnyitás</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Mentés másként</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Összes mentése</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Másolás</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Törlés</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Összes törlése</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1: %2.</source>
+        <translation>A(z) %1 fájl nem írható: %2.</translation>
+    </message>
+    <message>
+        <source>Remove Pictures</source>
+        <translation>Képek eltávolítása</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected photos?</source>
+        <translation>Biztosan eltávolítja a kijelölt fényképeket?</translation>
+    </message>
+    <message>
+        <source>Movies (*.mp4)</source>
+        <translation>Videók (*.mp4)</translation>
+    </message>
+</context>
+<context>
+    <name>Player</name>
+    <message>
+        <source>FullScreen mode</source>
+        <translation>Teljes képernyő</translation>
+    </message>
+    <message>
+        <source>Service not available</source>
+        <translation>A szolgáltatás nem érhető el</translation>
+    </message>
+    <message>
+        <source>The QMediaPlayer object does not have a valid service.
+Please check the media service plugins are installed.</source>
+        <translation>A QMediaPlayer objektumnak nincs érvényes szolgáltatása.
+Ellenőrizze, hogy a médiaszolgáltatás bővítményei telepítve vannak-e.</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Betöltés...</translation>
+    </message>
+    <message>
+        <source>Media Stalled</source>
+        <translation>A lejátszás megakadt</translation>
+    </message>
+    <message>
+        <source>Buffering %4%</source>
+        <translation>Pufferelés %4%</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>None</source>
+        <translation>Nincs</translation>
+    </message>
+    <message>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~9999.99)</source>
+        <translation>Adja meg a pontos nagyítást, különben a mért értékek nem lesznek helyesek!
+
+ Nagyítás beállítása:(1.00~9999.99)</translation>
+    </message>
+    <message>
+        <source>Set Picture Maginification</source>
+        <translation>Kép nagyításának beállítása</translation>
+    </message>
+    <message>
+        <source>Set Capture Maginification</source>
+        <translation>Rögzítési nagyítás beállítása</translation>
+    </message>
+    <message>
+        <source>Image Preview</source>
+        <translation>Kép előnézete</translation>
+    </message>
+    <message>
+        <source>Adjust Preview size</source>
+        <translation>Előnézet méretének beállítása</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Eszközök</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Mentés</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Másolás a vágólapra</translation>
+    </message>
+    <message>
+        <source>Copy file</source>
+        <translation>Fájl másolása</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Előző</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Következő</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Visszavonás</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Újra</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Rajzolás</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Jegyzet</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Mérés</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Nagyítás: </translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Szerkesztés</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Vonal</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Nyíl</translation>
+    </message>
+    <message>
+        <source>Freehand</source>
+        <translation>Szabadkézi</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Téglalap</translation>
+    </message>
+    <message>
+        <source>Any Angle Line</source>
+        <translation>Tetszőleges szögű vonal</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>Törött vonal</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Kör (sugár)</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Kör (átmérő)</translation>
+    </message>
+    <message>
+        <source>Three Points Angle</source>
+        <translation>Hárompontos szög</translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>Vonal tulajdonságai</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>Vonal színe</translation>
+    </message>
+    <message>
+        <source>Text Properties</source>
+        <translation>Szöveg tulajdonságai</translation>
+    </message>
+    <message>
+        <source>Choose Font</source>
+        <translation>Betűtípus kiválasztása</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Szöveg színe</translation>
+    </message>
+    <message>
+        <source>Set Units</source>
+        <translation>Mértékegység beállítása</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>inch</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrálás</translation>
+    </message>
+    <message>
+        <source>Set Magnification</source>
+        <translation>Nagyítás beállítása</translation>
+    </message>
+    <message>
+        <source>Set Picture Magnification</source>
+        <translation>Kép nagyításának beállítása</translation>
+    </message>
+    <message>
+        <source>Set Capture Magnification</source>
+        <translation>Rögzítési nagyítás beállítása</translation>
+    </message>
+    <message>
+        <source>Reset Magnification</source>
+        <translation>Nagyítás visszaállítása</translation>
+    </message>
+    <message>
+        <source>Reset Picture Magnification</source>
+        <translation>Kép nagyításának visszaállítása</translation>
+    </message>
+    <message>
+        <source>Reset Capture Magnification</source>
+        <translation>Rögzítési nagyítás visszaállítása</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Kestrova Pro</source>
+        <translation>Kestrova Pro</translation>
+    </message>
+    <message>
+        <source>The Image has been modified.
+Do you want to save the changes?</source>
+        <translation>A kép megváltozott.
+Menti a módosításokat?</translation>
+    </message>
+</context>
 </TS>

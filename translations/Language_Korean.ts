@@ -1,4 +1,731 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR" sourcelanguage="en_US">
+<context>
+    <name>FrameLabel</name>
+    <message>
+        <source>Press Esc to exit full-screen mode</source>
+        <translation>전체 화면 모드를 끝내려면 Esc 키를 누르십시오</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalSettings</name>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+</context>
+<context>
+    <name>MagnificationDlg</name>
+    <message>
+        <source>Adjust magnification</source>
+        <translation>배율 조정</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>단위:</translation>
+    </message>
+    <message>
+        <source>Actual dimension:</source>
+        <translation>실제 치수:</translation>
+    </message>
+    <message>
+        <source>Adjusted magnification:</source>
+        <translation>조정된 배율:</translation>
+    </message>
+    <message>
+        <source>Use adjusted mag. as measure mag.</source>
+        <translation>조정된 배율을 측정 배율로 사용</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Photo</source>
+        <translation>사진</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>동영상</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>파일</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>옵션</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>해상도</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>날짜/시간</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>Crossing</source>
+        <translation>십자선</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>캡처</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>도움말</translation>
+    </message>
+    <message>
+        <source>Photos Directory</source>
+        <translation>사진 폴더</translation>
+    </message>
+    <message>
+        <source>Videos Directory</source>
+        <translation>동영상 폴더</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>About us...</source>
+        <translation>정보...</translation>
+    </message>
+    <message>
+        <source>Fullscreen mode</source>
+        <translation>전체 화면</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>타이머</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>켜기</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>끄기</translation>
+    </message>
+    <message>
+        <source>320*240</source>
+        <translation>320*240</translation>
+    </message>
+    <message>
+        <source>640*480</source>
+        <translation>640*480</translation>
+    </message>
+    <message>
+        <source>720*480</source>
+        <translation>720*480</translation>
+    </message>
+    <message>
+        <source>720*480 (D1)</source>
+        <translation>720*480 (D1)</translation>
+    </message>
+    <message>
+        <source>800*600</source>
+        <translation>800*600</translation>
+    </message>
+    <message>
+        <source>1280*720</source>
+        <translation>1280*720</translation>
+    </message>
+    <message>
+        <source>1280*960</source>
+        <translation>1280*960</translation>
+    </message>
+    <message>
+        <source>1280*1024</source>
+        <translation>1280*1024</translation>
+    </message>
+    <message>
+        <source>1920*1080</source>
+        <translation>1920*1080</translation>
+    </message>
+    <message>
+        <source>1600*1200</source>
+        <translation>1600*1200</translation>
+    </message>
+    <message>
+        <source>2048*1536</source>
+        <translation>2048*1536</translation>
+    </message>
+    <message>
+        <source>2320*1744</source>
+        <translation>2320*1744</translation>
+    </message>
+    <message>
+        <source>2592*1944</source>
+        <translation>2592*1944</translation>
+    </message>
+    <message>
+        <source>2816*2112 (6M)</source>
+        <translation>2816*2112 (6M)</translation>
+    </message>
+    <message>
+        <source>3072*2304 (7M)</source>
+        <translation>3072*2304 (7M)</translation>
+    </message>
+    <message>
+        <source>3264*2448 (8M)</source>
+        <translation>3264*2448 (8M)</translation>
+    </message>
+    <message>
+        <source>3488*2616 (9M)</source>
+        <translation>3488*2616 (9M)</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Language_Eng</source>
+        <translation>Language_Eng</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Language_German</source>
+        <translation>Language_German</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Language_French</source>
+        <translation>Language_French</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Language_Spanish</source>
+        <translation>Language_Spanish</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>Language_Russian</source>
+        <translation>Language_Russian</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Language_Italian</source>
+        <translation>Language_Italian</translation>
+    </message>
+    <message>
+        <source>Portugese</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>Language_Portuguese</source>
+        <translation>Language_Portuguese</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>Language_Dutch</source>
+        <translation>Language_Dutch</translation>
+    </message>
+    <message>
+        <source>Polski</source>
+        <translation>Polski</translation>
+    </message>
+    <message>
+        <source>Language_Polski</source>
+        <translation>Language_Polski</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Language_Japanese</source>
+        <translation>Language_Japanese</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>Language_Korean</source>
+        <translation>Language_Korean</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <source>Language_Chinese</source>
+        <translation>Language_Chinese</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>Українська</translation>
+    </message>
+    <message>
+        <source>Language_Ukrainian</source>
+        <translation>Language_Ukrainian</translation>
+    </message>
+    <message>
+        <source>Lithuanian</source>
+        <translation>Lietuvių</translation>
+    </message>
+    <message>
+        <source>Language_Lithuanian</source>
+        <translation>Language_Lithuanian</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Magyar</translation>
+    </message>
+    <message>
+        <source>Language_Hungarian</source>
+        <translation>Language_Hungarian</translation>
+    </message>
+    <message>
+        <source>The photo could not be saved to
+%1
+Please check that the folder exists and that you may write to it.</source>
+        <translation>사진을 다음 위치에 저장할 수 없습니다.
+%1
+폴더가 있는지, 쓰기 권한이 있는지 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded to
+%1
+Please check that the folder exists and that you may write to it.</source>
+        <translation>동영상을 다음 위치에 녹화할 수 없습니다.
+%1
+폴더가 있는지, 쓰기 권한이 있는지 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>Select Image Files</source>
+        <translation>이미지 파일 선택</translation>
+    </message>
+    <message>
+        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
+        <translation>JPEG 파일 (*.jpg);;PNG 파일 (*.png)</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>배율</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>가져오기</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>To do measurement, please execute
+calibration firstly, or confirm
+that the current display magnification is suitable
+for pictures to be taken!</source>
+        <translation>측정하려면 먼저 보정을 실행하거나,
+현재 표시 배율이
+촬영할 사진에 적합한지
+확인하십시오!</translation>
+    </message>
+    <message>
+        <source>No history magnification detected,
+please execute calibration firstly!</source>
+        <translation>저장된 배율이 없습니다.
+먼저 보정을 실행하십시오!</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>배율: </translation>
+    </message>
+    <message>
+        <source>No device detected, please connect your Microscope directly to your PC USB port!</source>
+        <translation>장치가 감지되지 않았습니다. 현미경을 PC의 USB 포트에 직접 연결하십시오!</translation>
+    </message>
+    <message>
+        <source>The microscope was found, but its camera could not be opened.
+Please check that you may use the camera (membership of the &quot;video&quot; group) and that no other program is using it.</source>
+        <translation>현미경을 찾았지만 카메라를 열 수 없습니다.
+카메라 사용 권한(&quot;video&quot; 그룹 구성원)이 있는지, 다른 프로그램이 카메라를 사용하고 있지 않은지 확인하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>MyTimer</name>
+    <message>
+        <source>Timer</source>
+        <translation>타이머</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>사진</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>동영상</translation>
+    </message>
+    <message>
+        <source>StartTime</source>
+        <translation>시작 시간</translation>
+    </message>
+    <message>
+        <source>Interval(sec):</source>
+        <translation>간격(초):</translation>
+    </message>
+    <message>
+        <source>Video time(sec):</source>
+        <translation>녹화 시간(초):</translation>
+    </message>
+    <message>
+        <source>Total Number:</source>
+        <translation>총 개수:</translation>
+    </message>
+    <message>
+        <source>Captured Number:</source>
+        <translation>촬영 개수:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>시작</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>중지</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>경고</translation>
+    </message>
+    <message>
+        <source>The start time must be later than the current system time!</source>
+        <translation>시작 시간은 현재 시스템 시간보다 늦어야 합니다!</translation>
+    </message>
+</context>
+<context>
+    <name>PenStyleAction</name>
+    <message>
+        <source>Solid line</source>
+        <translation>실선</translation>
+    </message>
+    <message>
+        <source>Dash line</source>
+        <translation>파선</translation>
+    </message>
+    <message>
+        <source>Dot line</source>
+        <translation>점선</translation>
+    </message>
+    <message>
+        <source>Dash dot line</source>
+        <translation>일점 쇄선</translation>
+    </message>
+    <message>
+        <source>Dash dot dot line</source>
+        <translation>이점 쇄선</translation>
+    </message>
+</context>
+<context>
+    <name>PenWidthAction</name>
+    <message>
+        <source>Line Width</source>
+        <translation>선 두께</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoView</name>
+    <message>
+        <source>Open</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>다른 이름으로 저장</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>모두 저장</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>모두 삭제</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1: %2.</source>
+        <translation>파일 %1에 쓸 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>Remove Pictures</source>
+        <translation>사진 제거</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected photos?</source>
+        <translation>선택한 사진을 제거하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Movies (*.mp4)</source>
+        <translation>동영상 (*.mp4)</translation>
+    </message>
+</context>
+<context>
+    <name>Player</name>
+    <message>
+        <source>FullScreen mode</source>
+        <translation>전체 화면</translation>
+    </message>
+    <message>
+        <source>Service not available</source>
+        <translation>서비스를 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>The QMediaPlayer object does not have a valid service.
+Please check the media service plugins are installed.</source>
+        <translation>QMediaPlayer 개체에 유효한 서비스가 없습니다.
+미디어 서비스 플러그인이 설치되어 있는지 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>불러오는 중...</translation>
+    </message>
+    <message>
+        <source>Media Stalled</source>
+        <translation>재생 중단됨</translation>
+    </message>
+    <message>
+        <source>Buffering %4%</source>
+        <translation>버퍼링 %4%</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~9999.99)</source>
+        <translation>정확한 배율을 입력하십시오. 그렇지 않으면 측정값이 정확하지 않습니다!
+
+ 배율 설정:(1.00~9999.99)</translation>
+    </message>
+    <message>
+        <source>Set Picture Maginification</source>
+        <translation>이미지 배율 설정</translation>
+    </message>
+    <message>
+        <source>Set Capture Maginification</source>
+        <translation>캡처 배율 설정</translation>
+    </message>
+    <message>
+        <source>Image Preview</source>
+        <translation>이미지 미리 보기</translation>
+    </message>
+    <message>
+        <source>Adjust Preview size</source>
+        <translation>미리 보기 크기 조정</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>도구</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>클립보드에 복사</translation>
+    </message>
+    <message>
+        <source>Copy file</source>
+        <translation>파일 복사</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>이전</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>다음</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>실행 취소</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>다시 실행</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>그리기</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>메모</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>측정</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>배율: </translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>편집</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>직선</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>화살표</translation>
+    </message>
+    <message>
+        <source>Freehand</source>
+        <translation>자유 곡선</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>사각형</translation>
+    </message>
+    <message>
+        <source>Any Angle Line</source>
+        <translation>임의 각도 선</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>연속선</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>원(반지름)</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>원(지름)</translation>
+    </message>
+    <message>
+        <source>Three Points Angle</source>
+        <translation>세 점 각도</translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>선 속성</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>선 색</translation>
+    </message>
+    <message>
+        <source>Text Properties</source>
+        <translation>텍스트 속성</translation>
+    </message>
+    <message>
+        <source>Choose Font</source>
+        <translation>글꼴 선택</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>텍스트 색</translation>
+    </message>
+    <message>
+        <source>Set Units</source>
+        <translation>단위 설정</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>inch</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>보정</translation>
+    </message>
+    <message>
+        <source>Set Magnification</source>
+        <translation>배율 설정</translation>
+    </message>
+    <message>
+        <source>Set Picture Magnification</source>
+        <translation>이미지 배율 설정</translation>
+    </message>
+    <message>
+        <source>Set Capture Magnification</source>
+        <translation>캡처 배율 설정</translation>
+    </message>
+    <message>
+        <source>Reset Magnification</source>
+        <translation>배율 초기화</translation>
+    </message>
+    <message>
+        <source>Reset Picture Magnification</source>
+        <translation>이미지 배율 초기화</translation>
+    </message>
+    <message>
+        <source>Reset Capture Magnification</source>
+        <translation>캡처 배율 초기화</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Kestrova Pro</source>
+        <translation>Kestrova Pro</translation>
+    </message>
+    <message>
+        <source>The Image has been modified.
+Do you want to save the changes?</source>
+        <translation>이미지가 수정되었습니다.
+변경 내용을 저장하시겠습니까?</translation>
+    </message>
+</context>
 </TS>

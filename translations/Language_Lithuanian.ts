@@ -1,4 +1,731 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="lt_LT" sourcelanguage="en_US">
+<context>
+    <name>FrameLabel</name>
+    <message>
+        <source>Press Esc to exit full-screen mode</source>
+        <translation>Paspauskite Esc, kad išeitumėte iš viso ekrano režimo</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalSettings</name>
+    <message>
+        <source>None</source>
+        <translation>Nėra</translation>
+    </message>
+</context>
+<context>
+    <name>MagnificationDlg</name>
+    <message>
+        <source>Adjust magnification</source>
+        <translation>Didinimo koregavimas</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>Vienetas:</translation>
+    </message>
+    <message>
+        <source>Actual dimension:</source>
+        <translation>Tikrasis dydis:</translation>
+    </message>
+    <message>
+        <source>Adjusted magnification:</source>
+        <translation>Koreguotas didinimas:</translation>
+    </message>
+    <message>
+        <source>Use adjusted mag. as measure mag.</source>
+        <translation>Naudoti koreguotą didinimą matavimams</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Gerai</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Photo</source>
+        <translation>Nuotrauka</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Failas</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Parinktys</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Skyra</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Data/laikas</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Kalba</translation>
+    </message>
+    <message>
+        <source>Crossing</source>
+        <translation>Taikiklis</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Fiksavimas</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Žinynas</translation>
+    </message>
+    <message>
+        <source>Photos Directory</source>
+        <translation>Nuotraukų aplankas</translation>
+    </message>
+    <message>
+        <source>Videos Directory</source>
+        <translation>Video aplankas</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Išeiti</translation>
+    </message>
+    <message>
+        <source>About us...</source>
+        <translation>Apie mus...</translation>
+    </message>
+    <message>
+        <source>Fullscreen mode</source>
+        <translation>Visas ekranas</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Laikmatis</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Įjungta</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Išjungta</translation>
+    </message>
+    <message>
+        <source>320*240</source>
+        <translation>320*240</translation>
+    </message>
+    <message>
+        <source>640*480</source>
+        <translation>640*480</translation>
+    </message>
+    <message>
+        <source>720*480</source>
+        <translation>720*480</translation>
+    </message>
+    <message>
+        <source>720*480 (D1)</source>
+        <translation>720*480 (D1)</translation>
+    </message>
+    <message>
+        <source>800*600</source>
+        <translation>800*600</translation>
+    </message>
+    <message>
+        <source>1280*720</source>
+        <translation>1280*720</translation>
+    </message>
+    <message>
+        <source>1280*960</source>
+        <translation>1280*960</translation>
+    </message>
+    <message>
+        <source>1280*1024</source>
+        <translation>1280*1024</translation>
+    </message>
+    <message>
+        <source>1920*1080</source>
+        <translation>1920*1080</translation>
+    </message>
+    <message>
+        <source>1600*1200</source>
+        <translation>1600*1200</translation>
+    </message>
+    <message>
+        <source>2048*1536</source>
+        <translation>2048*1536</translation>
+    </message>
+    <message>
+        <source>2320*1744</source>
+        <translation>2320*1744</translation>
+    </message>
+    <message>
+        <source>2592*1944</source>
+        <translation>2592*1944</translation>
+    </message>
+    <message>
+        <source>2816*2112 (6M)</source>
+        <translation>2816*2112 (6M)</translation>
+    </message>
+    <message>
+        <source>3072*2304 (7M)</source>
+        <translation>3072*2304 (7M)</translation>
+    </message>
+    <message>
+        <source>3264*2448 (8M)</source>
+        <translation>3264*2448 (8M)</translation>
+    </message>
+    <message>
+        <source>3488*2616 (9M)</source>
+        <translation>3488*2616 (9M)</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Language_Eng</source>
+        <translation>Language_Eng</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Language_German</source>
+        <translation>Language_German</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Language_French</source>
+        <translation>Language_French</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Language_Spanish</source>
+        <translation>Language_Spanish</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>Language_Russian</source>
+        <translation>Language_Russian</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Language_Italian</source>
+        <translation>Language_Italian</translation>
+    </message>
+    <message>
+        <source>Portugese</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>Language_Portuguese</source>
+        <translation>Language_Portuguese</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>Language_Dutch</source>
+        <translation>Language_Dutch</translation>
+    </message>
+    <message>
+        <source>Polski</source>
+        <translation>Polski</translation>
+    </message>
+    <message>
+        <source>Language_Polski</source>
+        <translation>Language_Polski</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Language_Japanese</source>
+        <translation>Language_Japanese</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>Language_Korean</source>
+        <translation>Language_Korean</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <source>Language_Chinese</source>
+        <translation>Language_Chinese</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>Українська</translation>
+    </message>
+    <message>
+        <source>Language_Ukrainian</source>
+        <translation>Language_Ukrainian</translation>
+    </message>
+    <message>
+        <source>Lithuanian</source>
+        <translation>Lietuvių</translation>
+    </message>
+    <message>
+        <source>Language_Lithuanian</source>
+        <translation>Language_Lithuanian</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Magyar</translation>
+    </message>
+    <message>
+        <source>Language_Hungarian</source>
+        <translation>Language_Hungarian</translation>
+    </message>
+    <message>
+        <source>The photo could not be saved to
+%1
+Please check that the folder exists and that you may write to it.</source>
+        <translation>Nepavyko įrašyti nuotraukos į
+%1
+Patikrinkite, ar aplankas yra ir ar turite teisę į jį rašyti.</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded to
+%1
+Please check that the folder exists and that you may write to it.</source>
+        <translation>Nepavyko įrašyti vaizdo įrašo į
+%1
+Patikrinkite, ar aplankas yra ir ar turite teisę į jį rašyti.</translation>
+    </message>
+    <message>
+        <source>Select Image Files</source>
+        <translation>Pasirinkite paveikslėlius</translation>
+    </message>
+    <message>
+        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
+        <translation>JPEG failai (*.jpg);;PNG failai (*.png)</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Didinimas</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importuoti</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nėra</translation>
+    </message>
+    <message>
+        <source>To do measurement, please execute
+calibration firstly, or confirm
+that the current display magnification is suitable
+for pictures to be taken!</source>
+        <translation>Norėdami matuoti, pirmiausia atlikite
+kalibravimą arba patvirtinkite,
+kad dabartinis rodymo didinimas tinka
+būsimoms nuotraukoms!</translation>
+    </message>
+    <message>
+        <source>No history magnification detected,
+please execute calibration firstly!</source>
+        <translation>Išsaugoto didinimo nerasta,
+pirmiausia atlikite kalibravimą!</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Didinimas: </translation>
+    </message>
+    <message>
+        <source>No device detected, please connect your Microscope directly to your PC USB port!</source>
+        <translation>Įrenginys neaptiktas, prijunkite mikroskopą tiesiai prie kompiuterio USB prievado!</translation>
+    </message>
+    <message>
+        <source>The microscope was found, but its camera could not be opened.
+Please check that you may use the camera (membership of the &quot;video&quot; group) and that no other program is using it.</source>
+        <translation>Mikroskopas rastas, bet nepavyko atverti jo kameros.
+Patikrinkite, ar turite teisę naudoti kamerą (narystė grupėje &quot;video&quot;) ir ar jos nenaudoja kita programa.</translation>
+    </message>
+</context>
+<context>
+    <name>MyTimer</name>
+    <message>
+        <source>Timer</source>
+        <translation>Laikmatis</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Nuotrauka</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>StartTime</source>
+        <translation>Pradžios laikas</translation>
+    </message>
+    <message>
+        <source>Interval(sec):</source>
+        <translation>Intervalas (s):</translation>
+    </message>
+    <message>
+        <source>Video time(sec):</source>
+        <translation>Įrašo trukmė (s):</translation>
+    </message>
+    <message>
+        <source>Total Number:</source>
+        <translation>Iš viso:</translation>
+    </message>
+    <message>
+        <source>Captured Number:</source>
+        <translation>Užfiksuota:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Pradėti</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stabdyti</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Užverti</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Įspėjimas</translation>
+    </message>
+    <message>
+        <source>The start time must be later than the current system time!</source>
+        <translation>Pradžios laikas turi būti vėlesnis nei dabartinis sistemos laikas!</translation>
+    </message>
+</context>
+<context>
+    <name>PenStyleAction</name>
+    <message>
+        <source>Solid line</source>
+        <translation>Ištisinė linija</translation>
+    </message>
+    <message>
+        <source>Dash line</source>
+        <translation>Brūkšninė linija</translation>
+    </message>
+    <message>
+        <source>Dot line</source>
+        <translation>Taškinė linija</translation>
+    </message>
+    <message>
+        <source>Dash dot line</source>
+        <translation>Brūkšnys-taškas</translation>
+    </message>
+    <message>
+        <source>Dash dot dot line</source>
+        <translation>Brūkšnys-taškas-taškas</translation>
+    </message>
+</context>
+<context>
+    <name>PenWidthAction</name>
+    <message>
+        <source>Line Width</source>
+        <translation>Linijos storis</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoView</name>
+    <message>
+        <source>Open</source>
+        <translation>Atverti</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Įrašyti kaip</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Įrašyti viską</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopijuoti</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Šalinti</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Šalinti viską</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1: %2.</source>
+        <translation>Nepavyko įrašyti failo %1: %2.</translation>
+    </message>
+    <message>
+        <source>Remove Pictures</source>
+        <translation>Pašalinti paveikslėlius</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected photos?</source>
+        <translation>Ar tikrai norite pašalinti pažymėtas nuotraukas?</translation>
+    </message>
+    <message>
+        <source>Movies (*.mp4)</source>
+        <translation>Video (*.mp4)</translation>
+    </message>
+</context>
+<context>
+    <name>Player</name>
+    <message>
+        <source>FullScreen mode</source>
+        <translation>Visas ekranas</translation>
+    </message>
+    <message>
+        <source>Service not available</source>
+        <translation>Paslauga nepasiekiama</translation>
+    </message>
+    <message>
+        <source>The QMediaPlayer object does not have a valid service.
+Please check the media service plugins are installed.</source>
+        <translation>QMediaPlayer objektas neturi tinkamos paslaugos.
+Patikrinkite, ar įdiegti medijos paslaugos papildiniai.</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Įkeliama...</translation>
+    </message>
+    <message>
+        <source>Media Stalled</source>
+        <translation>Atkūrimas sustojo</translation>
+    </message>
+    <message>
+        <source>Buffering %4%</source>
+        <translation>Buferizuojama %4%</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>None</source>
+        <translation>Nėra</translation>
+    </message>
+    <message>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~9999.99)</source>
+        <translation>Įveskite tikslų didinimą, kitaip matavimo reikšmės bus neteisingos!
+
+ Nustatykite didinimą:(1.00~9999.99)</translation>
+    </message>
+    <message>
+        <source>Set Picture Maginification</source>
+        <translation>Nustatyti paveikslėlio didinimą</translation>
+    </message>
+    <message>
+        <source>Set Capture Maginification</source>
+        <translation>Nustatyti fiksavimo didinimą</translation>
+    </message>
+    <message>
+        <source>Image Preview</source>
+        <translation>Paveikslėlio peržiūra</translation>
+    </message>
+    <message>
+        <source>Adjust Preview size</source>
+        <translation>Keisti peržiūros dydį</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Įrankiai</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Įrašyti</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Kopijuoti į iškarpinę</translation>
+    </message>
+    <message>
+        <source>Copy file</source>
+        <translation>Kopijuoti failą</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Ankstesnis</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Kitas</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Atšaukti</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Grąžinti</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Piešimas</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Pastaba</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Matavimas</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Didinimas: </translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Taisa</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linija</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Rodyklė</translation>
+    </message>
+    <message>
+        <source>Freehand</source>
+        <translation>Laisva ranka</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Stačiakampis</translation>
+    </message>
+    <message>
+        <source>Any Angle Line</source>
+        <translation>Bet kokio kampo linija</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>Laužtė</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Apskritimas (spindulys)</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Apskritimas (skersmuo)</translation>
+    </message>
+    <message>
+        <source>Three Points Angle</source>
+        <translation>Trijų taškų kampas</translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>Linijos savybės</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>Linijos spalva</translation>
+    </message>
+    <message>
+        <source>Text Properties</source>
+        <translation>Teksto savybės</translation>
+    </message>
+    <message>
+        <source>Choose Font</source>
+        <translation>Pasirinkti šriftą</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Teksto spalva</translation>
+    </message>
+    <message>
+        <source>Set Units</source>
+        <translation>Nustatyti vienetus</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>inch</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibravimas</translation>
+    </message>
+    <message>
+        <source>Set Magnification</source>
+        <translation>Nustatyti didinimą</translation>
+    </message>
+    <message>
+        <source>Set Picture Magnification</source>
+        <translation>Nustatyti paveikslėlio didinimą</translation>
+    </message>
+    <message>
+        <source>Set Capture Magnification</source>
+        <translation>Nustatyti fiksavimo didinimą</translation>
+    </message>
+    <message>
+        <source>Reset Magnification</source>
+        <translation>Atstatyti didinimą</translation>
+    </message>
+    <message>
+        <source>Reset Picture Magnification</source>
+        <translation>Atstatyti paveikslėlio didinimą</translation>
+    </message>
+    <message>
+        <source>Reset Capture Magnification</source>
+        <translation>Atstatyti fiksavimo didinimą</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Kestrova Pro</source>
+        <translation>Kestrova Pro</translation>
+    </message>
+    <message>
+        <source>The Image has been modified.
+Do you want to save the changes?</source>
+        <translation>Paveikslėlis pakeistas.
+Ar norite įrašyti pakeitimus?</translation>
+    </message>
+</context>
 </TS>

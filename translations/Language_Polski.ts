@@ -1,4 +1,731 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL" sourcelanguage="en_US">
+<context>
+    <name>FrameLabel</name>
+    <message>
+        <source>Press Esc to exit full-screen mode</source>
+        <translation>Naciśnij Esc, aby wyjść z trybu pełnoekranowego</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalSettings</name>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+</context>
+<context>
+    <name>MagnificationDlg</name>
+    <message>
+        <source>Adjust magnification</source>
+        <translation>Dostosuj powiększenie</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>Jednostka:</translation>
+    </message>
+    <message>
+        <source>Actual dimension:</source>
+        <translation>Rzeczywisty wymiar:</translation>
+    </message>
+    <message>
+        <source>Adjusted magnification:</source>
+        <translation>Skorygowane powiększenie:</translation>
+    </message>
+    <message>
+        <source>Use adjusted mag. as measure mag.</source>
+        <translation>Użyj skorygowanego powiększenia do pomiarów</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Photo</source>
+        <translation>Zdjęcie</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Wideo</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Rozdzielczość</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Data/godzina</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>Crossing</source>
+        <translation>Celownik</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Przechwytywanie</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Photos Directory</source>
+        <translation>Folder zdjęć</translation>
+    </message>
+    <message>
+        <source>Videos Directory</source>
+        <translation>Folder wideo</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>About us...</source>
+        <translation>O programie...</translation>
+    </message>
+    <message>
+        <source>Fullscreen mode</source>
+        <translation>Tryb pełnoekranowy</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Minutnik</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Włączone</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Wyłączone</translation>
+    </message>
+    <message>
+        <source>320*240</source>
+        <translation>320*240</translation>
+    </message>
+    <message>
+        <source>640*480</source>
+        <translation>640*480</translation>
+    </message>
+    <message>
+        <source>720*480</source>
+        <translation>720*480</translation>
+    </message>
+    <message>
+        <source>720*480 (D1)</source>
+        <translation>720*480 (D1)</translation>
+    </message>
+    <message>
+        <source>800*600</source>
+        <translation>800*600</translation>
+    </message>
+    <message>
+        <source>1280*720</source>
+        <translation>1280*720</translation>
+    </message>
+    <message>
+        <source>1280*960</source>
+        <translation>1280*960</translation>
+    </message>
+    <message>
+        <source>1280*1024</source>
+        <translation>1280*1024</translation>
+    </message>
+    <message>
+        <source>1920*1080</source>
+        <translation>1920*1080</translation>
+    </message>
+    <message>
+        <source>1600*1200</source>
+        <translation>1600*1200</translation>
+    </message>
+    <message>
+        <source>2048*1536</source>
+        <translation>2048*1536</translation>
+    </message>
+    <message>
+        <source>2320*1744</source>
+        <translation>2320*1744</translation>
+    </message>
+    <message>
+        <source>2592*1944</source>
+        <translation>2592*1944</translation>
+    </message>
+    <message>
+        <source>2816*2112 (6M)</source>
+        <translation>2816*2112 (6M)</translation>
+    </message>
+    <message>
+        <source>3072*2304 (7M)</source>
+        <translation>3072*2304 (7M)</translation>
+    </message>
+    <message>
+        <source>3264*2448 (8M)</source>
+        <translation>3264*2448 (8M)</translation>
+    </message>
+    <message>
+        <source>3488*2616 (9M)</source>
+        <translation>3488*2616 (9M)</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Language_Eng</source>
+        <translation>Language_Eng</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Language_German</source>
+        <translation>Language_German</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Language_French</source>
+        <translation>Language_French</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Language_Spanish</source>
+        <translation>Language_Spanish</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>Language_Russian</source>
+        <translation>Language_Russian</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Language_Italian</source>
+        <translation>Language_Italian</translation>
+    </message>
+    <message>
+        <source>Portugese</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>Language_Portuguese</source>
+        <translation>Language_Portuguese</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>Language_Dutch</source>
+        <translation>Language_Dutch</translation>
+    </message>
+    <message>
+        <source>Polski</source>
+        <translation>Polski</translation>
+    </message>
+    <message>
+        <source>Language_Polski</source>
+        <translation>Language_Polski</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Language_Japanese</source>
+        <translation>Language_Japanese</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>Language_Korean</source>
+        <translation>Language_Korean</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <source>Language_Chinese</source>
+        <translation>Language_Chinese</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>Українська</translation>
+    </message>
+    <message>
+        <source>Language_Ukrainian</source>
+        <translation>Language_Ukrainian</translation>
+    </message>
+    <message>
+        <source>Lithuanian</source>
+        <translation>Lietuvių</translation>
+    </message>
+    <message>
+        <source>Language_Lithuanian</source>
+        <translation>Language_Lithuanian</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Magyar</translation>
+    </message>
+    <message>
+        <source>Language_Hungarian</source>
+        <translation>Language_Hungarian</translation>
+    </message>
+    <message>
+        <source>The photo could not be saved to
+%1
+Please check that the folder exists and that you may write to it.</source>
+        <translation>Nie można zapisać zdjęcia w
+%1
+Sprawdź, czy folder istnieje i czy masz uprawnienia do zapisu w nim.</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded to
+%1
+Please check that the folder exists and that you may write to it.</source>
+        <translation>Nie można nagrać wideo w
+%1
+Sprawdź, czy folder istnieje i czy masz uprawnienia do zapisu w nim.</translation>
+    </message>
+    <message>
+        <source>Select Image Files</source>
+        <translation>Wybierz pliki obrazów</translation>
+    </message>
+    <message>
+        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
+        <translation>Pliki JPEG (*.jpg);;Pliki PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Powiększenie</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importuj</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>To do measurement, please execute
+calibration firstly, or confirm
+that the current display magnification is suitable
+for pictures to be taken!</source>
+        <translation>Aby wykonać pomiar, najpierw przeprowadź
+kalibrację lub potwierdź,
+że bieżące powiększenie obrazu jest odpowiednie
+dla wykonywanych zdjęć!</translation>
+    </message>
+    <message>
+        <source>No history magnification detected,
+please execute calibration firstly!</source>
+        <translation>Nie znaleziono zapisanego powiększenia,
+najpierw przeprowadź kalibrację!</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Powiększenie: </translation>
+    </message>
+    <message>
+        <source>No device detected, please connect your Microscope directly to your PC USB port!</source>
+        <translation>Nie wykryto urządzenia. Podłącz mikroskop bezpośrednio do portu USB komputera!</translation>
+    </message>
+    <message>
+        <source>The microscope was found, but its camera could not be opened.
+Please check that you may use the camera (membership of the &quot;video&quot; group) and that no other program is using it.</source>
+        <translation>Znaleziono mikroskop, ale nie można otworzyć jego kamery.
+Sprawdź, czy masz dostęp do kamery (członkostwo w grupie &quot;video&quot;) i czy żaden inny program jej nie używa.</translation>
+    </message>
+</context>
+<context>
+    <name>MyTimer</name>
+    <message>
+        <source>Timer</source>
+        <translation>Minutnik</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Zdjęcie</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Wideo</translation>
+    </message>
+    <message>
+        <source>StartTime</source>
+        <translation>Czas rozpoczęcia</translation>
+    </message>
+    <message>
+        <source>Interval(sec):</source>
+        <translation>Odstęp (s):</translation>
+    </message>
+    <message>
+        <source>Video time(sec):</source>
+        <translation>Czas nagrania (s):</translation>
+    </message>
+    <message>
+        <source>Total Number:</source>
+        <translation>Łączna liczba:</translation>
+    </message>
+    <message>
+        <source>Captured Number:</source>
+        <translation>Wykonano:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>The start time must be later than the current system time!</source>
+        <translation>Czas rozpoczęcia musi być późniejszy niż bieżący czas systemowy!</translation>
+    </message>
+</context>
+<context>
+    <name>PenStyleAction</name>
+    <message>
+        <source>Solid line</source>
+        <translation>Linia ciągła</translation>
+    </message>
+    <message>
+        <source>Dash line</source>
+        <translation>Linia kreskowa</translation>
+    </message>
+    <message>
+        <source>Dot line</source>
+        <translation>Linia kropkowa</translation>
+    </message>
+    <message>
+        <source>Dash dot line</source>
+        <translation>Linia kreska-kropka</translation>
+    </message>
+    <message>
+        <source>Dash dot dot line</source>
+        <translation>Linia kreska-kropka-kropka</translation>
+    </message>
+</context>
+<context>
+    <name>PenWidthAction</name>
+    <message>
+        <source>Line Width</source>
+        <translation>Grubość linii</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoView</name>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Zapisz wszystko</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Usuń wszystko</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1: %2.</source>
+        <translation>Nie można zapisać pliku %1: %2.</translation>
+    </message>
+    <message>
+        <source>Remove Pictures</source>
+        <translation>Usuń zdjęcia</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected photos?</source>
+        <translation>Czy na pewno chcesz usunąć zaznaczone zdjęcia?</translation>
+    </message>
+    <message>
+        <source>Movies (*.mp4)</source>
+        <translation>Filmy (*.mp4)</translation>
+    </message>
+</context>
+<context>
+    <name>Player</name>
+    <message>
+        <source>FullScreen mode</source>
+        <translation>Tryb pełnoekranowy</translation>
+    </message>
+    <message>
+        <source>Service not available</source>
+        <translation>Usługa niedostępna</translation>
+    </message>
+    <message>
+        <source>The QMediaPlayer object does not have a valid service.
+Please check the media service plugins are installed.</source>
+        <translation>Obiekt QMediaPlayer nie ma prawidłowej usługi.
+Sprawdź, czy wtyczki usługi multimedialnej są zainstalowane.</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Wczytywanie...</translation>
+    </message>
+    <message>
+        <source>Media Stalled</source>
+        <translation>Odtwarzanie wstrzymane</translation>
+    </message>
+    <message>
+        <source>Buffering %4%</source>
+        <translation>Buforowanie %4%</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~9999.99)</source>
+        <translation>Wprowadź dokładne powiększenie, w przeciwnym razie wyniki pomiarów będą błędne!
+
+ Ustaw powiększenie:(1.00~9999.99)</translation>
+    </message>
+    <message>
+        <source>Set Picture Maginification</source>
+        <translation>Ustaw powiększenie obrazu</translation>
+    </message>
+    <message>
+        <source>Set Capture Maginification</source>
+        <translation>Ustaw powiększenie przechwytywania</translation>
+    </message>
+    <message>
+        <source>Image Preview</source>
+        <translation>Podgląd obrazu</translation>
+    </message>
+    <message>
+        <source>Adjust Preview size</source>
+        <translation>Dostosuj rozmiar podglądu</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Narzędzia</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Kopiuj do schowka</translation>
+    </message>
+    <message>
+        <source>Copy file</source>
+        <translation>Kopiuj plik</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Poprzedni</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Następny</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Rysowanie</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notatka</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Pomiar</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Powiększenie: </translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edycja</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linia</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Strzałka</translation>
+    </message>
+    <message>
+        <source>Freehand</source>
+        <translation>Odręcznie</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Prostokąt</translation>
+    </message>
+    <message>
+        <source>Any Angle Line</source>
+        <translation>Linia pod dowolnym kątem</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>Linia łamana</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Okrąg (promień)</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Okrąg (średnica)</translation>
+    </message>
+    <message>
+        <source>Three Points Angle</source>
+        <translation>Kąt z trzech punktów</translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>Właściwości linii</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>Kolor linii</translation>
+    </message>
+    <message>
+        <source>Text Properties</source>
+        <translation>Właściwości tekstu</translation>
+    </message>
+    <message>
+        <source>Choose Font</source>
+        <translation>Wybierz czcionkę</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Kolor tekstu</translation>
+    </message>
+    <message>
+        <source>Set Units</source>
+        <translation>Ustaw jednostki</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>inch</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibracja</translation>
+    </message>
+    <message>
+        <source>Set Magnification</source>
+        <translation>Ustaw powiększenie</translation>
+    </message>
+    <message>
+        <source>Set Picture Magnification</source>
+        <translation>Ustaw powiększenie obrazu</translation>
+    </message>
+    <message>
+        <source>Set Capture Magnification</source>
+        <translation>Ustaw powiększenie przechwytywania</translation>
+    </message>
+    <message>
+        <source>Reset Magnification</source>
+        <translation>Resetuj powiększenie</translation>
+    </message>
+    <message>
+        <source>Reset Picture Magnification</source>
+        <translation>Resetuj powiększenie obrazu</translation>
+    </message>
+    <message>
+        <source>Reset Capture Magnification</source>
+        <translation>Resetuj powiększenie przechwytywania</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Kestrova Pro</source>
+        <translation>Kestrova Pro</translation>
+    </message>
+    <message>
+        <source>The Image has been modified.
+Do you want to save the changes?</source>
+        <translation>Obraz został zmodyfikowany.
+Czy chcesz zapisać zmiany?</translation>
+    </message>
+</context>
 </TS>

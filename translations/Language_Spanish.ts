@@ -1,4 +1,731 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en_US">
+<context>
+    <name>FrameLabel</name>
+    <message>
+        <source>Press Esc to exit full-screen mode</source>
+        <translation>Pulse Esc para salir del modo de pantalla completa</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalSettings</name>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+</context>
+<context>
+    <name>MagnificationDlg</name>
+    <message>
+        <source>Adjust magnification</source>
+        <translation>Ajustar aumento</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>Unidad:</translation>
+    </message>
+    <message>
+        <source>Actual dimension:</source>
+        <translation>Dimensión real:</translation>
+    </message>
+    <message>
+        <source>Adjusted magnification:</source>
+        <translation>Aumento ajustado:</translation>
+    </message>
+    <message>
+        <source>Use adjusted mag. as measure mag.</source>
+        <translation>Usar el aumento ajustado para medir</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolución</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Fecha/Hora</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Crossing</source>
+        <translation>Retícula</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Captura</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Photos Directory</source>
+        <translation>Carpeta de fotos</translation>
+    </message>
+    <message>
+        <source>Videos Directory</source>
+        <translation>Carpeta de vídeos</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>About us...</source>
+        <translation>Acerca de...</translation>
+    </message>
+    <message>
+        <source>Fullscreen mode</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Temporizador</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>320*240</source>
+        <translation>320*240</translation>
+    </message>
+    <message>
+        <source>640*480</source>
+        <translation>640*480</translation>
+    </message>
+    <message>
+        <source>720*480</source>
+        <translation>720*480</translation>
+    </message>
+    <message>
+        <source>720*480 (D1)</source>
+        <translation>720*480 (D1)</translation>
+    </message>
+    <message>
+        <source>800*600</source>
+        <translation>800*600</translation>
+    </message>
+    <message>
+        <source>1280*720</source>
+        <translation>1280*720</translation>
+    </message>
+    <message>
+        <source>1280*960</source>
+        <translation>1280*960</translation>
+    </message>
+    <message>
+        <source>1280*1024</source>
+        <translation>1280*1024</translation>
+    </message>
+    <message>
+        <source>1920*1080</source>
+        <translation>1920*1080</translation>
+    </message>
+    <message>
+        <source>1600*1200</source>
+        <translation>1600*1200</translation>
+    </message>
+    <message>
+        <source>2048*1536</source>
+        <translation>2048*1536</translation>
+    </message>
+    <message>
+        <source>2320*1744</source>
+        <translation>2320*1744</translation>
+    </message>
+    <message>
+        <source>2592*1944</source>
+        <translation>2592*1944</translation>
+    </message>
+    <message>
+        <source>2816*2112 (6M)</source>
+        <translation>2816*2112 (6M)</translation>
+    </message>
+    <message>
+        <source>3072*2304 (7M)</source>
+        <translation>3072*2304 (7M)</translation>
+    </message>
+    <message>
+        <source>3264*2448 (8M)</source>
+        <translation>3264*2448 (8M)</translation>
+    </message>
+    <message>
+        <source>3488*2616 (9M)</source>
+        <translation>3488*2616 (9M)</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Language_Eng</source>
+        <translation>Language_Eng</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Language_German</source>
+        <translation>Language_German</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Language_French</source>
+        <translation>Language_French</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Language_Spanish</source>
+        <translation>Language_Spanish</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>Language_Russian</source>
+        <translation>Language_Russian</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Language_Italian</source>
+        <translation>Language_Italian</translation>
+    </message>
+    <message>
+        <source>Portugese</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>Language_Portuguese</source>
+        <translation>Language_Portuguese</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>Language_Dutch</source>
+        <translation>Language_Dutch</translation>
+    </message>
+    <message>
+        <source>Polski</source>
+        <translation>Polski</translation>
+    </message>
+    <message>
+        <source>Language_Polski</source>
+        <translation>Language_Polski</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Language_Japanese</source>
+        <translation>Language_Japanese</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>Language_Korean</source>
+        <translation>Language_Korean</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <source>Language_Chinese</source>
+        <translation>Language_Chinese</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>Українська</translation>
+    </message>
+    <message>
+        <source>Language_Ukrainian</source>
+        <translation>Language_Ukrainian</translation>
+    </message>
+    <message>
+        <source>Lithuanian</source>
+        <translation>Lietuvių</translation>
+    </message>
+    <message>
+        <source>Language_Lithuanian</source>
+        <translation>Language_Lithuanian</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Magyar</translation>
+    </message>
+    <message>
+        <source>Language_Hungarian</source>
+        <translation>Language_Hungarian</translation>
+    </message>
+    <message>
+        <source>The photo could not be saved to
+%1
+Please check that the folder exists and that you may write to it.</source>
+        <translation>No se pudo guardar la foto en
+%1
+Compruebe que la carpeta existe y que tiene permiso de escritura en ella.</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded to
+%1
+Please check that the folder exists and that you may write to it.</source>
+        <translation>No se pudo grabar el vídeo en
+%1
+Compruebe que la carpeta existe y que tiene permiso de escritura en ella.</translation>
+    </message>
+    <message>
+        <source>Select Image Files</source>
+        <translation>Seleccionar imágenes</translation>
+    </message>
+    <message>
+        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
+        <translation>Archivos JPEG (*.jpg);;Archivos PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Aumento</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>To do measurement, please execute
+calibration firstly, or confirm
+that the current display magnification is suitable
+for pictures to be taken!</source>
+        <translation>Para realizar mediciones, ejecute primero
+una calibración o confirme
+que el aumento de visualización actual es adecuado
+para las fotos que va a tomar.</translation>
+    </message>
+    <message>
+        <source>No history magnification detected,
+please execute calibration firstly!</source>
+        <translation>No se ha encontrado ningún aumento guardado;
+ejecute primero una calibración.</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Aumento: </translation>
+    </message>
+    <message>
+        <source>No device detected, please connect your Microscope directly to your PC USB port!</source>
+        <translation>No se ha detectado ningún dispositivo. Conecte el microscopio directamente a un puerto USB de su PC.</translation>
+    </message>
+    <message>
+        <source>The microscope was found, but its camera could not be opened.
+Please check that you may use the camera (membership of the &quot;video&quot; group) and that no other program is using it.</source>
+        <translation>Se ha encontrado el microscopio, pero no se pudo abrir su cámara.
+Compruebe que tiene permiso para usar la cámara (pertenencia al grupo &quot;video&quot;) y que ningún otro programa la está usando.</translation>
+    </message>
+</context>
+<context>
+    <name>MyTimer</name>
+    <message>
+        <source>Timer</source>
+        <translation>Temporizador</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>StartTime</source>
+        <translation>Hora de inicio</translation>
+    </message>
+    <message>
+        <source>Interval(sec):</source>
+        <translation>Intervalo (s):</translation>
+    </message>
+    <message>
+        <source>Video time(sec):</source>
+        <translation>Duración del vídeo (s):</translation>
+    </message>
+    <message>
+        <source>Total Number:</source>
+        <translation>Número total:</translation>
+    </message>
+    <message>
+        <source>Captured Number:</source>
+        <translation>Capturas realizadas:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>The start time must be later than the current system time!</source>
+        <translation>La hora de inicio debe ser posterior a la hora actual del sistema.</translation>
+    </message>
+</context>
+<context>
+    <name>PenStyleAction</name>
+    <message>
+        <source>Solid line</source>
+        <translation>Línea continua</translation>
+    </message>
+    <message>
+        <source>Dash line</source>
+        <translation>Línea discontinua</translation>
+    </message>
+    <message>
+        <source>Dot line</source>
+        <translation>Línea de puntos</translation>
+    </message>
+    <message>
+        <source>Dash dot line</source>
+        <translation>Línea de raya y punto</translation>
+    </message>
+    <message>
+        <source>Dash dot dot line</source>
+        <translation>Línea de raya y dos puntos</translation>
+    </message>
+</context>
+<context>
+    <name>PenWidthAction</name>
+    <message>
+        <source>Line Width</source>
+        <translation>Grosor de línea</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoView</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Guardar todo</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Eliminar todo</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1: %2.</source>
+        <translation>No se puede escribir el archivo %1: %2.</translation>
+    </message>
+    <message>
+        <source>Remove Pictures</source>
+        <translation>Eliminar imágenes</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected photos?</source>
+        <translation>¿Seguro que desea eliminar las fotos seleccionadas?</translation>
+    </message>
+    <message>
+        <source>Movies (*.mp4)</source>
+        <translation>Vídeos (*.mp4)</translation>
+    </message>
+</context>
+<context>
+    <name>Player</name>
+    <message>
+        <source>FullScreen mode</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Service not available</source>
+        <translation>Servicio no disponible</translation>
+    </message>
+    <message>
+        <source>The QMediaPlayer object does not have a valid service.
+Please check the media service plugins are installed.</source>
+        <translation>El objeto QMediaPlayer no tiene un servicio válido.
+Compruebe que los complementos del servicio multimedia están instalados.</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Cargando...</translation>
+    </message>
+    <message>
+        <source>Media Stalled</source>
+        <translation>Reproducción detenida</translation>
+    </message>
+    <message>
+        <source>Buffering %4%</source>
+        <translation>Almacenando en búfer %4%</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~9999.99)</source>
+        <translation>Introduzca el aumento exacto; de lo contrario, las mediciones no serán correctas.
+
+ Establecer aumento:(1.00~9999.99)</translation>
+    </message>
+    <message>
+        <source>Set Picture Maginification</source>
+        <translation>Establecer aumento de la imagen</translation>
+    </message>
+    <message>
+        <source>Set Capture Maginification</source>
+        <translation>Establecer aumento de captura</translation>
+    </message>
+    <message>
+        <source>Image Preview</source>
+        <translation>Vista previa de la imagen</translation>
+    </message>
+    <message>
+        <source>Adjust Preview size</source>
+        <translation>Ajustar el tamaño de la vista previa</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copiar al portapapeles</translation>
+    </message>
+    <message>
+        <source>Copy file</source>
+        <translation>Copiar archivo</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Dibujo</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Medición</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Aumento: </translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Flecha</translation>
+    </message>
+    <message>
+        <source>Freehand</source>
+        <translation>Mano alzada</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>Any Angle Line</source>
+        <translation>Línea de ángulo libre</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>Polilínea</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Círculo (radio)</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Círculo (diámetro)</translation>
+    </message>
+    <message>
+        <source>Three Points Angle</source>
+        <translation>Ángulo de tres puntos</translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>Propiedades de línea</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>Color de línea</translation>
+    </message>
+    <message>
+        <source>Text Properties</source>
+        <translation>Propiedades de texto</translation>
+    </message>
+    <message>
+        <source>Choose Font</source>
+        <translation>Elegir fuente</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Color de texto</translation>
+    </message>
+    <message>
+        <source>Set Units</source>
+        <translation>Establecer unidades</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>inch</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibración</translation>
+    </message>
+    <message>
+        <source>Set Magnification</source>
+        <translation>Establecer aumento</translation>
+    </message>
+    <message>
+        <source>Set Picture Magnification</source>
+        <translation>Establecer aumento de la imagen</translation>
+    </message>
+    <message>
+        <source>Set Capture Magnification</source>
+        <translation>Establecer aumento de captura</translation>
+    </message>
+    <message>
+        <source>Reset Magnification</source>
+        <translation>Restablecer aumento</translation>
+    </message>
+    <message>
+        <source>Reset Picture Magnification</source>
+        <translation>Restablecer aumento de la imagen</translation>
+    </message>
+    <message>
+        <source>Reset Capture Magnification</source>
+        <translation>Restablecer aumento de captura</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Kestrova Pro</source>
+        <translation>Kestrova Pro</translation>
+    </message>
+    <message>
+        <source>The Image has been modified.
+Do you want to save the changes?</source>
+        <translation>La imagen se ha modificado.
+¿Desea guardar los cambios?</translation>
+    </message>
+</context>
 </TS>

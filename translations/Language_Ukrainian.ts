@@ -1,4 +1,731 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA" sourcelanguage="en_US">
+<context>
+    <name>FrameLabel</name>
+    <message>
+        <source>Press Esc to exit full-screen mode</source>
+        <translation>Натисніть Esc, щоб вийти з повноекранного режиму</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalSettings</name>
+    <message>
+        <source>None</source>
+        <translation>Немає</translation>
+    </message>
+</context>
+<context>
+    <name>MagnificationDlg</name>
+    <message>
+        <source>Adjust magnification</source>
+        <translation>Налаштування збільшення</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>Одиниця:</translation>
+    </message>
+    <message>
+        <source>Actual dimension:</source>
+        <translation>Фактичний розмір:</translation>
+    </message>
+    <message>
+        <source>Adjusted magnification:</source>
+        <translation>Скориговане збільшення:</translation>
+    </message>
+    <message>
+        <source>Use adjusted mag. as measure mag.</source>
+        <translation>Використовувати нове збільшення для вимірювань</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Гаразд</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Photo</source>
+        <translation>Фото</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Відео</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметри</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Роздільна здатність</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Дата/час</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Мова</translation>
+    </message>
+    <message>
+        <source>Crossing</source>
+        <translation>Перехрестя</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Зйомка</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Довідка</translation>
+    </message>
+    <message>
+        <source>Photos Directory</source>
+        <translation>Тека фотографій</translation>
+    </message>
+    <message>
+        <source>Videos Directory</source>
+        <translation>Тека відео</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Вихід</translation>
+    </message>
+    <message>
+        <source>About us...</source>
+        <translation>Про програму...</translation>
+    </message>
+    <message>
+        <source>Fullscreen mode</source>
+        <translation>Повноекранний режим</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Таймер</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Увімк.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Вимк.</translation>
+    </message>
+    <message>
+        <source>320*240</source>
+        <translation>320*240</translation>
+    </message>
+    <message>
+        <source>640*480</source>
+        <translation>640*480</translation>
+    </message>
+    <message>
+        <source>720*480</source>
+        <translation>720*480</translation>
+    </message>
+    <message>
+        <source>720*480 (D1)</source>
+        <translation>720*480 (D1)</translation>
+    </message>
+    <message>
+        <source>800*600</source>
+        <translation>800*600</translation>
+    </message>
+    <message>
+        <source>1280*720</source>
+        <translation>1280*720</translation>
+    </message>
+    <message>
+        <source>1280*960</source>
+        <translation>1280*960</translation>
+    </message>
+    <message>
+        <source>1280*1024</source>
+        <translation>1280*1024</translation>
+    </message>
+    <message>
+        <source>1920*1080</source>
+        <translation>1920*1080</translation>
+    </message>
+    <message>
+        <source>1600*1200</source>
+        <translation>1600*1200</translation>
+    </message>
+    <message>
+        <source>2048*1536</source>
+        <translation>2048*1536</translation>
+    </message>
+    <message>
+        <source>2320*1744</source>
+        <translation>2320*1744</translation>
+    </message>
+    <message>
+        <source>2592*1944</source>
+        <translation>2592*1944</translation>
+    </message>
+    <message>
+        <source>2816*2112 (6M)</source>
+        <translation>2816*2112 (6M)</translation>
+    </message>
+    <message>
+        <source>3072*2304 (7M)</source>
+        <translation>3072*2304 (7M)</translation>
+    </message>
+    <message>
+        <source>3264*2448 (8M)</source>
+        <translation>3264*2448 (8M)</translation>
+    </message>
+    <message>
+        <source>3488*2616 (9M)</source>
+        <translation>3488*2616 (9M)</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Language_Eng</source>
+        <translation>Language_Eng</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Language_German</source>
+        <translation>Language_German</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Language_French</source>
+        <translation>Language_French</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Language_Spanish</source>
+        <translation>Language_Spanish</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>Language_Russian</source>
+        <translation>Language_Russian</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Language_Italian</source>
+        <translation>Language_Italian</translation>
+    </message>
+    <message>
+        <source>Portugese</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>Language_Portuguese</source>
+        <translation>Language_Portuguese</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>Language_Dutch</source>
+        <translation>Language_Dutch</translation>
+    </message>
+    <message>
+        <source>Polski</source>
+        <translation>Polski</translation>
+    </message>
+    <message>
+        <source>Language_Polski</source>
+        <translation>Language_Polski</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Language_Japanese</source>
+        <translation>Language_Japanese</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>Language_Korean</source>
+        <translation>Language_Korean</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <source>Language_Chinese</source>
+        <translation>Language_Chinese</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>Українська</translation>
+    </message>
+    <message>
+        <source>Language_Ukrainian</source>
+        <translation>Language_Ukrainian</translation>
+    </message>
+    <message>
+        <source>Lithuanian</source>
+        <translation>Lietuvių</translation>
+    </message>
+    <message>
+        <source>Language_Lithuanian</source>
+        <translation>Language_Lithuanian</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Magyar</translation>
+    </message>
+    <message>
+        <source>Language_Hungarian</source>
+        <translation>Language_Hungarian</translation>
+    </message>
+    <message>
+        <source>The photo could not be saved to
+%1
+Please check that the folder exists and that you may write to it.</source>
+        <translation>Не вдалося зберегти фотографію в
+%1
+Переконайтеся, що тека існує і ви маєте право запису до неї.</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded to
+%1
+Please check that the folder exists and that you may write to it.</source>
+        <translation>Не вдалося записати відео в
+%1
+Переконайтеся, що тека існує і ви маєте право запису до неї.</translation>
+    </message>
+    <message>
+        <source>Select Image Files</source>
+        <translation>Вибір зображень</translation>
+    </message>
+    <message>
+        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
+        <translation>Файли JPEG (*.jpg);;Файли PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Збільшення</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Імпорт</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Немає</translation>
+    </message>
+    <message>
+        <source>To do measurement, please execute
+calibration firstly, or confirm
+that the current display magnification is suitable
+for pictures to be taken!</source>
+        <translation>Для вимірювань спочатку виконайте
+калібрування або підтвердьте,
+що поточне збільшення зображення підходить
+для майбутніх знімків!</translation>
+    </message>
+    <message>
+        <source>No history magnification detected,
+please execute calibration firstly!</source>
+        <translation>Збережене збільшення не знайдено,
+спочатку виконайте калібрування!</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Збільшення: </translation>
+    </message>
+    <message>
+        <source>No device detected, please connect your Microscope directly to your PC USB port!</source>
+        <translation>Пристрій не виявлено. Під&apos;єднайте мікроскоп безпосередньо до USB-порту комп&apos;ютера!</translation>
+    </message>
+    <message>
+        <source>The microscope was found, but its camera could not be opened.
+Please check that you may use the camera (membership of the &quot;video&quot; group) and that no other program is using it.</source>
+        <translation>Мікроскоп знайдено, але його камеру не вдалося відкрити.
+Переконайтеся, що ви маєте доступ до камери (членство в групі &quot;video&quot;) і що її не використовує інша програма.</translation>
+    </message>
+</context>
+<context>
+    <name>MyTimer</name>
+    <message>
+        <source>Timer</source>
+        <translation>Таймер</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Фото</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Відео</translation>
+    </message>
+    <message>
+        <source>StartTime</source>
+        <translation>Час початку</translation>
+    </message>
+    <message>
+        <source>Interval(sec):</source>
+        <translation>Інтервал (с):</translation>
+    </message>
+    <message>
+        <source>Video time(sec):</source>
+        <translation>Тривалість відео (с):</translation>
+    </message>
+    <message>
+        <source>Total Number:</source>
+        <translation>Усього знімків:</translation>
+    </message>
+    <message>
+        <source>Captured Number:</source>
+        <translation>Зроблено:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Попередження</translation>
+    </message>
+    <message>
+        <source>The start time must be later than the current system time!</source>
+        <translation>Час початку має бути пізнішим за поточний системний час!</translation>
+    </message>
+</context>
+<context>
+    <name>PenStyleAction</name>
+    <message>
+        <source>Solid line</source>
+        <translation>Суцільна лінія</translation>
+    </message>
+    <message>
+        <source>Dash line</source>
+        <translation>Штрихова лінія</translation>
+    </message>
+    <message>
+        <source>Dot line</source>
+        <translation>Пунктирна лінія</translation>
+    </message>
+    <message>
+        <source>Dash dot line</source>
+        <translation>Штрихпунктирна лінія</translation>
+    </message>
+    <message>
+        <source>Dash dot dot line</source>
+        <translation>Штрихпунктирна з двома точками</translation>
+    </message>
+</context>
+<context>
+    <name>PenWidthAction</name>
+    <message>
+        <source>Line Width</source>
+        <translation>Товщина лінії</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoView</name>
+    <message>
+        <source>Open</source>
+        <translation>Відкрити</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Зберегти як</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Зберегти все</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копіювати</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Видалити все</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1: %2.</source>
+        <translation>Не вдається записати файл %1: %2.</translation>
+    </message>
+    <message>
+        <source>Remove Pictures</source>
+        <translation>Вилучення зображень</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected photos?</source>
+        <translation>Ви справді бажаєте вилучити вибрані фотографії?</translation>
+    </message>
+    <message>
+        <source>Movies (*.mp4)</source>
+        <translation>Відео (*.mp4)</translation>
+    </message>
+</context>
+<context>
+    <name>Player</name>
+    <message>
+        <source>FullScreen mode</source>
+        <translation>Повноекранний режим</translation>
+    </message>
+    <message>
+        <source>Service not available</source>
+        <translation>Служба недоступна</translation>
+    </message>
+    <message>
+        <source>The QMediaPlayer object does not have a valid service.
+Please check the media service plugins are installed.</source>
+        <translation>Об&apos;єкт QMediaPlayer не має дійсної служби.
+Переконайтеся, що встановлено модулі служби мультимедіа.</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Завантаження...</translation>
+    </message>
+    <message>
+        <source>Media Stalled</source>
+        <translation>Відтворення перервано</translation>
+    </message>
+    <message>
+        <source>Buffering %4%</source>
+        <translation>Буферизація %4%</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>None</source>
+        <translation>Немає</translation>
+    </message>
+    <message>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~9999.99)</source>
+        <translation>Введіть точне збільшення, інакше результати вимірювань будуть неправильними!
+
+ Задайте збільшення:(1.00~9999.99)</translation>
+    </message>
+    <message>
+        <source>Set Picture Maginification</source>
+        <translation>Задати збільшення зображення</translation>
+    </message>
+    <message>
+        <source>Set Capture Maginification</source>
+        <translation>Задати збільшення зйомки</translation>
+    </message>
+    <message>
+        <source>Image Preview</source>
+        <translation>Перегляд зображення</translation>
+    </message>
+    <message>
+        <source>Adjust Preview size</source>
+        <translation>Масштаб перегляду</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Інструменти</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Копіювати до буфера обміну</translation>
+    </message>
+    <message>
+        <source>Copy file</source>
+        <translation>Копіювати файл</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Попереднє</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Наступне</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторити</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Малювання</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Нотатка</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Вимірювання</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Збільшення: </translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Редагування</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Лінія</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Стрілка</translation>
+    </message>
+    <message>
+        <source>Freehand</source>
+        <translation>Від руки</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Прямокутник</translation>
+    </message>
+    <message>
+        <source>Any Angle Line</source>
+        <translation>Лінія під довільним кутом</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>Ламана лінія</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Коло за радіусом</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Коло за діаметром</translation>
+    </message>
+    <message>
+        <source>Three Points Angle</source>
+        <translation>Кут за трьома точками</translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>Властивості лінії</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>Колір лінії</translation>
+    </message>
+    <message>
+        <source>Text Properties</source>
+        <translation>Властивості тексту</translation>
+    </message>
+    <message>
+        <source>Choose Font</source>
+        <translation>Вибрати шрифт</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Колір тексту</translation>
+    </message>
+    <message>
+        <source>Set Units</source>
+        <translation>Одиниці вимірювання</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>inch</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Калібрування</translation>
+    </message>
+    <message>
+        <source>Set Magnification</source>
+        <translation>Задати збільшення</translation>
+    </message>
+    <message>
+        <source>Set Picture Magnification</source>
+        <translation>Задати збільшення зображення</translation>
+    </message>
+    <message>
+        <source>Set Capture Magnification</source>
+        <translation>Задати збільшення зйомки</translation>
+    </message>
+    <message>
+        <source>Reset Magnification</source>
+        <translation>Скинути збільшення</translation>
+    </message>
+    <message>
+        <source>Reset Picture Magnification</source>
+        <translation>Скинути збільшення зображення</translation>
+    </message>
+    <message>
+        <source>Reset Capture Magnification</source>
+        <translation>Скинути збільшення зйомки</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Kestrova Pro</source>
+        <translation>Kestrova Pro</translation>
+    </message>
+    <message>
+        <source>The Image has been modified.
+Do you want to save the changes?</source>
+        <translation>Зображення змінено.
+Зберегти зміни?</translation>
+    </message>
+</context>
 </TS>
