@@ -7,17 +7,12 @@
 #include <QtMath>
 
 namespace {
-// The form's texts and these share the form's translation context.
-QString trDlg(const char* text)
-{
-    return QCoreApplication::translate("MagnificationDlg", text);
-}
-
 QString magnificationText(double value)
 {
     // Not finite: an actual dimension of 0 would give an infinite magnification.
     if (!qIsFinite(value) || !(value >= 1.0))
-        return trDlg("None");
+        // Written out so the translation tools find it; the form's context.
+        return QCoreApplication::translate("MagnificationDlg", "None");
     return QString::number(value, 'f', 2);
 }
 } // namespace
@@ -39,7 +34,7 @@ MagDialog::~MagDialog() = default;
 
 void MagDialog::setUI()
 {
-    ui->UnitLabel->setText(trDlg("Unit:") + QLatin1Char('(') + MeasureAbstract::unitName(m_scale->unit())
+    ui->UnitLabel->setText(QCoreApplication::translate("MagnificationDlg", "Unit:") + QLatin1Char('(') + MeasureAbstract::unitName(m_scale->unit())
                            + QLatin1Char(')'));
     ui->MagEdit->setText(magnificationText(static_cast<float>(m_scale->magnification)));
     auto* validator = new QDoubleValidator(0.1, 3000.0, 2, ui->AdjustEdit);

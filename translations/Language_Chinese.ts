@@ -41,6 +41,10 @@
         <source>OK</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

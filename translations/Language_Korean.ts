@@ -41,6 +41,10 @@
         <source>OK</source>
         <translation>확인</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -41,6 +41,10 @@
         <source>OK</source>
         <translation>Gerai</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Nėra</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

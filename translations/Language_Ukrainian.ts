@@ -41,6 +41,10 @@
         <source>OK</source>
         <translation>Гаразд</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Немає</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
