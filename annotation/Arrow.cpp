@@ -27,7 +27,7 @@ QPolygonF Arrow::headFor(const QLineF& line)
     // The constants are the ones the head has always been drawn with (not exactly 2 pi, pi).
     const qreal dx = line.p2().x() - line.p1().x();
     const qreal dy = line.p2().y() - line.p1().y();
-    qreal angle = std::acos(dx / line.length());
+    qreal angle = std::acos(qBound<qreal>(-1.0, dx / line.length(), 1.0));
     if (dy >= 0)
         angle = 6.28 - angle;
     const QPointF tip = line.p2();

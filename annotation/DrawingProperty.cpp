@@ -91,7 +91,7 @@ private:
         return quint8(m_bytes.at(int(at)));
     }
 
-    void color() { skip(11); } // spec, alpha, red, green, blue, pad
+    void color() { skip(11); } // colour model, alpha, red, green, blue, pad
 
     void string()
     {

@@ -12,6 +12,19 @@
 
 Q_DECLARE_METATYPE(DiagramScene::Mode)
 
+namespace {
+// Counts its destructions, to see who deletes recorded items.
+class CountedLine : public QGraphicsLineItem
+{
+public:
+    explicit CountedLine(int& destroyed) : QGraphicsLineItem(0, 0, 50, 50), m_destroyed(destroyed) {}
+    ~CountedLine() override { ++m_destroyed; }
+
+private:
+    int& m_destroyed;
+};
+} // namespace
+
 class TestDiagramScene : public QObject
 {
     Q_OBJECT
@@ -29,6 +42,7 @@ private slots:
     void noteEmptiedAfterRecordingStaysUndoable();
     void rightPressCreatesNothing_data();
     void rightPressCreatesNothing();
+    void commandOwnsItsItemOnlyWhileUndone();
     void isItemChangeLooksAtSelectedItems();
     void destroyingTheSceneLeavesTheStackUsable();
 };
@@ -269,6 +283,28 @@ void TestDiagramScene::rightPressCreatesNothing()
     QCOMPARE(f.undoStack.count(), 0);
     QCOMPARE(f.scene->currentTool(), nullptr);
     QCOMPARE(dialogs, 0);
+}
+
+void TestDiagramScene::commandOwnsItsItemOnlyWhileUndone()
+{
+    int destroyed = 0;
+    {
+        SceneFixture f;
+        auto* shown = new CountedLine(destroyed);
+        auto* undone = new CountedLine(destroyed);
+        f.scene->addItem(shown);
+        f.scene->addItem(undone);
+        undone->setPos(30, 40);
+        f.scene->pushAddCommand(shown);
+        f.scene->pushAddCommand(undone);
+        f.undoStack.undo();
+        QCOMPARE(undone->scene(), nullptr);
+
+        f.undoStack.clear(); // as when the window closes
+        QCOMPARE(destroyed, 1);
+        QCOMPARE(shown->scene(), f.scene.get());
+    }
+    QCOMPARE(destroyed, 2); // the shown one went with the scene
 }
 
 void TestDiagramScene::isItemChangeLooksAtSelectedItems()

@@ -12,9 +12,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
 
-#include <cmath>
 #include <limits>
 
 namespace {
@@ -36,16 +34,25 @@ QByteArray encode(const DrawingProperty& a, const DrawingProperty& b, const Draw
     return bytes;
 }
 
+// Overwrites bytes with a big-endian number, as the stream writes it.
+template <typename T>
+void putBigEndian(QByteArray& bytes, int at, T value)
+{
+    QByteArray raw;
+    QDataStream out(&raw, QIODevice::WriteOnly);
+    StyleFile::prepareStream(out);
+    out << value;
+    bytes.replace(at, raw.size(), raw);
+}
+
 void put32(QByteArray& bytes, int at, quint32 value)
 {
-    qToBigEndian(value, bytes.data() + at);
+    putBigEndian(bytes, at, value);
 }
 
 void putDouble(QByteArray& bytes, int at, double value)
 {
-    quint64 raw;
-    memcpy(&raw, &value, sizeof raw);
-    qToBigEndian(raw, bytes.data() + at);
+    putBigEndian(bytes, at, value);
 }
 
 // What a window starts with when there is no usable file.
