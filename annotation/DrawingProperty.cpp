@@ -58,6 +58,10 @@ public:
         return m_result;
     }
 
+    // Per colour read, in file order (each record: pen colour, then its own colour): whether
+    // it names a model QColor does not have.
+    const QVector<bool>& unknownColorModels() const { return m_unknownColorModel; }
+
 private:
     qint64 remaining() const { return m_bytes.size() - m_pos; }
 
@@ -91,7 +95,13 @@ private:
         return quint8(m_bytes.at(int(at)));
     }
 
-    void color() { skip(11); } // colour model, alpha, red, green, blue, pad
+    void color() // colour model, alpha, red, green, blue, pad
+    {
+        m_unknownColorModel.append(uint8() > kLastColorModel && m_result == Complete);
+        skip(10);
+    }
+
+    static constexpr quint8 kLastColorModel = 5; // QColor's models run from invalid (0) to extended RGB (5)
 
     void string()
     {
@@ -146,17 +156,13 @@ private:
     }
 
     const QByteArray& m_bytes;
+    QVector<bool> m_unknownColorModel;
     qint64 m_pos = 0;
     Result m_result = Complete;
 };
 
-bool knownColorSpec(const QColor& c)
-{
-    return c.spec() >= QColor::Invalid && c.spec() <= QColor::ExtendedRgb;
-}
-
 // Values a damaged file may hold that painting should never see.
-void sanitize(DrawingProperty& style)
+void sanitize(DrawingProperty& style, bool unknownPenColor, bool unknownColor)
 {
     const DrawingProperty defaults;
     QPen pen = style.pen;
@@ -176,12 +182,12 @@ void sanitize(DrawingProperty& style)
     if (!qIsFinite(pen.miterLimit()) || pen.miterLimit() < 0.0 || pen.miterLimit() > 100.0)
         pen.setMiterLimit(2.0);
     QColor penColor = pen.color();
-    if (!knownColorSpec(penColor))
+    if (unknownPenColor)
         penColor = defaults.pen.color();
     pen.setBrush(QBrush(penColor, pen.brush().style())); // drops any transform
     style.pen = pen;
 
-    if (!knownColorSpec(style.color))
+    if (unknownColor)
         style.color = defaults.color;
 
     const QFont& f = style.font;
@@ -220,15 +226,18 @@ bool read(QIODevice& device, DrawingProperty& lineStyle, DrawingProperty& measur
     const QByteArray bytes = device.read(maxFileSize + 1);
     if (bytes.size() > maxFileSize)
         return false;
-    if (RecordScanner(bytes).scanRecords(3) == RecordScanner::Damaged)
+    RecordScanner scanner(bytes);
+    if (scanner.scanRecords(3) == RecordScanner::Damaged)
         return false;
+    const QVector<bool>& unknown = scanner.unknownColorModels();
+    const auto unknownAt = [&unknown](int i) { return i < unknown.size() && unknown.at(i); };
 
     QDataStream in(bytes);
     prepareStream(in);
     DrawingProperty records[3];
-    for (DrawingProperty& record : records) {
-        in >> record;
-        sanitize(record);
+    for (int i = 0; i < 3; ++i) {
+        in >> records[i];
+        sanitize(records[i], unknownAt(2 * i), unknownAt(2 * i + 1));
     }
     lineStyle = records[0];
     measureStyle = records[1];

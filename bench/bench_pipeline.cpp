@@ -120,8 +120,15 @@ void recordingThroughput(const QTemporaryDir& dir)
     for (const cv::Size size : {cv::Size(640, 480), cv::Size(1280, 1024)}) {
         std::vector<cv::Mat> frames;
         const int count = size.width > 640 ? 90 : 150;
-        for (int i = 1; i <= count; ++i)
-            frames.push_back(SyntheticDevice::makeFrame(size, i));
+        cv::RNG rng(size.area());
+        for (int i = 1; i <= count; ++i) {
+            // A drifting texture plus fresh sensor-like noise in every frame.
+            cv::Mat frame = SyntheticDevice::makeFrame(size, i);
+            cv::Mat noise(size, CV_8UC3);
+            rng.fill(noise, cv::RNG::UNIFORM, 0, 8);
+            frame += noise;
+            frames.push_back(frame);
+        }
 
         std::string backend;
         const QString shipped = dir.filePath(QStringLiteral("shipped-%1.mp4").arg(size.width));
@@ -153,54 +160,66 @@ qint64 longestGap(const QVector<qint64>& arrivals, qint64 from, qint64 to)
     return gap;
 }
 
+void liveRow(const QTemporaryDir& dir, cv::Size size, QThread::Priority priority)
+{
+    SyntheticDevice::Options options;
+    options.sizes = {size};
+    auto camera = std::make_shared<SyntheticDevice>(options);
+    Controller controller(SyntheticCameraFactory(camera), 0, 5, size.width, size.height, 0, 0);
+    FrameProbe probe(controller.processingThread, false);
+    controller.captureThread->start(priority);
+    controller.processingThread->start();
+
+    const QString path = dir.filePath(QStringLiteral("live-%1.mp4").arg(size.width));
+    auto lastArrival = [&] {
+        const QVector<qint64> a = probe.arrivalsMs();
+        return a.isEmpty() ? qint64(0) : a.last();
+    };
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    const int framesAtStart = probe.frameCount();
+    const qint64 startAt = lastArrival();
+    const double cpuAtStart = cpuSeconds();
+    controller.processingThread->startAvi(path);
+    std::this_thread::sleep_for(std::chrono::seconds(5));
+    const double coresWhileRecording = (cpuSeconds() - cpuAtStart) / 5.0;
+    const int framesAtStop = probe.frameCount();
+    const qint64 stopAt = lastArrival();
+    controller.processingThread->stopAvi();
+    probe.waitForStatus(2, 30000);
+    const qint64 closedAt = lastArrival();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+
+    controller.stopProcessingThread();
+    controller.stopCaptureThread();
+    controller.clearImageBuffer();
+    controller.deleteProcessingThread();
+    controller.deleteCaptureThread();
+
+    cv::VideoCapture video(QFile::encodeName(path).toStdString(), cv::CAP_FFMPEG);
+    int inFile = 0;
+    cv::Mat picture;
+    while (video.read(picture))
+        ++inFile;
+    const QVector<qint64> arrivals = probe.arrivalsMs();
+    std::printf("| %dx%d, %s | %lld | %lld | %lld | %.1f | %.0f | %d | %.2f |\n", size.width, size.height,
+                priority == QThread::IdlePriority ? "idle" : "normal",
+                longestGap(arrivals, 0, startAt), longestGap(arrivals, startAt, stopAt),
+                longestGap(arrivals, stopAt, closedAt + 1000),
+                (framesAtStop - framesAtStart) * 1000.0 / double(std::max<qint64>(1, stopAt - startAt)),
+                video.get(cv::CAP_PROP_FPS), inFile, coresWhileRecording);
+}
+
 void liveGaps(const QTemporaryDir& dir)
 {
-    std::printf("\n## Live view while recording (synthetic camera at 30 fps, whole pipeline)\n\n");
-    std::printf("| size | longest gap before (ms) | while recording (ms) | stop until file closed, +1 s (ms) | live frames/s while recording | declared fps | frames in file |\n");
-    std::printf("|---|---:|---:|---:|---:|---:|---:|\n");
-    for (const cv::Size size : {cv::Size(640, 480), cv::Size(1280, 1024)}) {
-        SyntheticDevice::Options options;
-        options.sizes = {size};
-        auto camera = std::make_shared<SyntheticDevice>(options);
-        Controller controller(SyntheticCameraFactory(camera), 0, 5, size.width, size.height, 0, 0);
-        FrameProbe probe(controller.processingThread, false);
-        controller.captureThread->start(QThread::IdlePriority);
-        controller.processingThread->start();
-
-        const QString path = dir.filePath(QStringLiteral("live-%1.mp4").arg(size.width));
-        auto lastArrival = [&] {
-            const QVector<qint64> a = probe.arrivalsMs();
-            return a.isEmpty() ? qint64(0) : a.last();
-        };
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-        const int framesAtStart = probe.frameCount();
-        const qint64 startAt = lastArrival();
-        controller.processingThread->startAvi(path);
-        std::this_thread::sleep_for(std::chrono::seconds(5));
-        const int framesAtStop = probe.frameCount();
-        const qint64 stopAt = lastArrival();
-        controller.processingThread->stopAvi();
-        probe.waitForStatus(2, 30000);
-        const qint64 closedAt = lastArrival();
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-
-        controller.stopProcessingThread();
-        controller.stopCaptureThread();
-        controller.clearImageBuffer();
-        controller.deleteProcessingThread();
-        controller.deleteCaptureThread();
-
-        cv::VideoCapture video(QFile::encodeName(path).toStdString(), cv::CAP_FFMPEG);
-        int inFile = 0;
-        cv::Mat picture;
-        while (video.read(picture))
-            ++inFile;
-        const QVector<qint64> arrivals = probe.arrivalsMs();
-        std::printf("| %dx%d | %lld | %lld | %lld | %.1f | %.0f | %d |\n", size.width, size.height,
-                    longestGap(arrivals, 0, startAt), longestGap(arrivals, startAt, stopAt),
-                    longestGap(arrivals, stopAt, closedAt + 1000),
-                    (framesAtStop - framesAtStart) * 1000.0 / double(std::max<qint64>(1, stopAt - startAt)),
-                    video.get(cv::CAP_PROP_FPS), inFile);
+    // The main window starts capture at idle priority, which on Linux is SCHED_IDLE: it runs only
+    // on an otherwise idle core, so other programs' load shows in the first rows.
+    std::printf("\n## Live view while recording (synthetic camera at 30 fps, whole pipeline;\n"
+                "## gaps between frames as the processing thread emits them)\n\n");
+    std::printf("| size, capture priority | longest gap before (ms) | while recording (ms) | stop until file closed, +1 s (ms) | live frames/s while recording | declared fps | frames in file | CPU cores used while recording |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|\n");
+    for (const QThread::Priority priority : {QThread::IdlePriority, QThread::NormalPriority}) {
+        for (const cv::Size size : {cv::Size(640, 480), cv::Size(1280, 1024)})
+            liveRow(dir, size, priority);
     }
 }
 } // namespace

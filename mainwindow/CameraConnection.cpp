@@ -170,7 +170,9 @@ void MainWindow::connectToCamera(int width, int height)
     ui->actionON->setChecked(settings->showDateTime);
     updateSizeInfo();
 
-    controller->captureThread->start(QThread::IdlePriority);
+    // Lowest, not idle: on Linux the idle class runs only when a core is otherwise free, so a
+    // busy machine would stall the live view and make recordings play too fast.
+    controller->captureThread->start(QThread::LowestPriority);
     processing->start(QThread::InheritPriority);
 }
 

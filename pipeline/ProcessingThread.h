@@ -88,11 +88,6 @@ private:
     bool stopped = false; // guarded by stopMutex
 
     // Loop thread only.
-    int frameWidth;
-    int frameHeight;
-    cv::Mat workImage;       // whole frame; processing touches workImage(currentRegion)
-    cv::Rect fullFrameRegion;
-    cv::Rect currentRegion;
     QImage frame;
     QElapsedTimer loopTimer;
     int processingTime = 0;
@@ -101,8 +96,13 @@ private:
     int sampleCount = 0;
     std::atomic<int> avgFPS{0}; // read by startAvi on the GUI thread
 
-    // Guarded by settingsMutex.
+    // Guarded by settingsMutex (the loop holds it for a whole frame's pass).
     std::mutex settingsMutex;
+    int frameWidth;
+    int frameHeight;
+    cv::Mat workImage;       // whole frame; processing touches workImage(currentRegion)
+    cv::Rect fullFrameRegion;
+    cv::Rect currentRegion;
     bool smoothOn = false;
     bool dilateOn = false;
     bool erodeOn = false;

@@ -90,6 +90,7 @@ private slots:
     void damagedFileNeverBreaksTheWindow_data();
     void damagedFileNeverBreaksTheWindow();
     void shortFileKeepsWhatItHas();
+    void unknownColourModelGivesTheDefaultColour();
     void saveReplacesTheFileOrLeavesItAlone();
     void penStyleActionReportsTheComboIndex();
     void penWidthActionKeepsWidthInRange();
@@ -237,6 +238,26 @@ void TestStyleFile::shortFileKeepsWhatItHas()
     QCOMPARE(note.unit, 0);
     QCOMPARE(note.reserved, 0.0f);
     QVERIFY(!note.color.isValid());
+}
+
+void TestStyleFile::unknownColourModelGivesTheDefaultColour()
+{
+    DrawingProperty first;
+    first.pen = QPen(Qt::magenta, 5);
+    first.color = Qt::cyan;
+    const DrawingProperty d;
+    QByteArray bytes = encode(first, d, d);
+    bytes[brushStyleAt + 1] = char(9); // the pen's colour: QColor has no ninth model
+    bytes[penBytes] = char(9);         // the record's own colour
+    const QString path = m_dir.filePath(QStringLiteral("model.dat"));
+    QVERIFY(TestSupport::writeFile(path, bytes));
+
+    DrawingProperty line, measure, note;
+    QVERIFY(StyleFile::load(path, line, measure, note));
+    QCOMPARE(line.pen.color(), d.pen.color());
+    QCOMPARE(line.color, d.color);
+    QCOMPARE(line.pen.widthF(), 5.0);
+    paintWith(line);
 }
 
 void TestStyleFile::saveReplacesTheFileOrLeavesItAlone()
