@@ -1,5 +1,7 @@
 #include "DrawingProperty.h"
 
+#include "SaveFileCommit.h"
+
 #include <QDataStream>
 #include <QFile>
 #include <QSaveFile>
@@ -268,7 +270,7 @@ bool save(const QString& path, const DrawingProperty& lineStyle,
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return commitWhole(file);
 }
 
 } // namespace StyleFile

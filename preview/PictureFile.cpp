@@ -1,5 +1,7 @@
 #include "PictureFile.h"
 
+#include "SaveFileCommit.h"
+
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QSaveFile>
@@ -28,7 +30,7 @@ bool save(const QImage& image, const QString& path, int quality)
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return commitWhole(file);
 }
 
 } // namespace PictureFile

@@ -1,6 +1,8 @@
 // Exports of the annotated picture: image files, PDF and the clipboard.
 #include "PreviewWindow.h"
 
+#include "SaveFileCommit.h"
+
 #include "DiagramScene.h"
 #include "PictureFile.h"
 #include "PreviewDialogs.h"
@@ -71,10 +73,14 @@ void PreviewWindow::savePDF()
                               QPageLayout::Point);
         writer.setResolution(kPdfResolution);
         QPainter painter(&writer);
+        if (!painter.isActive()) {
+            file.cancelWriting();
+            return;
+        }
         m_scene->render(&painter);
         painter.end();
     }
-    file.commit();
+    commitWhole(file);
 }
 
 void PreviewWindow::saveSVG() {}

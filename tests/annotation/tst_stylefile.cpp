@@ -91,6 +91,7 @@ private slots:
     void damagedFileNeverBreaksTheWindow();
     void shortFileKeepsWhatItHas();
     void unknownColourModelGivesTheDefaultColour();
+    void writeFailingPartWayKeepsTheOldFile();
     void saveReplacesTheFileOrLeavesItAlone();
     void penStyleActionReportsTheComboIndex();
     void penWidthActionKeepsWidthInRange();
@@ -258,6 +259,25 @@ void TestStyleFile::unknownColourModelGivesTheDefaultColour()
     QCOMPARE(line.color, d.color);
     QCOMPARE(line.pen.widthF(), 5.0);
     paintWith(line);
+}
+
+void TestStyleFile::writeFailingPartWayKeepsTheOldFile()
+{
+    const QString path = m_dir.filePath(QStringLiteral("full-disk.dat"));
+    const DrawingProperty d;
+    QVERIFY(StyleFile::save(path, d, d, d));
+    const QByteArray old = TestSupport::readFile(path);
+
+    DrawingProperty wider;
+    wider.pen.setWidth(7);
+    bool saved = true;
+    {
+        // The records sit in the file's buffer until the commit: the write fails only there.
+        TestSupport::FileSizeLimit limit(old.size() / 2);
+        saved = StyleFile::save(path, wider, wider, wider);
+    }
+    QVERIFY(!saved);
+    QCOMPARE(TestSupport::readFile(path), old);
 }
 
 void TestStyleFile::saveReplacesTheFileOrLeavesItAlone()

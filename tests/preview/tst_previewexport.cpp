@@ -4,6 +4,7 @@
 
 #include "DiagramScene.h"
 #include "GlobalSettings.h"
+#include "PictureFile.h"
 #include "PreviewWindow.h"
 #include "TestSupport.h"
 
@@ -38,6 +39,7 @@ private slots:
     void cancelledOrUnknownNameWritesNothing();
     void saveOverShownPictureKeepsScene();
     void pdfIsAnA3Document();
+    void pictureWriteFailingPartWayKeepsTheOldFile();
     void clipboardGetsRenderingOrFileUrl();
 
 private:
@@ -146,6 +148,29 @@ void TestPreviewExport::saveOverShownPictureKeepsScene()
     QCOMPARE(QImage(copy).pixelColor(30, 30), QColor(Qt::blue));
     QCOMPARE(m_window->scene()->items().size(), 2);
     QCOMPARE(m_window->picturePath(), copy);
+}
+
+void TestPreviewExport::pictureWriteFailingPartWayKeepsTheOldFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("picture.png"));
+    // Small enough to sit in the file's buffer until the commit: the write fails only there.
+    QImage noise(40, 40, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x + y * 53) % 256));
+    QVERIFY(PictureFile::save(noise, path));
+    const QByteArray old = TestSupport::readFile(path);
+    QVERIFY2(old.size() > 256 && old.size() < 16384, QByteArray::number(old.size()));
+
+    noise.setDotsPerMeterX(7000);
+    bool saved = true;
+    {
+        TestSupport::FileSizeLimit limit(old.size() / 2);
+        saved = PictureFile::save(noise, path);
+    }
+    QVERIFY(!saved);
+    QCOMPARE(TestSupport::readFile(path), old);
 }
 
 void TestPreviewExport::pdfIsAnA3Document()
