@@ -45,7 +45,11 @@ void MagDialog::setUI()
 
 void MagDialog::doChangeValue(const QString& text)
 {
-    const double actual = text.toDouble();
+    // The field accepts the user's decimal separator ("0,25" in German); read it the same way.
+    bool ok = false;
+    double actual = ui->AdjustEdit->validator()->locale().toDouble(text, &ok);
+    if (!ok)
+        actual = text.toDouble();
     if (m_scale->magnification < 1.0) {
         // An unknown magnification enters as the factor the conversion uses for it. The
         // pixels per metre take the same factor, so every length on the picture stays as

@@ -7,6 +7,7 @@
 #include "MeasureItems.h"
 
 #include <QCheckBox>
+#include <QScopeGuard>
 #include <QDoubleValidator>
 #include <QLabel>
 #include <QLayout>
@@ -95,12 +96,15 @@ void TestCalibration::adjustedMagnification_data()
     QTest::addColumn<double>("measured");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("x20-half-mm-is-a-quarter") << 20.0 << 0.5 << "0.25" << "40.00";
-    QTest::newRow("unknown-counts-as-30") << 0.0 << 2.0 << "1" << "60.00";
-    QTest::newRow("cleared") << 20.0 << 0.5 << "" << "None";
-    QTest::newRow("actual-zero") << 20.0 << 0.5 << "0" << "None";
-    QTest::newRow("not-a-number") << 20.0 << 0.5 << "abc" << "None";
-    QTest::newRow("below-one") << 20.0 << 0.01 << "1" << "None";
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("x20-half-mm-is-a-quarter") << 20.0 << 0.5 << "0.25" << "40.00" << "C";
+    QTest::newRow("decimal-comma-where-the-user-writes-one") << 20.0 << 0.5 << "0,25" << "40.00" << "de_DE";
+    QTest::newRow("decimal-point-there-too") << 20.0 << 0.5 << "0.25" << "40.00" << "de_DE";
+    QTest::newRow("unknown-counts-as-30") << 0.0 << 2.0 << "1" << "60.00" << "C";
+    QTest::newRow("cleared") << 20.0 << 0.5 << "" << "None" << "C";
+    QTest::newRow("actual-zero") << 20.0 << 0.5 << "0" << "None" << "C";
+    QTest::newRow("not-a-number") << 20.0 << 0.5 << "abc" << "None" << "C";
+    QTest::newRow("below-one") << 20.0 << 0.01 << "1" << "None" << "C";
 }
 
 void TestCalibration::adjustedMagnification()
@@ -109,6 +113,10 @@ void TestCalibration::adjustedMagnification()
     QFETCH(double, measured);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
+    QFETCH(QString, locale);
+    const QLocale previous;
+    QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(previous); });
     DrawingProperty style;
     MeasureAbstract scale(&style);
     scale.setMagnification(magnification);
