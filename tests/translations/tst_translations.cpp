@@ -287,6 +287,27 @@ private slots:
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
+
+    // The shipped files also carry the toolkit's own texts (dialog buttons), merged at build
+    // time, since the program installs a single translator.
+    void shippedFilesCarryToolkitTexts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("German") << "Language_German" << QStringLiteral("Abbrechen");
+        QTest::newRow("French") << "Language_French" << QStringLiteral("Annuler");
+        QTest::newRow("Japanese") << "Language_Japanese" << QStringLiteral("キャンセル");
+    }
+
+    void shippedFilesCarryToolkitTexts()
+    {
+        QFETCH(QString, name);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(SHIPPED_QM_DIR "/") + name + QStringLiteral(".qm")));
+        QTEST(translator.translate("QPlatformTheme", "Cancel"), "cancel");
+        // Our own texts are still there.
+        QVERIFY(!translator.translate("MainWindow", "Photos Directory").isEmpty());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTranslations)
