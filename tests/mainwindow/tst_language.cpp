@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QSettings>
 #include <QTranslator>
+#include <QStandardPaths>
 #include <QtTest>
 
 class TestLanguage : public QObject
@@ -51,6 +52,8 @@ private:
 private slots:
     void initTestCase()
     {
+        // Settings and catalogs go to a test folder even when the binary is run by hand.
+        QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setOrganizationName(QStringLiteral("Orvalin"));
         QCoreApplication::setApplicationName(QStringLiteral("Orvalin"));
     }

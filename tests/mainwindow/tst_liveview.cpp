@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(MouseData)
@@ -28,6 +29,12 @@ class TestLiveView : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // Settings go to a test folder even when the binary is run by hand.
+        QStandardPaths::setTestModeEnabled(true);
+    }
+
     void crosshairOverDarkGreyWithoutCamera()
     {
         FrameLabel label;

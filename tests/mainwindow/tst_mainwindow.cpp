@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <QStandardPaths>
 #include <QtTest>
 
 namespace {
@@ -42,6 +43,8 @@ private:
 private slots:
     void initTestCase()
     {
+        // Settings and catalogs go to a test folder even when the binary is run by hand.
+        QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setOrganizationName(QStringLiteral("Orvalin"));
         QCoreApplication::setApplicationName(QStringLiteral("Orvalin"));
         GlobalSettings::setApplicationDir(appDir.path());
