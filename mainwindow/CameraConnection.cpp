@@ -167,7 +167,12 @@ void MainWindow::connectToCamera(int width, int height)
     qRegisterMetaType<TaskData>("TaskData");
     connect(this, &MainWindow::newTaskData, processing, &ProcessingThread::updateTaskData, Qt::QueuedConnection);
 
+    const bool unchanged = ui->actionON->isChecked() == settings->showDateTime;
     ui->actionON->setChecked(settings->showDateTime);
+    // The new processing thread starts with every flag off; a choice made before it existed
+    // must reach it even when the menu already shows it.
+    if (unchanged)
+        doShowDateTime(settings->showDateTime);
     updateSizeInfo();
 
     // Lowest, not idle: on Linux the idle class runs only when a core is otherwise free, so a

@@ -103,12 +103,13 @@ void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
     disconnect(recordBlinkTimer, &QTimer::timeout, this, &MainWindow::doIconTimer);
     recordBlinkTimer->stop();
     ui->actionVideo->setIcon(QIcon(QStringLiteral(":/new/res/32/video-camera.png")));
+    // A recording can also end without the user (the camera was lost): show the action idle.
+    if (ui->actionVideo->isChecked()) {
+        const QSignalBlocker block(ui->actionVideo);
+        ui->actionVideo->setChecked(false);
+    }
     if (Status < 0) {
         // The recorder could not open its file: say so and leave the action unchecked.
-        {
-            const QSignalBlocker block(ui->actionVideo);
-            ui->actionVideo->setChecked(false);
-        }
         emit recordingEnded();
         env.dialogs->warning(this, tr("Video"),
                              tr("The video could not be recorded to\n%1\nPlease check that the folder exists "

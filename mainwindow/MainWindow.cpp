@@ -183,7 +183,9 @@ void MainWindow::connectMySlots()
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     GlobalSettings::instance()->saveSettings();
-    if (ui->actionVideo->isChecked() && liveViewHasPicture() && recordBlinkTimer->isActive()) {
+    // A recording runs whenever the blink timer does, also one the timed-capture dialog started
+    // without touching the Video action.
+    if (liveViewHasPicture() && recordBlinkTimer->isActive()) {
         // Let the recorder finish the file and the library take it before anything closes.
         QEventLoop wait;
         connect(this, &MainWindow::recordingEnded, &wait, &QEventLoop::quit);

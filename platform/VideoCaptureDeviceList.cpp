@@ -62,7 +62,15 @@ QVector<VideoNode> VideoCaptureDeviceList::nodes() const
 bool VideoCaptureDeviceList::canCapture(const VideoNode& node) const
 {
     const std::optional<quint32> caps = m_probe.deviceCaps(node.devicePath);
-    return caps && CaptureCapabilityProbe::isVideoCapture(*caps);
+    if (caps)
+        return CaptureCapabilityProbe::isVideoCapture(*caps);
+    // A node we may not open (no permission, or busy) cannot be asked. It still counts when
+    // sysfs shows it as its device's first stream, where a UVC camera puts its pictures (the
+    // metadata node comes second), so the user hears that the camera could not be opened
+    // instead of that there is no microscope.
+    const std::optional<QByteArray> stream = readSysfsAttribute(
+        m_sysfsRoot + QStringLiteral("/class/video4linux/video") + QString::number(node.index) + QStringLiteral("/index"));
+    return stream && stream->trimmed() == "0";
 }
 
 bool VideoCaptureDeviceList::displayNameContains(const QByteArray& displayName, const QByteArray& text)

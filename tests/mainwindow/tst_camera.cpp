@@ -124,6 +124,35 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(hasRedStamp(f.liveView()->pixmap(Qt::ReturnByValue).toImage()), kTick);
     }
 
+    void dateTimeChosenBeforeConnectionIsApplied()
+    {
+        WindowFixture f;
+        f.open();
+        f.find("actionON")->trigger();
+        QVERIFY(GlobalSettings::instance()->showDateTime);
+        f.plugMicroscope();
+        QTRY_VERIFY_WITH_TIMEOUT(f.hasPicture(), kTick);
+        QTRY_VERIFY_WITH_TIMEOUT(hasRedStamp(f.liveView()->pixmap(Qt::ReturnByValue).toImage()), kTick);
+    }
+
+    void cameraWeMayNotOpenIsExplained()
+    {
+        WindowFixture f;
+        SyntheticDevice::Options options;
+        options.deviceNumber = 7; // nothing we can open at /dev/video2
+        f.camera = std::make_shared<SyntheticDevice>(options);
+        f.devices.addUsbDevice(QStringLiteral("1-2"), WindowFixture::kSonix, 0x6366, QByteArray("USB Microscope"));
+        f.devices.addVideoNode(0, "Integrated Camera", FakeDevices::captureCaps);
+        f.devices.addLockedVideoNode(2, "USB Microscope", 0);
+        f.devices.addLockedVideoNode(3, "USB Microscope", 1);
+        LogCapture log;
+        f.open();
+        QTRY_VERIFY_WITH_TIMEOUT(f.notice() != nullptr, kTick);
+        QVERIFY(f.notice()->text().contains(QStringLiteral("could not be opened")));
+        QVERIFY(log.contains(QStringLiteral("ERROR: Camera could not be opened: /dev/video2")));
+        QVERIFY(!f.find("actionPhoto")->isEnabled());
+    }
+
     void cameraThatCannotBeOpenedIsRetried()
     {
         WindowFixture f;
@@ -175,8 +204,9 @@ private slots:
         f.plugMicroscope();
         f.open();
         QTRY_VERIFY_WITH_TIMEOUT(f.hasPicture(), kTick);
+        LogCapture log;
         f.camera->unplug();
-        QTest::qWait(200);
+        QVERIFY(log.waitFor(QStringLiteral("can not update frames"), kTick));
         f.window.reset(); // must return: no thread left waiting on the other
     }
 };

@@ -290,7 +290,9 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(photos(f)->model()->rowCount() >= 4, 20000);
             dialog->Stop();
             const int taken = photos(f)->model()->rowCount();
-            QTest::qWait(2500);
+            // Long enough for two more ticks of the 1 s interval, counted in camera frames.
+            const int seen = f.camera->framesDelivered();
+            QTRY_VERIFY_WITH_TIMEOUT(f.camera->framesDelivered() >= seen + 75, 20000);
             QCOMPARE(photos(f)->model()->rowCount(), taken);
             dialog->close();
         }
@@ -314,6 +316,43 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!dialog, 30000);
         QTRY_COMPARE_WITH_TIMEOUT(videos(f)->model()->rowCount(), 2, 20000);
         QCOMPARE(filesIn(GlobalSettings::instance()->videoDir, QStringLiteral("*.mp4")).size(), 2);
+    }
+
+    void closingDuringATimedClipKeepsTheClip()
+    {
+        {
+            WindowFixture f;
+            connect(f);
+            f.find("actionTimer")->trigger();
+            QPointer<MyTimer> dialog = f.window->findChild<MyTimer*>();
+            dialog->findChild<QRadioButton*>(QStringLiteral("radioVideo"))->setChecked(true);
+            dialog->findChild<QSpinBox*>(QStringLiteral("spinInterval"))->setValue(10);
+            dialog->findChild<QSpinBox*>(QStringLiteral("spinVideoTime"))->setValue(5);
+            dialog->findChild<QSpinBox*>(QStringLiteral("spinTotalNumber"))->setValue(1);
+            dialog->findChild<QDateTimeEdit*>(QStringLiteral("dateTimeEdit"))
+                ->setDateTime(QDateTime::currentDateTime().addSecs(2));
+            // The dialog waits out its clip inside its own tick, so the close has to arrive as
+            // an event during that wait, as a user's would.
+            bool closedWhileRecording = false;
+            QObject::connect(f.window.get(), &MainWindow::startCapture, f.window.get(), [&] {
+                QTimer::singleShot(1500, f.window.get(), [&] {
+                    closedWhileRecording = videos(f)->model()->rowCount() == 0; // clip not finished yet
+                    f.window->close();
+                });
+            });
+            dialog->Start();
+            QTRY_VERIFY_WITH_TIMEOUT(!f.window->isVisible(), 20000);
+            QVERIFY(closedWhileRecording);
+            QCOMPARE(videos(f)->model()->rowCount(), 1);
+        }
+        WindowFixture again;
+        again.open();
+        QCOMPARE(videos(again)->model()->rowCount(), 1);
+        const QStringList clips = filesIn(media.filePath(QStringLiteral("videos")), QStringLiteral("*.mp4"));
+        QCOMPARE(clips.size(), 1);
+        cv::VideoCapture decoded(media.filePath(QStringLiteral("videos/") + clips.first()).toStdString());
+        cv::Mat frame;
+        QVERIFY(decoded.read(frame));
     }
 
     void timedStartInThePastIsRefused()
@@ -399,7 +438,10 @@ private slots:
         QVERIFY(preview);
         QCOMPARE(preview->geometry(), f.liveView()->rect());
         QCOMPARE(f.statusText(), QStringLiteral("1280*1024"));
-        QTest::qWait(300); // frames keep arriving; the status bar stays on the hovered size
+        // Frames keep arriving; the status bar stays on the hovered size.
+        const int seen = f.camera->framesDelivered();
+        QTRY_VERIFY_WITH_TIMEOUT(f.camera->framesDelivered() >= seen + 10, kTick);
+        QCoreApplication::processEvents();
         QCOMPARE(f.statusText(), QStringLiteral("1280*1024"));
 
         emit photos(f)->mouseOutItem();

@@ -1,5 +1,6 @@
 #include "GlobalSettings.h"
 #include "MagLineEdit.h"
+#include "IsolatedWindow.h"
 #include "MainWindow.h"
 
 #include <QAction>
@@ -30,7 +31,7 @@ private:
     {
         GlobalSettings::resetInstance();
         GlobalSettings::instance()->language = storedLanguage;
-        auto w = std::make_unique<MainWindow>(nullptr);
+        auto w = std::make_unique<MainWindow>(nullptr, isolatedEnvironment());
         w->setLanguage(false, translator.get());
         return w;
     }

@@ -1,5 +1,6 @@
 #include "FrameLabel.h"
 #include "GlobalSettings.h"
+#include "IsolatedWindow.h"
 #include "MainWindow.h"
 
 #include <QAction>
@@ -103,7 +104,7 @@ private slots:
     {
         QSettings(QStringLiteral("Orvalin"), QStringLiteral("Settings")).clear();
         GlobalSettings::resetInstance();
-        MainWindow window(nullptr);
+        MainWindow window(nullptr, isolatedEnvironment());
         window.show();
         auto* live = window.findChild<FrameLabel*>(QStringLiteral("frameLabel"));
         auto* fullScreen = window.findChild<QAction*>(QStringLiteral("actionFullscreen_mode"));
@@ -132,7 +133,7 @@ private slots:
     {
         QSettings(QStringLiteral("Orvalin"), QStringLiteral("Settings")).clear();
         GlobalSettings::resetInstance();
-        MainWindow window(nullptr);
+        MainWindow window(nullptr, isolatedEnvironment());
         auto* live = window.findChild<FrameLabel*>(QStringLiteral("frameLabel"));
         QVERIFY(live->showCrossing);
         window.findChild<QAction*>(QStringLiteral("actionOff_2"))->trigger();

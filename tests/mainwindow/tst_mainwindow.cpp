@@ -1,5 +1,6 @@
 #include "GlobalSettings.h"
 #include "MagLineEdit.h"
+#include "IsolatedWindow.h"
 #include "MainWindow.h"
 #include "TestSupport.h"
 
@@ -37,7 +38,7 @@ private:
     std::unique_ptr<MainWindow> makeWindow()
     {
         GlobalSettings::resetInstance();
-        return std::make_unique<MainWindow>(nullptr);
+        return std::make_unique<MainWindow>(nullptr, isolatedEnvironment());
     }
 
 private slots:
@@ -139,7 +140,7 @@ private slots:
         GlobalSettings::resetInstance();
         GlobalSettings::instance()->showDateTime = true;  // stored On must not show before a camera connects
         GlobalSettings::instance()->showCrossing = false;
-        auto w = std::make_unique<MainWindow>(nullptr);
+        auto w = std::make_unique<MainWindow>(nullptr, isolatedEnvironment());
         for (QAction* a : w->findChild<QMenu*>(QStringLiteral("menuPreview_Size"))->actions())
             QVERIFY2(!a->isVisible(), qPrintable(a->text()));
         QVERIFY(w->findChild<QAction*>(QStringLiteral("actionOff"))->isChecked());

@@ -130,7 +130,7 @@ void TestController::wholePipelineStreamsRecordsAndStops()
     const QVector<QSize> sizes = probe.sizes();
     QVERIFY(std::all_of(sizes.begin(), sizes.end(), [](QSize s) { return s == QSize(640, 480); }));
 
-    // The file holds a run of the live frames, none dropped, at 19200 / 640 frames per second.
+    // The file holds a run of the live frames, none dropped; its rate rule is the recorder's test.
     const VideoFacts video = inspectVideo(path);
     const QVector<int>& recorded = video.numbers;
     QVERIFY(recorded.size() >= 21);

@@ -28,6 +28,7 @@ private slots:
     void recordsUntilOneFrameAfterStop_data();
     void recordsUntilOneFrameAfterStop();
     void startDuringRecordingClosesTheFirstFile();
+    void startRightAfterStopStillReportsTheStoppedFile();
     void rateFollowsTheMeasuredRate();
     void sizeChangeDuringRecording();
     void failedStartReported_data();
@@ -107,6 +108,32 @@ void TestRecording::startDuringRecordingClosesTheFirstFile()
     QVERIFY(rig.probe.waitForStatus(3));
     QCOMPARE(rig.probe.statuses(), (QVector<Status>{{first, 1}, {second, 1}, {second, 0}}));
     // One encoder closes the files in order: the first is complete before the second.
+    QCOMPARE(inspectVideo(first).numbers, range(1, 3));
+    QCOMPARE(inspectVideo(second).numbers, range(4, 6));
+}
+
+void TestRecording::startRightAfterStopStillReportsTheStoppedFile()
+{
+    // Video off and on again before the next frame (or a timed clip ending as the next begins).
+    const QString first = dir->filePath("first.mp4");
+    const QString second = dir->filePath("second.mp4");
+    const cv::Size size(320, 240);
+    ProcessingRig rig(320, 240);
+
+    rig.thread.startAvi(first);
+    for (int n = 1; n <= 3; ++n)
+        rig.process(SyntheticDevice::makeFrame(size, n));
+    rig.thread.stopAvi();
+    rig.thread.startAvi(second);
+    for (int n = 4; n <= 5; ++n)
+        rig.process(SyntheticDevice::makeFrame(size, n));
+    rig.thread.stopAvi();
+    rig.process(SyntheticDevice::makeFrame(size, 6));
+
+    QVERIFY(rig.probe.waitForStatus(4));
+    const QVector<Status> statuses = rig.probe.statuses();
+    QVERIFY(statuses.contains(Status{first, 0}));
+    QCOMPARE(statuses.count(Status{second, 0}), 1);
     QCOMPARE(inspectVideo(first).numbers, range(1, 3));
     QCOMPARE(inspectVideo(second).numbers, range(4, 6));
 }

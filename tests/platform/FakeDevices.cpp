@@ -73,6 +73,15 @@ void FakeDevices::addVideoNode(int n, const QByteArray& name, quint32 caps)
     TestSupport::writeFile(m_devRoot + QStringLiteral("/") + node, QByteArray::number(caps, 16));
 }
 
+void FakeDevices::addLockedVideoNode(int n, const QByteArray& name, int streamIndex)
+{
+    const QString node = QStringLiteral("video") + QString::number(n);
+    const QString sysfs = m_sysfsRoot + QStringLiteral("/class/video4linux/") + node;
+    TestSupport::writeFile(sysfs + QStringLiteral("/name"), name + '\n');
+    TestSupport::writeFile(sysfs + QStringLiteral("/index"), QByteArray::number(streamIndex) + '\n');
+    QFile::remove(m_devRoot + QStringLiteral("/") + node);
+}
+
 void FakeDevices::removeVideoNode(int n)
 {
     const QString node = QStringLiteral("video") + QString::number(n);

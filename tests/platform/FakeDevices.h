@@ -46,6 +46,9 @@ public:
     // class/video4linux/videoN with its name, and dev/videoN answering `caps`.
     void addVideoNode(int n, const QByteArray& name, quint32 caps);
     void removeVideoNode(int n);
+    // A node this process may not open (no permission): it answers no capability question;
+    // sysfs still shows its stream index (0: the camera's pictures, 1: its metadata).
+    void addLockedVideoNode(int n, const QByteArray& name, int streamIndex);
 
 private:
     QString m_sysfsRoot;

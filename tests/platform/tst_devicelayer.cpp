@@ -132,21 +132,28 @@ void TestDeviceLayer::videoNodesInNumericOrder()
 void TestDeviceLayer::canCaptureAsksTheNode_data()
 {
     QTest::addColumn<QByteArray>("devFile");
+    QTest::addColumn<QByteArray>("streamIndex"); // sysfs `index`; empty: no such attribute
     QTest::addColumn<bool>("capture");
 
-    QTest::newRow("capture") << QByteArray::number(FakeDevices::captureCaps, 16) << true;
-    QTest::newRow("uvc-metadata-node") << QByteArray::number(FakeDevices::metadataCaps, 16) << false;
-    QTest::newRow("node-cannot-be-asked") << QByteArray() << false;
+    QTest::newRow("capture") << QByteArray::number(FakeDevices::captureCaps, 16) << QByteArray("1") << true;
+    QTest::newRow("uvc-metadata-node") << QByteArray::number(FakeDevices::metadataCaps, 16) << QByteArray("0")
+                                       << false;
+    QTest::newRow("node-cannot-be-asked") << QByteArray() << QByteArray() << false;
+    QTest::newRow("cannot-be-asked-first-stream") << QByteArray() << QByteArray("0") << true;
+    QTest::newRow("cannot-be-asked-second-stream") << QByteArray() << QByteArray("1") << false;
 }
 
 void TestDeviceLayer::canCaptureAsksTheNode()
 {
     QFETCH(QByteArray, devFile);
+    QFETCH(QByteArray, streamIndex);
     QFETCH(bool, capture);
 
     QTemporaryDir dir;
     FakeDevices fake(dir.path());
     fake.addVideoNode(0, "Camera", FakeDevices::captureCaps);
+    if (!streamIndex.isEmpty())
+        QVERIFY(TestSupport::writeFile(fake.sysfsRoot() + "/class/video4linux/video0/index", streamIndex + '\n'));
     if (devFile.isEmpty())
         QVERIFY(QFile::remove(fake.devRoot() + "/video0"));
     else

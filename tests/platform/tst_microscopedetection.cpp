@@ -24,8 +24,11 @@ void describe(FakeDevices& fake, const QStringList& usb, const QStringList& vide
     }
     for (const QString& v : video) {
         const QStringList f = v.split(':');
-        fake.addVideoNode(f[0].toInt(), f[1].toUtf8(),
-                          f[2] == "meta" ? FakeDevices::metadataCaps : FakeDevices::captureCaps);
+        if (f[2].startsWith("locked")) // locked0 / locked1: no permission, stream index 0 / 1
+            fake.addLockedVideoNode(f[0].toInt(), f[1].toUtf8(), f[2].mid(6).toInt());
+        else
+            fake.addVideoNode(f[0].toInt(), f[1].toUtf8(),
+                              f[2] == "meta" ? FakeDevices::metadataCaps : FakeDevices::captureCaps);
     }
 }
 
@@ -78,6 +81,9 @@ void TestMicroscopeDetection::foundId_data()
     QTest::newRow("id-table-order-beats-usb-order")
         << QStringList{"0c45:6366:Scope B", "0c45:9320:Scope A"}
         << QStringList{"0:Scope A:capture", "1:Scope B:capture"} << "" << 0 << "Scope A";
+    QTest::newRow("nodes-we-may-not-open-first-stream-chosen")
+        << QStringList{"0c45:9320:Microscope"} << QStringList{"0:Webcam:capture", "2:Microscope:locked0", "3:Microscope:locked1"}
+        << "" << 2 << "Microscope";
     QTest::newRow("ids-in-no-row") << QStringList{"0c45:6368:Microscope"} << QStringList{"0:Microscope:capture"} << ""
                                    << -1 << "None";
     QTest::newRow("ids-but-no-video-nodes") << QStringList{"0c45:9320:Microscope"} << QStringList() << "" << 0
