@@ -1,5 +1,6 @@
 #include "FrameLabel.h"
 #include "LogCapture.h"
+#include "TestSupport.h"
 #include "WindowFixture.h"
 
 #include <QMenu>
@@ -26,10 +27,7 @@ class TestCamera : public QObject
 private slots:
     void initTestCase()
     {
-        // Settings and catalogs go to a test folder even when the binary is run by hand.
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(QStringLiteral("Orvalin"));
-        QCoreApplication::setApplicationName(QStringLiteral("Orvalin"));
+        TestSupport::useProgramIdentity();
     }
 
     void init() { WindowFixture::resetStore(); }

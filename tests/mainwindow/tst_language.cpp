@@ -2,6 +2,7 @@
 #include "MagLineEdit.h"
 #include "IsolatedWindow.h"
 #include "MainWindow.h"
+#include "TestSupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -53,10 +54,7 @@ private:
 private slots:
     void initTestCase()
     {
-        // Settings and catalogs go to a test folder even when the binary is run by hand.
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(QStringLiteral("Orvalin"));
-        QCoreApplication::setApplicationName(QStringLiteral("Orvalin"));
+        TestSupport::useProgramIdentity();
     }
 
     void init()

@@ -44,10 +44,7 @@ private:
 private slots:
     void initTestCase()
     {
-        // Settings and catalogs go to a test folder even when the binary is run by hand.
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(QStringLiteral("Orvalin"));
-        QCoreApplication::setApplicationName(QStringLiteral("Orvalin"));
+        TestSupport::useProgramIdentity();
         GlobalSettings::setApplicationDir(appDir.path());
     }
 

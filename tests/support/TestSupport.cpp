@@ -1,6 +1,8 @@
 #include "TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 #include <QFile>
 #include <QFileInfo>
 
@@ -8,6 +10,13 @@
 #include <sys/resource.h>
 
 namespace TestSupport {
+
+void useProgramIdentity()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvalin"));
+    QCoreApplication::setApplicationName(QStringLiteral("Orvalin"));
+}
 
 bool writeFile(const QString& path, const QByteArray& bytes)
 {

@@ -3,6 +3,10 @@
 #include <QString>
 
 namespace TestSupport {
+// The program's identity ("Orvalin"), which names its settings store and data folders, with
+// Qt's test locations, so a test run by hand never touches the user's own settings.
+void useProgramIdentity();
+
 // Writes `bytes` to `path`, creating parent folders; returns false on failure.
 bool writeFile(const QString& path, const QByteArray& bytes);
 // Reads the whole file, or an empty array when it cannot be read.
