@@ -66,14 +66,31 @@ void DiagramScene::setDialogRunner(DialogRunner runner)
     m_dialogRunner = runner ? std::move(runner) : DialogRunner(runModal);
 }
 
+DiagramScene::HandlerScope::HandlerScope(DiagramScene& scene) : m_scene(scene)
+{
+    ++m_scene.m_handlerDepth;
+}
+
+DiagramScene::HandlerScope::~HandlerScope()
+{
+    if (--m_scene.m_handlerDepth == 0)
+        m_scene.m_retiredTools.clear();
+}
+
 void DiagramScene::ResetTool()
 {
     m_currentTool = nullptr;
-    m_lineTool.reset();
-    m_polyLineTool.reset();
-    m_circleTool.reset();
-    m_halfCircleTool.reset();
-    m_angleTool.reset();
+    auto retire = [this](auto& slot) {
+        if (slot)
+            m_retiredTools.push_back(std::move(slot));
+    };
+    retire(m_lineTool);
+    retire(m_polyLineTool);
+    retire(m_circleTool);
+    retire(m_halfCircleTool);
+    retire(m_angleTool);
+    if (m_handlerDepth == 0)
+        m_retiredTools.clear();
     // A drawing left unfinished by a mode change would keep pointers too; its item stays
     // on the picture as the scene's.
     m_line = nullptr;
@@ -133,6 +150,7 @@ void DiagramScene::editorLostFocus(DiagramTextItem* item)
 
 void DiagramScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
+    const HandlerScope scope(*this);
     if (event->button() != Qt::LeftButton)
         return;
 
@@ -211,6 +229,7 @@ void DiagramScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
 
 void DiagramScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
+    const HandlerScope scope(*this);
     const QPointF pos = event->scenePos();
     if ((m_mode == DrawArrow || m_mode == DrawLine) && m_line) {
         m_line->setLine(QLineF(m_line->line().p1(), pos));
@@ -231,6 +250,7 @@ void DiagramScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 
 void DiagramScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
+    const HandlerScope scope(*this);
     const QPointF pos = event->scenePos();
     if (m_line && (m_mode == DrawArrow || m_mode == DrawLine)) {
         if (m_line->line().length() < shortestLine) {
@@ -268,24 +288,24 @@ bool DiagramScene::finishCalibration(QGraphicsSceneMouseEvent* event)
         return false;
 
     MeasureLine* line = tool->line();
+    // What the line shows now, in the current unit: the length the user calibrates.
+    const double shown = line ? m_scale->toUnit(line->line().length()) : 0.0;
     float magnification = 0.0f;
     bool useAsMeasure = false;
     int result = QDialog::Rejected;
     {
-        MagDialog dialog(parentWidget(), m_scale.get(), line ? line->distance() : 0.0,
-                         magnification, useAsMeasure);
+        MagDialog dialog(parentWidget(), m_scale.get(), shown, magnification, useAsMeasure);
         dialog.setModal(true);
         result = m_dialogRunner(dialog);
     }
     if (result == QDialog::Accepted) {
-        if (useAsMeasure) {
-            GlobalSettings::instance()->systemMagnification = magnification;
-            emit GlobalSettings::instance()->MagnificationChanged(magnification);
-        }
+        if (useAsMeasure)
+            GlobalSettings::instance()->setSystemMagnification(magnification);
         emit localMagnificationChanged(magnification);
     }
 
-    // The dialog ran an event loop: trust the tool and the line only if they are still there.
+    // The dialog ran an event loop in which the picture may have changed: the tool is alive
+    // until this handler returns, but only the current one may finish.
     if (m_lineTool.get() == tool)
         tool->mouseRelease(this, event->button(), event->scenePos()); // resets all tools
     if (line && items().contains(line))

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class DiagramTextItem;
 class MagDialog;
@@ -69,8 +70,10 @@ public:
     MeasureAbstract* scaleRecord() const { return m_scale.get(); }
     QUndoStack* undoStack() const { return m_undoStack; }
 
-    // Destroys all five measurement tools (the caller too, when a tool calls it). Call it
-    // before removing all items: tools keep plain pointers to the items they draw.
+    // Ends all five measurement tools: the slots and currentTool() read null at once. A tool
+    // that calls it from inside a mouse handler stays alive until the scene's handler
+    // returns, so no tool ever deletes the object that is calling it. Call it before removing
+    // all items: tools keep plain pointers to the items they draw.
     void ResetTool();
     // Picture magnification with the record's rule (below 1 means unknown).
     void setMagnification(double magnification);
@@ -103,6 +106,19 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
+    // Frees the retired tools once the outermost mouse handler has returned.
+    class HandlerScope
+    {
+    public:
+        explicit HandlerScope(DiagramScene& scene);
+        ~HandlerScope();
+        HandlerScope(const HandlerScope&) = delete;
+        HandlerScope& operator=(const HandlerScope&) = delete;
+
+    private:
+        DiagramScene& m_scene;
+    };
+
     bool finishCalibration(QGraphicsSceneMouseEvent* event);
     QWidget* parentWidget() const;
 
@@ -124,6 +140,8 @@ private:
     std::unique_ptr<MeasureTool_Circle> m_circleTool;
     std::unique_ptr<MeasureTool_HalfCircle> m_halfCircleTool;
     std::unique_ptr<MeasureTool_Angle> m_angleTool;
+    std::vector<std::unique_ptr<MeasureTool>> m_retiredTools;
+    int m_handlerDepth = 0; // mouse handlers running, nested ones included (dialogs)
 
     std::unique_ptr<MeasureAbstract> m_scale;
     QPointer<QUndoStack> m_undoStack; // the window's; may go first when the window closes

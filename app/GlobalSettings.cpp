@@ -122,3 +122,9 @@ void GlobalSettings::setVideoDir(const QString& dir)
     if (!dir.isEmpty())
         videoDir = dir;
 }
+
+void GlobalSettings::setSystemMagnification(float magnification)
+{
+    systemMagnification = magnification;
+    emit MagnificationChanged(magnification);
+}

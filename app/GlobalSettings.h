@@ -20,10 +20,14 @@ public:
     void saveSettings();
     void setPhotoDir(const QString& dir);
     void setVideoDir(const QString& dir);
+    // The capture magnification: assigns it and announces it.
+    void setSystemMagnification(float magnification);
 
     // Directory searched for the branding file and the translations: the executable's
     // directory unless a test points it elsewhere (empty restores the default).
     static QString applicationDir();
+    // A magnification below 1 means "not calibrated"; this is the value the reset commands store.
+    static constexpr float notCalibrated = 0.99f;
     static void setApplicationDir(const QString& dir);
     // Drops the singleton so the next instance() loads the store afresh.
     static void resetInstance();

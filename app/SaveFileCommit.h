@@ -15,3 +15,10 @@ inline bool commitWhole(QSaveFile& file)
     file.flush();
     return false;
 }
+
+// Replaces the file at `path` with `bytes`, or leaves it as it was.
+inline bool writeWholeFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && commitWhole(file);
+}

@@ -25,11 +25,22 @@ struct TypeProbe
     int type;
 };
 
+// The microscope type numbers kept in the settings ("LastDeviceType"), named after the
+// camera chip that identifies them.
+enum MicroscopeType {
+    kType6353 = 6, // the one with the 800*600 and 1600*1200 sizes
+    kType6366 = 1,
+    kType62C0 = 2,
+    kType2205 = 4,
+    kType6368 = 5,
+    kUnknownType = 8
+};
+
 // First hit decides; an unreadable USB registry counts as a hit.
 constexpr TypeProbe kTypeProbes[] = {
-    {0x0C45, 0x6353, 6}, {0x0C45, 0x6366, 1}, {0x0C45, 0x62C0, 2}, {0x735F, 0x2205, 4}, {0x0C45, 0x6368, 5},
+    {0x0C45, 0x6353, kType6353}, {0x0C45, 0x6366, kType6366}, {0x0C45, 0x62C0, kType62C0},
+    {0x735F, 0x2205, kType2205}, {0x0C45, 0x6368, kType6368},
 };
-constexpr int kUnknownType = 8;
 
 const CameraFactory& v4l2Cameras()
 {
@@ -110,7 +121,7 @@ void MainWindow::connectToCamera(int width, int height)
             requestedWidth = 1280;
             requestedHeight = 1024;
         }
-        if (type == 6) {
+        if (type == kType6353) {
             ui->action800_600->setEnabled(true);
             offered << ui->action800_600 << ui->action1600_1200;
         }

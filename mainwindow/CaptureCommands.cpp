@@ -10,6 +10,10 @@
 #include "UserDialogs.h"
 #include "ui_MainWindow.h"
 
+#include "PictureDensity.h"
+#include "SaveFileCommit.h"
+
+#include <QBuffer>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -17,6 +21,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageWriter>
 #include <QTimer>
 
 namespace {
@@ -25,9 +30,21 @@ QString captureStamp()
     return QDateTime::currentDateTime().toString(QStringLiteral("yyMMddhhmmsszzz"));
 }
 
-int scaledDensity(int dotsPerMeter, float factor)
+// An uncalibrated photo is marked by half the base density, which reads back as unknown.
+constexpr double uncalibratedDensityFactor = 0.5;
+
+// The photo as JPEG bytes whose density stands for the magnification.
+bool encodePhoto(const QImage& image, double magnification, QByteArray* bytes)
 {
-    return static_cast<int>(static_cast<float>(dotsPerMeter) * factor + 0.5f);
+    QBuffer buffer(bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpg");
+    writer.setQuality(95);
+    if (!writer.write(image))
+        return false;
+    // The image writer stores density in 16-bit dots per inch, which wraps above about 683.
+    const double factor = magnification >= 1.0 ? magnification : uncalibratedDensityFactor;
+    return PictureDensity::write(*bytes, PictureDensity::densityFor(factor)) == PictureDensity::Result::Ok;
 }
 
 // Wait cursor for the duration of a library update.
@@ -47,15 +64,15 @@ void MainWindow::doCapturePhoto()
     const QString path = folder + captureStamp() + QStringLiteral(".jpg");
     qDebug() << path;
 
-    QImage image = ui->frameLabel->pixmap(Qt::ReturnByValue).toImage();
+    const QImage image = ui->frameLabel->pixmap(Qt::ReturnByValue).toImage();
+    // The density is base x magnification, the base a constant of the program: a photo
+    // measures the same whichever screen it was taken on.
     const float magnification = magnificationEdit->text().toFloat();
-    const float factor = magnification >= 1.0f ? magnification : 0.5f;
-    image.setDotsPerMeterX(scaledDensity(image.dotsPerMeterX(), factor));
-    image.setDotsPerMeterY(scaledDensity(image.dotsPerMeterY(), factor));
+    QByteArray bytes;
 
     // Announce only a photo that exists: an entry for a file that was never written
     // would show the user a picture they do not have.
-    if (!image.save(path, nullptr, 95)) {
+    if (!encodePhoto(image, double(magnification), &bytes) || !writeWholeFile(path, bytes)) {
         qWarning().noquote() << "ERROR: Photo could not be saved:" << path;
         env.dialogs->warning(this, tr("Photo"),
                              tr("The photo could not be saved to\n%1\nPlease check that the folder exists "

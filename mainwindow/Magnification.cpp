@@ -4,6 +4,7 @@
 #include "FrameLabel.h"
 #include "GlobalSettings.h"
 #include "MagLineEdit.h"
+#include "PictureDensity.h"
 #include "UserDialogs.h"
 #include "ui_MainWindow.h"
 
@@ -55,10 +56,16 @@ void MainWindow::doChangeSysMagnification(QString text)
         return;
     bool ok = false;
     const float value = text.toFloat(&ok);
-    if (ok && value >= 1.0f) {
-        GlobalSettings* settings = GlobalSettings::instance();
-        settings->systemMagnification = value;
-        emit settings->MagnificationChanged(value);
+    GlobalSettings* settings = GlobalSettings::instance();
+    const double limit = PictureDensity::maxMagnification(PictureDensity::Format::Jpeg);
+    if (ok && value > limit) {
+        // A photo could not carry it: refuse rather than store something else.
+        env.dialogs->warning(this, tr("Magnification"),
+                             tr("Photos can store a magnification of at most %1. %2 was not applied.")
+                                 .arg(QString::number(limit, 'f', 2), text));
+        SysMagnificationChanged(settings->systemMagnification);
+    } else if (ok && value >= 1.0f) {
+        settings->setSystemMagnification(value);
     } else {
         magnificationEdit->setText(tr("None"));
     }

@@ -56,7 +56,7 @@ MainWindow::MainWindow(QWidget* parent, MainWindowEnvironment environment)
     ui->statusBar->setSizeGripEnabled(false);
 
     connect(cameraTimer, &QTimer::timeout, this, &MainWindow::doCameraTimer);
-    cameraTimer->start(1500);
+    cameraTimer->start(kCameraPollInterval_ms);
 
     adjustSize();
 }

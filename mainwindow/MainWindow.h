@@ -96,6 +96,8 @@ private:
     MainWindowEnvironment env;
     QLabel* statusLabel = nullptr;
     QTimer* recordBlinkTimer = nullptr;
+    // How often the window looks for a microscope while none is connected.
+    static constexpr int kCameraPollInterval_ms = 1500;
     QTimer* cameraTimer = nullptr;
     QLabel* noDeviceLabel = nullptr;        // no parent while hidden: deleted by the destructor
     QLabel* magnificationLabel = nullptr;

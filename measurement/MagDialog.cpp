@@ -1,6 +1,7 @@
 #include "MagDialog.h"
 
 #include "MeasureAbstract.h"
+#include "PictureDensity.h"
 #include "ui_MagDialog.h"
 
 #include <QDoubleValidator>
@@ -11,7 +12,6 @@ QString magnificationText(double value)
 {
     // Not finite: an actual dimension of 0 would give an infinite magnification.
     if (!qIsFinite(value) || !(value >= 1.0))
-        // Written out so the translation tools find it; the form's context.
         return QCoreApplication::translate("MagnificationDlg", "None");
     return QString::number(value, 'f', 2);
 }
@@ -34,13 +34,50 @@ MagDialog::~MagDialog() = default;
 
 void MagDialog::setUI()
 {
-    ui->UnitLabel->setText(QCoreApplication::translate("MagnificationDlg", "Unit:") + QLatin1Char('(') + MeasureAbstract::unitName(m_scale->unit())
-                           + QLatin1Char(')'));
+    const int unit = m_scale->unit();
+    ui->UnitLabel->setText(QCoreApplication::translate("MagnificationDlg", "Unit:") + QLatin1Char('(') +
+                           MeasureAbstract::unitName(unit) + QLatin1Char(')'));
+    ui->MeasuredLabel->setText(QCoreApplication::translate("MagnificationDlg", "Measured length:") +
+                               QLatin1Char(' ') + m_scale->lengthLabel(m_measured));
+    m_adjusted = m_scale->magnification >= 1.0 ? m_scale->magnification : 0.0;
     ui->MagEdit->setText(magnificationText(static_cast<float>(m_scale->magnification)));
     auto* validator = new QDoubleValidator(0.1, 3000.0, 2, ui->AdjustEdit);
     ui->AdjustEdit->setValidator(validator);
     connect(ui->AdjustEdit, &QLineEdit::textChanged, this, &MagDialog::doChangeValue);
     connect(ui->okButton, &QPushButton::clicked, this, &MagDialog::OkClicked);
+    connect(ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->useMag, &QCheckBox::toggled, this, [this] { showLimit(); });
+
+    if (!MeasureAbstract::isLengthUnit(unit)) {
+        // A length in pixels says nothing about the size of the object.
+        ui->AdjustEdit->setEnabled(false);
+        ui->okButton->setEnabled(false);
+        showMessage(QCoreApplication::translate(
+            "MagnificationDlg", "Calibration needs a length unit: a length in pixels says nothing about the "
+                                "size of the object. Choose mm, cm or inch in the Unit menu first."));
+    }
+}
+
+void MagDialog::showMessage(const QString& text)
+{
+    ui->MessageLabel->setText(text);
+    ui->MessageLabel->setVisible(!text.isEmpty());
+}
+
+void MagDialog::showLimit()
+{
+    if (!MeasureAbstract::isLengthUnit(m_scale->unit()))
+        return;
+    // Photos carry the capture magnification in their JPEG density, which ends here.
+    const double limit = PictureDensity::maxMagnification(PictureDensity::Format::Jpeg);
+    const bool tooLarge = ui->useMag->isChecked() && m_adjusted > limit;
+    ui->okButton->setEnabled(!tooLarge);
+    showMessage(tooLarge ? QCoreApplication::translate(
+                               "MagnificationDlg", "Photos can store a magnification of at most %1. Uncheck "
+                                                   "\"Use adjusted mag. as measure mag.\" to use it for this "
+                                                   "picture only.")
+                               .arg(QString::number(limit, 'f', 2))
+                         : QString());
 }
 
 void MagDialog::doChangeValue(const QString& text)
@@ -50,20 +87,19 @@ void MagDialog::doChangeValue(const QString& text)
     double actual = ui->AdjustEdit->validator()->locale().toDouble(text, &ok);
     if (!ok)
         actual = text.toDouble();
-    if (m_scale->magnification < 1.0) {
-        // An unknown magnification enters as the factor the conversion uses for it. The
-        // pixels per metre take the same factor, so every length on the picture stays as
-        // it was, whatever the dialog's result.
-        m_scale->magnification = MeasureAbstract::unknownFactor;
-        m_scale->pixelsPerMeter = m_scale->pixelsPerMeter * MeasureAbstract::unknownFactor;
-    }
-    const double adjusted = actual > 0.0 ? (m_measured / actual) * m_scale->magnification : 0.0;
-    ui->MagEdit->setText(magnificationText(adjusted));
+    m_adjusted = m_scale->calibratedMagnification(m_measured, actual);
+    if (!qIsFinite(m_adjusted))
+        m_adjusted = 0.0;
+    ui->MagEdit->setText(magnificationText(m_adjusted));
+    showLimit();
 }
 
 void MagDialog::OkClicked()
 {
-    m_magnification = ui->MagEdit->text().toFloat();
+    if (!ui->okButton->isEnabled())
+        return;
+    // The full value, not the two decimals shown: the line must then read what was typed.
+    m_magnification = m_adjusted >= 1.0 ? static_cast<float>(m_adjusted) : 0.0f;
     m_useAsMeasure = ui->useMag->isChecked();
     accept();
 }

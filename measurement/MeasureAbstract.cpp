@@ -1,6 +1,7 @@
 #include "MeasureAbstract.h"
 
 #include "DrawingProperty.h"
+#include "GlobalSettings.h"
 
 namespace {
 // Indexed by DrawingProperty::unit.
@@ -27,15 +28,19 @@ QString MeasureAbstract::unitName(int unit)
     return QString::fromUtf16(unitNames[unit]);
 }
 
-void MeasureAbstract::setPicture(int pictureDpi, int dotsPerMeterX, int width, int height)
+void MeasureAbstract::setPicture(const PictureDensity::Density& density, int width, int height)
 {
-    dpi = pictureDpi;
-    pixelsPerMeter = static_cast<float>(dotsPerMeterX);
+    dpi = PictureDensity::baseDpi;
     imageWidth = width;
     imageHeight = height;
-    const float base = baseResolution(dpi);
-    const float ratio = base > 0.0f ? pixelsPerMeter / base : 0.0f;
-    magnification = ratio >= 1.0f ? static_cast<double>(ratio) : 0.0;
+    const double m = PictureDensity::magnificationOf(density);
+    if (m >= 1.0) {
+        setMagnification(m);
+        return;
+    }
+    magnification = 0.0;
+    pixelsPerMeter = density.dotsPerMeter > 0.0 ? static_cast<float>(density.dotsPerMeter)
+                                                : baseResolution(dpi);
 }
 
 void MeasureAbstract::setMagnification(double m)
@@ -47,8 +52,17 @@ void MeasureAbstract::setMagnification(double m)
 
 void MeasureAbstract::resetMagnification()
 {
-    magnification = 0.99;
+    magnification = GlobalSettings::notCalibrated;
     pixelsPerMeter = baseResolution(dpi);
+}
+
+double MeasureAbstract::calibratedMagnification(double shown, double actual) const
+{
+    if (!(actual > 0.0) || !(shown > 0.0) || !isLengthUnit(unit()))
+        return 0.0;
+    // Lengths scale with 1 / pixels per metre: the line shows `actual` at P x shown / actual.
+    const double target = double(effectivePixelsPerMeter()) * shown / actual;
+    return target / double(baseResolution(dpi));
 }
 
 float MeasureAbstract::effectivePixelsPerMeter() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PictureDensity.h"
+
 #include <QString>
 
 struct DrawingProperty;
@@ -17,19 +19,24 @@ public:
     // Initial values: dpi 96, 3780 pixels per metre and the magnification they give.
     explicit MeasureAbstract(DrawingProperty* style);
 
-    // Pixels per metre of the display resolution: float(dpi) x 1000 / 25.4, in single
-    // precision as the picture files store it.
-    static float baseResolution(int dpi);
+    // Pixels per metre of the base resolution, float(dpi) x 1000 / 25.4 in single precision.
+    // Pictures are measured against the program's 96 dpi, never the screen's.
+    static float baseResolution(int dpi = PictureDensity::baseDpi);
     // The unit name for an index of the unit table; empty outside it.
     static QString unitName(int unit);
+    static bool isLengthUnit(int unit) { return unit == Millimetre || unit == Centimetre || unit == Inch; }
 
-    // Fills the record from a loaded picture: logical dpi, the file's horizontal dots per
-    // metre and its size. A ratio to the base resolution below 1 gives magnification 0.
-    void setPicture(int pictureDpi, int dotsPerMeterX, int width, int height);
+    // Fills the record from a loaded picture: the density its file states and its size. A
+    // density that stands for a magnification below 1 gives magnification 0 (unknown); a
+    // file without density counts as the base resolution.
+    void setPicture(const PictureDensity::Density& density, int width, int height);
     // magnification = m; pixels per metre = base x m, or base when m is below 1.
     void setMagnification(double m);
     // The picture magnification becomes unknown (0.99) and pixels per metre the base.
     void resetMagnification();
+    // The magnification at which a length now shown as `shown` (in a length unit) would
+    // show `actual`; unknown magnifications included, since it works on pixels per metre.
+    double calibratedMagnification(double shown, double actual) const;
 
     // Pixels per metre of object the conversion uses (x 30 when the magnification is unknown).
     float effectivePixelsPerMeter() const;

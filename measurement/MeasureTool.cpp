@@ -33,7 +33,7 @@ void MeasureTool_Line::mouseRelease(DiagramScene* scene, Qt::MouseButton, QPoint
             scene->pushAddCommand(m_line);
         m_startPoint.reset();
     }
-    scene->ResetTool(); // destroys this tool
+    scene->ResetTool(); // ends this tool; the scene frees it after its handler
 }
 
 // ---------------------------------------------------------------- MeasureTool_PolyLine
@@ -122,19 +122,19 @@ void MeasureTool_Circle::mouseRelease(DiagramScene* scene, Qt::MouseButton, QPoi
         }
         m_startPoint.reset();
     }
-    scene->ResetTool(); // destroys this tool
+    scene->ResetTool(); // ends this tool; the scene frees it after its handler
 }
 
 // ---------------------------------------------------------------- MeasureTool_Angle
 
 void MeasureTool_Angle::mousePress(DiagramScene* scene, Qt::MouseButton, QPointF pos)
 {
-    if (m_state == 1) {
+    if (m_state == SecondArm) {
         const QPointF vertex = *m_startPoint;
         m_item->setAcceptHoverEvents(false);
         m_item->setArms(QLineF(vertex, m_secondPoint), QLineF(vertex, pos));
-        m_state = 2;
-    } else if (m_state == 0 && !m_startPoint) {
+        m_state = Placed;
+    } else if (m_state == FirstArm && !m_startPoint) {
         m_startPoint = std::make_unique<QPointF>(pos);
         m_item = new MeasureAngle(nullptr, scene);
         m_item->setArms(QLineF(pos, pos), QLineF(pos, pos));
@@ -147,29 +147,29 @@ void MeasureTool_Angle::mouseMove(DiagramScene*, Qt::MouseButton, QPointF pos)
     if (!m_startPoint)
         return;
     const QPointF vertex = *m_startPoint;
-    if (m_state == 0)
+    if (m_state == FirstArm)
         m_item->setArms(QLineF(vertex, pos), QLineF(vertex, vertex));
-    else if (m_state == 1)
+    else if (m_state == SecondArm)
         m_item->setArms(QLineF(vertex, m_secondPoint), QLineF(vertex, pos));
 }
 
 void MeasureTool_Angle::mouseRelease(DiagramScene* scene, Qt::MouseButton, QPointF pos)
 {
-    if (m_state == 2) {
+    if (m_state == Placed) {
         m_startPoint.reset();
-        m_state = 0;
+        m_state = FirstArm;
         m_item->setAcceptHoverEvents(false);
         scene->pushAddCommand(m_item);
-        scene->ResetTool(); // destroys this tool
+        scene->ResetTool(); // ends this tool; the scene frees it after its handler
         return;
     }
-    if (m_state == 0 && m_startPoint) {
+    if (m_state == FirstArm && m_startPoint) {
         const QPointF vertex = *m_startPoint;
         m_item->setArms(QLineF(vertex, pos), QLineF(vertex, vertex));
         m_item->setAcceptHoverEvents(true);
         if (pos != vertex) {
             m_secondPoint = pos;
-            m_state = 1;
+            m_state = SecondArm;
         }
     }
 }

@@ -11,8 +11,8 @@ class MeasureLine;
 
 // A state machine that turns the gestures the scene hands on into one measurement item and
 // records it on the undo stack. All tools but the continuous line finish by calling
-// DiagramScene::ResetTool(), which destroys every tool, the caller included: nothing may
-// touch a tool's members after that call.
+// DiagramScene::ResetTool(), which ends every tool, the caller included; the scene frees
+// them once its mouse handler has returned.
 class MeasureTool
 {
 public:
@@ -103,10 +103,15 @@ public:
     void mousePress(DiagramScene* scene, Qt::MouseButton button, QPointF pos) override;
     void mouseRelease(DiagramScene* scene, Qt::MouseButton button, QPointF pos) override;
 
-    int state() const { return m_state; }
+    enum State {
+        FirstArm = 0,  // waiting for the vertex, or dragging the first arm from it
+        SecondArm = 1, // the first arm is set; the second follows the pointer
+        Placed = 2     // the second arm is pressed; the release records the angle
+    };
+    State state() const { return m_state; }
 
 private:
-    int m_state = 0;
+    State m_state = FirstArm;
     QPointF m_secondPoint;
     MeasureAngle* m_item = nullptr; // in the scene
 };

@@ -53,6 +53,11 @@ bool PreviewDialogs::magnification(QWidget* parent, const QString& title, const 
     return ok;
 }
 
+void PreviewDialogs::warning(QWidget* parent, const QString& title, const QString& text)
+{
+    QMessageBox::warning(parent, title, text);
+}
+
 PreviewDialogs& PreviewDialogs::current()
 {
     static PreviewDialogs standard;

@@ -28,6 +28,9 @@ public:
     virtual bool magnification(QWidget* parent, const QString& title, const QString& prompt,
                                double* value);
 
+    // Tells the user why something was refused.
+    virtual void warning(QWidget* parent, const QString& title, const QString& text);
+
     // The answers in force; never null.
     static PreviewDialogs& current();
     // Installs other answers; null restores the standard dialogs.

@@ -10,12 +10,28 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QUndoStack>
 
-#include <climits>
 #include <cmath>
+
+#include "SaveFileCommit.h"
+
+namespace {
+QByteArray readWhole(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString limitText(double limit)
+{
+    return QString::number(limit, 'f', 2);
+}
+} // namespace
 
 MeasureAbstract* PreviewWindow::scaleRecord() const
 {
@@ -24,12 +40,49 @@ MeasureAbstract* PreviewWindow::scaleRecord() const
 
 QPixmap PreviewWindow::loadPicture(const QString& path)
 {
-    const QImage image(path);
+    const QByteArray bytes = readWhole(path);
+    const QImage image = QImage::fromData(bytes);
     QPixmap pixmap = QPixmap::fromImage(image);
-    // A picture that does not decode still needs the screen's resolution.
-    const int dpi = pixmap.isNull() ? QPixmap(1, 1).logicalDpiX() : pixmap.logicalDpiX();
-    scaleRecord()->setPicture(dpi, image.dotsPerMeterX(), pixmap.width(), pixmap.height());
+    m_pictureFormat = PictureDensity::formatOf(bytes);
+    // The magnification comes from the density the file states, read exactly; the screen the
+    // window is on plays no part.
+    PictureDensity::Density density = PictureDensity::read(bytes);
+    if (m_pictureFormat == PictureDensity::Format::Unknown && !image.isNull())
+        density.dotsPerMeter = image.dotsPerMeterX();
+    scaleRecord()->setPicture(density, pixmap.width(), pixmap.height());
     return pixmap;
+}
+
+bool PreviewWindow::fitsInto(PictureDensity::Format format, double magnification, const QString& refusal)
+{
+    const double limit = PictureDensity::maxMagnification(format);
+    if (magnification <= limit)
+        return true;
+    PreviewDialogs::current().warning(this, tr("Magnification"),
+                                      refusal.arg(limitText(limit), limitText(magnification)));
+    return false;
+}
+
+bool PreviewWindow::pictureCanCarry(double magnification)
+{
+    return fitsInto(m_pictureFormat, magnification,
+                    tr("This picture's file can store a magnification of at most %1. %2 was not applied."));
+}
+
+bool PreviewWindow::photosCanCarry(double magnification)
+{
+    return fitsInto(PictureDensity::Format::Jpeg, magnification,
+                    tr("Photos can store a magnification of at most %1. %2 was not applied."));
+}
+
+void PreviewWindow::applyCalibration(float mag)
+{
+    // Below 1 the calibration gave no magnification; the picture keeps its own.
+    if (!(mag >= 1.0f) || !pictureCanCarry(mag))
+        return;
+    m_scene->setMagnification(double(mag));
+    m_magChangedByUser = true;
+    MagnificationChanged(mag);
 }
 
 void PreviewWindow::showPicture(const QPixmap& pixmap)
@@ -92,12 +145,10 @@ void PreviewWindow::nextPic()
 
 void PreviewWindow::showMagnification(float mag)
 {
+    // Only shown: the record keeps its full value, so a calibrated line reads what was typed.
     const QString text = mag < 1.0f ? tr("None") : QString::number(double(mag), 'f', 3);
     m_fillingMagField = true;
-    if (m_magField->text() == text)
-        doChangeMagnification(text); // an unchanged text raises no textChanged
-    else
-        m_magField->setText(text);
+    m_magField->setText(text);
     m_fillingMagField = false;
 }
 
@@ -111,13 +162,25 @@ void PreviewWindow::SysMagnificationChanged(float) {}
 
 void PreviewWindow::doChangeMagnification(const QString& text)
 {
+    if (m_fillingMagField)
+        return;
     const float a = text.toFloat();
     if (!(a >= 1.0f) || !std::isfinite(a))
         return;
+    const double limit = PictureDensity::maxMagnification(m_pictureFormat);
+    if (a > limit) {
+        // Typed key by key: a message box at every keystroke would be worse. The field goes
+        // back to the magnification in force, so it never shows one that is not.
+        statusBar()->showMessage(
+            tr("This picture's file can store a magnification of at most %1.").arg(limitText(limit)));
+        QMetaObject::invokeMethod(this, [this] { showMagnification(float(scaleRecord()->magnification)); },
+                                  Qt::QueuedConnection);
+        return;
+    }
+    statusBar()->clearMessage();
     m_scene->setMagnification(double(a));
     m_scene->update();
-    if (!m_fillingMagField)
-        m_magChangedByUser = true;
+    m_magChangedByUser = true;
 }
 
 void PreviewWindow::AdjustMag()
@@ -130,31 +193,38 @@ void PreviewWindow::AdjustMag()
     GlobalSettings* settings = GlobalSettings::instance();
     double value = 1.0;
     switch (action->data().toInt()) {
-    case 0:
+    case SetPictureMagnification:
         if (!PreviewDialogs::current().magnification(this, tr("Set Picture Maginification"), prompt,
-                                                     &value))
+                                                     &value)
+            || !pictureCanCarry(value))
             return;
         m_scene->setMagnification(value);
         m_magChangedByUser = true;
         MagnificationChanged(float(value));
         break;
-    case 1:
+    case SetCaptureMagnification:
         if (!PreviewDialogs::current().magnification(this, tr("Set Capture Maginification"), prompt,
-                                                     &value))
+                                                     &value)
+            || !photosCanCarry(value))
             return;
-        settings->systemMagnification = float(value);
-        emit settings->MagnificationChanged(float(value));
+        settings->setSystemMagnification(float(value));
         break;
-    case 2:
+    case ResetPictureMagnification:
         scaleRecord()->resetMagnification();
         m_magChangedByUser = true;
-        MagnificationChanged(0.99f);
+        MagnificationChanged(GlobalSettings::notCalibrated);
         break;
-    case 3:
-        settings->systemMagnification = 0.99f;
-        emit settings->MagnificationChanged(0.99f);
+    case ResetCaptureMagnification:
+        settings->setSystemMagnification(GlobalSettings::notCalibrated);
         break;
-    case 5:
+    case Calibration:
+        if (!MeasureAbstract::isLengthUnit(scaleRecord()->unit())) {
+            PreviewDialogs::current().warning(
+                this, tr("Calibration"),
+                tr("Calibration needs a length unit: a length in pixels says nothing about the "
+                   "size of the object. Choose mm, cm or inch in the Unit menu first."));
+            return;
+        }
         m_scene->setMode(DiagramScene::Calibrate);
         break;
     default:
@@ -178,12 +248,40 @@ void PreviewWindow::writeStyles()
 
 void PreviewWindow::writeMagnificationToFile()
 {
-    const float ppm = scaleRecord()->pixelsPerMeter;
-    if (!(ppm >= 1.0f) || ppm > float(INT_MAX))
-        return;
-    const int n = int(ppm);
     // The file as it is now: an annotated export saved over it is kept, a vanished or
     // undecodable file is not brought back.
+    QByteArray bytes = readWhole(m_picturePath);
+    const double magnification = scaleRecord()->magnification;
+    const bool known = magnification >= 1.0;
+    const PictureDensity::Format format = PictureDensity::formatOf(bytes);
+    if (format == PictureDensity::Format::Unknown) {
+        writeMagnificationByReencoding();
+        return;
+    }
+    const PictureDensity::Density current = PictureDensity::read(bytes);
+    // A density that already stands for the value stays as it is. A reset picture measures
+    // at the base, which is what a file without density reads as.
+    if (known ? PictureDensity::magnificationOf(current) == magnification : current.dotsPerMeter == 0.0) {
+        m_magChangedByUser = false;
+        return;
+    }
+    // Only the density field changes; the compressed picture stays byte for byte. Unknown
+    // is written as no density at all, which reads back as the base resolution.
+    const double density = known ? PictureDensity::densityFor(magnification) : 0.0;
+    if (PictureDensity::write(bytes, density) != PictureDensity::Result::Ok)
+        return;
+    if (writeWholeFile(m_picturePath, bytes))
+        m_magChangedByUser = false;
+}
+
+void PreviewWindow::writeMagnificationByReencoding()
+{
+    // Formats without a density field of their own (BMP, TIFF) are written losslessly by
+    // the image writer.
+    const double ppm = std::round(double(scaleRecord()->pixelsPerMeter));
+    if (!(ppm >= 1.0) || ppm > PictureDensity::maxDotsPerMeter(PictureDensity::Format::Unknown))
+        return;
+    const int n = int(ppm);
     QImage image(m_picturePath);
     if (image.isNull() || image.dotsPerMeterX() == n)
         return;

@@ -178,10 +178,10 @@ void PreviewWindow::createToolbars()
     m_editToolBar->addWidget(m_magField);
 
     m_editToolGroup = new QButtonGroup(this);
-    m_editToolGroup->addButton(m_drawingButton, 0);
-    m_editToolGroup->addButton(m_measureButton, 1);
-    m_editToolGroup->addButton(m_noteButton, 2);
-    m_editToolGroup->addButton(m_rulerButton, 3);
+    m_editToolGroup->addButton(m_drawingButton, DrawingTool);
+    m_editToolGroup->addButton(m_measureButton, MeasurementTool);
+    m_editToolGroup->addButton(m_noteButton, NoteTool);
+    m_editToolGroup->addButton(m_rulerButton, RulerTool);
     connect(m_editToolGroup, &QButtonGroup::idClicked, this, &PreviewWindow::editToolsGroupClicked);
 
     m_zoomSlider = new QSlider(Qt::Horizontal, this);
@@ -194,11 +194,7 @@ void PreviewWindow::createToolbars()
     connect(GlobalSettings::instance(), &GlobalSettings::MagnificationChanged, this,
             &PreviewWindow::SysMagnificationChanged);
     // An accepted calibration is the user's doing; the window's own texts are not.
-    connect(m_scene, &DiagramScene::localMagnificationChanged, this, [this](float mag) {
-        if (mag >= 1.0f)
-            m_magChangedByUser = true;
-        MagnificationChanged(mag);
-    });
+    connect(m_scene, &DiagramScene::localMagnificationChanged, this, &PreviewWindow::applyCalibration);
 
     showMagnification(float(scaleRecord()->magnification));
 
@@ -342,15 +338,17 @@ QMenu* PreviewWindow::createUnitMenu(ChoiceSlot slot)
 QMenu* PreviewWindow::createRulerMenue(ActionSlot slot)
 {
     auto* menu = new QMenu(this);
-    QAction* calibration = insertActiontoMenu(5, tr("Calibration"), nullptr, menu, false, slot);
+    QAction* calibration = insertActiontoMenu(Calibration, tr("Calibration"), nullptr, menu, false, slot);
     calibration->setIcon(QIcon(QStringLiteral(":/new/res/32/kruler2.png")));
     menu->addSeparator();
     QMenu* set = menu->addMenu(tr("Set Magnification"));
-    insertActiontoMenu(0, tr("Set Picture Magnification"), nullptr, set, false, slot);
-    insertActiontoMenu(1, tr("Set Capture Magnification"), nullptr, set, false, slot);
+    insertActiontoMenu(SetPictureMagnification, tr("Set Picture Magnification"), nullptr, set, false, slot);
+    insertActiontoMenu(SetCaptureMagnification, tr("Set Capture Magnification"), nullptr, set, false, slot);
     QMenu* reset = menu->addMenu(tr("Reset Magnification"));
-    insertActiontoMenu(2, tr("Reset Picture Magnification"), nullptr, reset, false, slot);
-    insertActiontoMenu(3, tr("Reset Capture Magnification"), nullptr, reset, false, slot);
+    insertActiontoMenu(ResetPictureMagnification, tr("Reset Picture Magnification"), nullptr, reset, false,
+                       slot);
+    insertActiontoMenu(ResetCaptureMagnification, tr("Reset Capture Magnification"), nullptr, reset, false,
+                       slot);
     return menu;
 }
 
@@ -366,17 +364,19 @@ QIcon PreviewWindow::createColorIcon(const QColor& color)
 void PreviewWindow::editToolsGroupClicked(int id)
 {
     switch (id) {
-    case 0:
+    case DrawingTool:
         m_scene->setMode(DiagramScene::Mode(m_drawingButton->defaultAction()->data().toInt()));
         break;
-    case 1:
+    case MeasurementTool:
         m_scene->setMode(DiagramScene::Mode(m_measureButton->defaultAction()->data().toInt()));
         break;
-    case 2:
+    case NoteTool:
         m_scene->setMode(DiagramScene::InsertText);
         break;
     default:
-        m_scene->setMode(DiagramScene::Calibrate);
+        // In pixels the ruler's own action explains the refusal.
+        if (MeasureAbstract::isLengthUnit(scaleRecord()->unit()))
+            m_scene->setMode(DiagramScene::Calibrate);
         break;
     }
 }
@@ -398,13 +398,13 @@ void PreviewWindow::toolChosen(QToolButton* button, QAction* action)
 void PreviewWindow::DrawToolChanged(QAction* action)
 {
     toolChosen(m_drawingButton, action);
-    editToolsGroupClicked(0);
+    editToolsGroupClicked(DrawingTool);
 }
 
 void PreviewWindow::MeasureToolChanged(QAction* action)
 {
     toolChosen(m_measureButton, action);
-    editToolsGroupClicked(1);
+    editToolsGroupClicked(MeasurementTool);
 }
 
 void PreviewWindow::itemInserted(DiagramItem*) {}

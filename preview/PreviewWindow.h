@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DrawingProperty.h"
+#include "PictureDensity.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -40,6 +41,17 @@ public:
     // the window, or be let go with detachLibrary() first.
     PreviewWindow(QWidget* parent, const QList<Photo*>& list, int index,
                   QMap<QString, PreviewWindow*>& previews);
+    // The entries of the ruler menu, carried as their actions' data.
+    enum MagnificationCommand {
+        SetPictureMagnification = 0,
+        SetCaptureMagnification = 1,
+        ResetPictureMagnification = 2,
+        ResetCaptureMagnification = 3,
+        Calibration = 5
+    };
+    // The buttons of the edit tool group, by their ids.
+    enum EditTool { DrawingTool = 0, MeasurementTool = 1, NoteTool = 2, RulerTool = 3 };
+
     // A lone picture: no list to move through, no map to keep.
     PreviewWindow(QWidget* parent, const QString& path);
     ~PreviewWindow() override;
@@ -139,6 +151,12 @@ private:
     void releaseItems();
     void removeFromPreviews();
     void writeMagnificationToFile();
+    void writeMagnificationByReencoding();
+    // False, after telling the user, when the picture's file (or a photo's) cannot store it.
+    bool fitsInto(PictureDensity::Format format, double magnification, const QString& refusal);
+    bool pictureCanCarry(double magnification);
+    bool photosCanCarry(double magnification);
+    void applyCalibration(float mag);
     // Asks what becomes of the annotations: Discard, Cancel, or Save once they are saved (a
     // cancelled or failed save answers Cancel).
     QMessageBox::StandardButton askAboutAnnotations();
@@ -172,6 +190,7 @@ private:
     QLabel* m_magLabel = nullptr;
     QLineEdit* m_magField = nullptr;
 
+    PictureDensity::Format m_pictureFormat = PictureDensity::Format::Unknown;
     // Set while the window itself writes into the magnification field.
     bool m_fillingMagField = false;
     // The user changed the shown picture's magnification: closing writes it into the file.

@@ -45,6 +45,22 @@
         <source>None</source>
         <translation>无</translation>
     </message>
+    <message>
+        <source>Measured length:</source>
+        <translation>测量长度：</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>
+        <translation>校准需要长度单位：以像素表示的长度无法反映物体的实际大小。请先在单位菜单中选择 mm、cm 或 inch。</translation>
+    </message>
+    <message>
+        <source>Photos can store a magnification of at most %1. Uncheck &quot;Use adjusted mag. as measure mag.&quot; to use it for this picture only.</source>
+        <translation>照片最多只能存储 %1 的放大倍率。如只想将其用于此图片，请取消勾选&quot;将调整后的倍率用作测量倍率&quot;。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -373,6 +389,10 @@ please execute calibration firstly!</source>
 Please check that you may use the camera (membership of the &quot;video&quot; group) and that no other program is using it.</source>
         <translation>已找到显微镜，但无法打开其摄像头。
 请检查您是否有权使用摄像头（属于 &quot;video&quot; 用户组），以及是否有其他程序正在使用它。</translation>
+    </message>
+    <message>
+        <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
+        <translation>照片最多只能存储 %1 的放大倍率。未应用放大倍率 %2。</translation>
     </message>
 </context>
 <context>
@@ -717,6 +737,26 @@ Please check the media service plugins are installed.</source>
     <message>
         <source>Reset Capture Magnification</source>
         <translation>重置拍摄放大倍率</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>放大倍率</translation>
+    </message>
+    <message>
+        <source>This picture&apos;s file can store a magnification of at most %1. %2 was not applied.</source>
+        <translation>此图片的文件最多只能存储 %1 的放大倍率。未应用放大倍率 %2。</translation>
+    </message>
+    <message>
+        <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
+        <translation>照片最多只能存储 %1 的放大倍率。未应用放大倍率 %2。</translation>
+    </message>
+    <message>
+        <source>This picture&apos;s file can store a magnification of at most %1.</source>
+        <translation>此图片的文件最多只能存储 %1 的放大倍率。</translation>
+    </message>
+    <message>
+        <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>
+        <translation>校准需要长度单位：以像素表示的长度无法反映物体的实际大小。请先在单位菜单中选择 mm、cm 或 inch。</translation>
     </message>
 </context>
 <context>

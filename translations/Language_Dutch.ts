@@ -45,6 +45,22 @@
         <source>None</source>
         <translation>Geen</translation>
     </message>
+    <message>
+        <source>Measured length:</source>
+        <translation>Gemeten lengte:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>
+        <translation>Kalibratie vereist een lengte-eenheid: een lengte in pixels zegt niets over de grootte van het object. Kies eerst mm, cm of inch in het eenhedenmenu.</translation>
+    </message>
+    <message>
+        <source>Photos can store a magnification of at most %1. Uncheck &quot;Use adjusted mag. as measure mag.&quot; to use it for this picture only.</source>
+        <translation>Foto&apos;s kunnen een vergroting van maximaal %1 opslaan. Schakel &quot;Aangepaste vergroting gebruiken voor metingen&quot; uit om deze alleen voor deze afbeelding te gebruiken.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -373,6 +389,10 @@ voer eerst een kalibratie uit!</translation>
 Please check that you may use the camera (membership of the &quot;video&quot; group) and that no other program is using it.</source>
         <translation>De microscoop is gevonden, maar de camera ervan kon niet worden geopend.
 Controleer of u de camera mag gebruiken (lid van de groep &quot;video&quot;) en of geen ander programma de camera gebruikt.</translation>
+    </message>
+    <message>
+        <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
+        <translation>Foto&apos;s kunnen een vergroting van maximaal %1 opslaan. De vergroting %2 is niet toegepast.</translation>
     </message>
 </context>
 <context>
@@ -717,6 +737,26 @@ Controleer of de plug-ins voor de mediaservice zijn geïnstalleerd.</translation
     <message>
         <source>Reset Capture Magnification</source>
         <translation>Opnamevergroting herstellen</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Vergroting</translation>
+    </message>
+    <message>
+        <source>This picture&apos;s file can store a magnification of at most %1. %2 was not applied.</source>
+        <translation>Het bestand van deze afbeelding kan een vergroting van maximaal %1 opslaan. De vergroting %2 is niet toegepast.</translation>
+    </message>
+    <message>
+        <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
+        <translation>Foto&apos;s kunnen een vergroting van maximaal %1 opslaan. De vergroting %2 is niet toegepast.</translation>
+    </message>
+    <message>
+        <source>This picture&apos;s file can store a magnification of at most %1.</source>
+        <translation>Het bestand van deze afbeelding kan een vergroting van maximaal %1 opslaan.</translation>
+    </message>
+    <message>
+        <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>
+        <translation>Kalibratie vereist een lengte-eenheid: een lengte in pixels zegt niets over de grootte van het object. Kies eerst mm, cm of inch in het eenhedenmenu.</translation>
     </message>
 </context>
 <context>

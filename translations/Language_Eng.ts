@@ -45,6 +45,22 @@
         <source>None</source>
         <translation>None</translation>
     </message>
+    <message>
+        <source>Measured length:</source>
+        <translation>Measured length:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>
+        <translation>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</translation>
+    </message>
+    <message>
+        <source>Photos can store a magnification of at most %1. Uncheck &quot;Use adjusted mag. as measure mag.&quot; to use it for this picture only.</source>
+        <translation>Photos can store a magnification of at most %1. Uncheck &quot;Use adjusted mag. as measure mag.&quot; to use it for this picture only.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -373,6 +389,10 @@ please execute calibration firstly!</translation>
 Please check that you may use the camera (membership of the &quot;video&quot; group) and that no other program is using it.</source>
         <translation>The microscope was found, but its camera could not be opened.
 Please check that you may use the camera (membership of the &quot;video&quot; group) and that no other program is using it.</translation>
+    </message>
+    <message>
+        <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
+        <translation>Photos can store a magnification of at most %1. %2 was not applied.</translation>
     </message>
 </context>
 <context>
@@ -717,6 +737,26 @@ Please check the media service plugins are installed.</translation>
     <message>
         <source>Reset Capture Magnification</source>
         <translation>Reset Capture Magnification</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Magnification</translation>
+    </message>
+    <message>
+        <source>This picture&apos;s file can store a magnification of at most %1. %2 was not applied.</source>
+        <translation>This picture&apos;s file can store a magnification of at most %1. %2 was not applied.</translation>
+    </message>
+    <message>
+        <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
+        <translation>Photos can store a magnification of at most %1. %2 was not applied.</translation>
+    </message>
+    <message>
+        <source>This picture&apos;s file can store a magnification of at most %1.</source>
+        <translation>This picture&apos;s file can store a magnification of at most %1.</translation>
+    </message>
+    <message>
+        <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>
+        <translation>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,22 @@
         <source>None</source>
         <translation>Aucun</translation>
     </message>
+    <message>
+        <source>Measured length:</source>
+        <translation>Longueur mesurée :</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>
+        <translation>L&apos;étalonnage nécessite une unité de longueur : une longueur en pixels ne dit rien de la taille de l&apos;objet. Choisissez d&apos;abord mm, cm ou inch dans le menu des unités.</translation>
+    </message>
+    <message>
+        <source>Photos can store a magnification of at most %1. Uncheck &quot;Use adjusted mag. as measure mag.&quot; to use it for this picture only.</source>
+        <translation>Les photos peuvent enregistrer un grossissement de %1 au maximum. Décochez &quot;Utiliser le grossissement ajusté pour mesurer&quot; pour l&apos;utiliser uniquement pour cette image.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -373,6 +389,10 @@ veuillez d&apos;abord réaliser un étalonnage !</translation>
 Please check that you may use the camera (membership of the &quot;video&quot; group) and that no other program is using it.</source>
         <translation>Le microscope a été trouvé, mais sa caméra n&apos;a pas pu être ouverte.
 Vérifiez que vous avez le droit d&apos;utiliser la caméra (membre du groupe &quot;video&quot;) et qu&apos;aucun autre programme ne l&apos;utilise.</translation>
+    </message>
+    <message>
+        <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
+        <translation>Les photos peuvent enregistrer un grossissement de %1 au maximum. Le grossissement %2 n&apos;a pas été appliqué.</translation>
     </message>
 </context>
 <context>
@@ -717,6 +737,26 @@ Vérifiez que les modules du service multimédia sont installés.</translation>
     <message>
         <source>Reset Capture Magnification</source>
         <translation>Réinitialiser le grossissement de capture</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Grossissement</translation>
+    </message>
+    <message>
+        <source>This picture&apos;s file can store a magnification of at most %1. %2 was not applied.</source>
+        <translation>Le fichier de cette image peut enregistrer un grossissement de %1 au maximum. Le grossissement %2 n&apos;a pas été appliqué.</translation>
+    </message>
+    <message>
+        <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
+        <translation>Les photos peuvent enregistrer un grossissement de %1 au maximum. Le grossissement %2 n&apos;a pas été appliqué.</translation>
+    </message>
+    <message>
+        <source>This picture&apos;s file can store a magnification of at most %1.</source>
+        <translation>Le fichier de cette image peut enregistrer un grossissement de %1 au maximum.</translation>
+    </message>
+    <message>
+        <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>
+        <translation>L&apos;étalonnage nécessite une unité de longueur : une longueur en pixels ne dit rien de la taille de l&apos;objet. Choisissez d&apos;abord mm, cm ou inch dans le menu des unités.</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,22 @@
         <source>None</source>
         <translation>Keine</translation>
     </message>
+    <message>
+        <source>Measured length:</source>
+        <translation>Gemessene Länge:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>
+        <translation>Die Kalibrierung benötigt eine Längeneinheit: Eine Länge in Pixeln sagt nichts über die Größe des Objekts aus. Wählen Sie zuerst im Einheiten-Menü mm, cm oder inch.</translation>
+    </message>
+    <message>
+        <source>Photos can store a magnification of at most %1. Uncheck &quot;Use adjusted mag. as measure mag.&quot; to use it for this picture only.</source>
+        <translation>Fotos können eine Vergrößerung von höchstens %1 speichern. Deaktivieren Sie &quot;Angepasste Vergrößerung zum Messen verwenden&quot;, um sie nur für dieses Bild zu verwenden.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -373,6 +389,10 @@ bitte führen Sie zuerst eine Kalibrierung durch!</translation>
 Please check that you may use the camera (membership of the &quot;video&quot; group) and that no other program is using it.</source>
         <translation>Das Mikroskop wurde gefunden, aber seine Kamera konnte nicht geöffnet werden.
 Bitte prüfen Sie, ob Sie die Kamera verwenden dürfen (Mitglied der Gruppe &quot;video&quot;) und ob kein anderes Programm sie verwendet.</translation>
+    </message>
+    <message>
+        <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
+        <translation>Fotos können eine Vergrößerung von höchstens %1 speichern. Die Vergrößerung %2 wurde nicht übernommen.</translation>
     </message>
 </context>
 <context>
@@ -717,6 +737,26 @@ Bitte prüfen Sie, ob die Plugins für Mediendienste installiert sind.</translat
     <message>
         <source>Reset Capture Magnification</source>
         <translation>Aufnahmevergrößerung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Vergrößerung</translation>
+    </message>
+    <message>
+        <source>This picture&apos;s file can store a magnification of at most %1. %2 was not applied.</source>
+        <translation>Die Datei dieses Bildes kann eine Vergrößerung von höchstens %1 speichern. Die Vergrößerung %2 wurde nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
+        <translation>Fotos können eine Vergrößerung von höchstens %1 speichern. Die Vergrößerung %2 wurde nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>This picture&apos;s file can store a magnification of at most %1.</source>
+        <translation>Die Datei dieses Bildes kann eine Vergrößerung von höchstens %1 speichern.</translation>
+    </message>
+    <message>
+        <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>
+        <translation>Die Kalibrierung benötigt eine Längeneinheit: Eine Länge in Pixeln sagt nichts über die Größe des Objekts aus. Wählen Sie zuerst im Einheiten-Menü mm, cm oder inch.</translation>
     </message>
 </context>
 <context>

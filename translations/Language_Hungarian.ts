@@ -45,6 +45,22 @@
         <source>None</source>
         <translation>Nincs</translation>
     </message>
+    <message>
+        <source>Measured length:</source>
+        <translation>Mért hossz:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>
+        <translation>A kalibráláshoz hosszmértékegység szükséges: a pixelben megadott hossz semmit sem mond a tárgy méretéről. Előbb válassza ki a mértékegység menüben a mm, cm vagy inch egységet.</translation>
+    </message>
+    <message>
+        <source>Photos can store a magnification of at most %1. Uncheck &quot;Use adjusted mag. as measure mag.&quot; to use it for this picture only.</source>
+        <translation>A fényképek legfeljebb %1 nagyítást tudnak tárolni. Ha csak ehhez a képhez szeretné használni, kapcsolja ki a következőt: &quot;A módosított nagyítás használata méréshez&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -373,6 +389,10 @@ előbb végezzen kalibrálást!</translation>
 Please check that you may use the camera (membership of the &quot;video&quot; group) and that no other program is using it.</source>
         <translation>A mikroszkóp megvan, de a kameráját nem sikerült megnyitni.
 Ellenőrizze, hogy használhatja-e a kamerát (a &quot;video&quot; csoport tagja-e), és hogy más program nem használja-e.</translation>
+    </message>
+    <message>
+        <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
+        <translation>A fényképek legfeljebb %1 nagyítást tudnak tárolni. A(z) %2 nagyítást a program nem alkalmazta.</translation>
     </message>
 </context>
 <context>
@@ -717,6 +737,26 @@ Ellenőrizze, hogy a médiaszolgáltatás bővítményei telepítve vannak-e.</t
     <message>
         <source>Reset Capture Magnification</source>
         <translation>Rögzítési nagyítás visszaállítása</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Nagyítás</translation>
+    </message>
+    <message>
+        <source>This picture&apos;s file can store a magnification of at most %1. %2 was not applied.</source>
+        <translation>Ennek a képnek a fájlja legfeljebb %1 nagyítást tud tárolni. A(z) %2 nagyítást a program nem alkalmazta.</translation>
+    </message>
+    <message>
+        <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
+        <translation>A fényképek legfeljebb %1 nagyítást tudnak tárolni. A(z) %2 nagyítást a program nem alkalmazta.</translation>
+    </message>
+    <message>
+        <source>This picture&apos;s file can store a magnification of at most %1.</source>
+        <translation>Ennek a képnek a fájlja legfeljebb %1 nagyítást tud tárolni.</translation>
+    </message>
+    <message>
+        <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>
+        <translation>A kalibráláshoz hosszmértékegység szükséges: a pixelben megadott hossz semmit sem mond a tárgy méretéről. Előbb válassza ki a mértékegység menüben a mm, cm vagy inch egységet.</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,22 @@
         <source>None</source>
         <translation>Nessuno</translation>
     </message>
+    <message>
+        <source>Measured length:</source>
+        <translation>Lunghezza misurata:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>
+        <translation>La calibrazione richiede un&apos;unità di lunghezza: una lunghezza in pixel non dice nulla sulle dimensioni dell&apos;oggetto. Scegliere prima mm, cm o inch nel menu delle unità.</translation>
+    </message>
+    <message>
+        <source>Photos can store a magnification of at most %1. Uncheck &quot;Use adjusted mag. as measure mag.&quot; to use it for this picture only.</source>
+        <translation>Le foto possono memorizzare un ingrandimento massimo di %1. Deselezionare &quot;Usa l&apos;ingrandimento regolato per le misure&quot; per usarlo solo per questa immagine.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -373,6 +389,10 @@ eseguire prima una calibrazione!</translation>
 Please check that you may use the camera (membership of the &quot;video&quot; group) and that no other program is using it.</source>
         <translation>Il microscopio è stato trovato, ma non è stato possibile aprirne la fotocamera.
 Verificare di avere accesso alla fotocamera (appartenenza al gruppo &quot;video&quot;) e che nessun altro programma la stia usando.</translation>
+    </message>
+    <message>
+        <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
+        <translation>Le foto possono memorizzare un ingrandimento massimo di %1. L&apos;ingrandimento %2 non è stato applicato.</translation>
     </message>
 </context>
 <context>
@@ -717,6 +737,26 @@ Verificare che i plugin del servizio multimediale siano installati.</translation
     <message>
         <source>Reset Capture Magnification</source>
         <translation>Ripristina ingrandimento di acquisizione</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Ingrandimento</translation>
+    </message>
+    <message>
+        <source>This picture&apos;s file can store a magnification of at most %1. %2 was not applied.</source>
+        <translation>Il file di questa immagine può memorizzare un ingrandimento massimo di %1. L&apos;ingrandimento %2 non è stato applicato.</translation>
+    </message>
+    <message>
+        <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
+        <translation>Le foto possono memorizzare un ingrandimento massimo di %1. L&apos;ingrandimento %2 non è stato applicato.</translation>
+    </message>
+    <message>
+        <source>This picture&apos;s file can store a magnification of at most %1.</source>
+        <translation>Il file di questa immagine può memorizzare un ingrandimento massimo di %1.</translation>
+    </message>
+    <message>
+        <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>
+        <translation>La calibrazione richiede un&apos;unità di lunghezza: una lunghezza in pixel non dice nulla sulle dimensioni dell&apos;oggetto. Scegliere prima mm, cm o inch nel menu delle unità.</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,22 @@
         <source>None</source>
         <translation>なし</translation>
     </message>
+    <message>
+        <source>Measured length:</source>
+        <translation>測定した長さ:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>
+        <translation>キャリブレーションには長さの単位が必要です。ピクセル単位の長さでは対象物の大きさがわかりません。先に単位メニューで mm、cm、inch のいずれかを選択してください。</translation>
+    </message>
+    <message>
+        <source>Photos can store a magnification of at most %1. Uncheck &quot;Use adjusted mag. as measure mag.&quot; to use it for this picture only.</source>
+        <translation>写真に保存できる倍率は最大 %1 です。この画像にのみ使用するには、&quot;調整後の倍率を測定倍率として使用&quot; のチェックを外してください。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -373,6 +389,10 @@ please execute calibration firstly!</source>
 Please check that you may use the camera (membership of the &quot;video&quot; group) and that no other program is using it.</source>
         <translation>顕微鏡は見つかりましたが、カメラを開けませんでした。
 カメラを使用する権限があること (&quot;video&quot; グループのメンバー) と、他のプログラムがカメラを使用していないことを確認してください。</translation>
+    </message>
+    <message>
+        <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
+        <translation>写真に保存できる倍率は最大 %1 です。倍率 %2 は適用されませんでした。</translation>
     </message>
 </context>
 <context>
@@ -717,6 +737,26 @@ Please check the media service plugins are installed.</source>
     <message>
         <source>Reset Capture Magnification</source>
         <translation>撮影倍率のリセット</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>倍率</translation>
+    </message>
+    <message>
+        <source>This picture&apos;s file can store a magnification of at most %1. %2 was not applied.</source>
+        <translation>この画像のファイルに保存できる倍率は最大 %1 です。倍率 %2 は適用されませんでした。</translation>
+    </message>
+    <message>
+        <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
+        <translation>写真に保存できる倍率は最大 %1 です。倍率 %2 は適用されませんでした。</translation>
+    </message>
+    <message>
+        <source>This picture&apos;s file can store a magnification of at most %1.</source>
+        <translation>この画像のファイルに保存できる倍率は最大 %1 です。</translation>
+    </message>
+    <message>
+        <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>
+        <translation>キャリブレーションには長さの単位が必要です。ピクセル単位の長さでは対象物の大きさがわかりません。先に単位メニューで mm、cm、inch のいずれかを選択してください。</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,22 @@
         <source>None</source>
         <translation>없음</translation>
     </message>
+    <message>
+        <source>Measured length:</source>
+        <translation>측정된 길이:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>
+        <translation>보정하려면 길이 단위가 필요합니다. 픽셀 단위의 길이로는 물체의 크기를 알 수 없습니다. 먼저 단위 메뉴에서 mm, cm 또는 inch를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Photos can store a magnification of at most %1. Uncheck &quot;Use adjusted mag. as measure mag.&quot; to use it for this picture only.</source>
+        <translation>사진에는 최대 %1의 배율만 저장할 수 있습니다. 이 이미지에만 사용하려면 &quot;조정된 배율을 측정 배율로 사용&quot;의 선택을 해제하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -373,6 +389,10 @@ please execute calibration firstly!</source>
 Please check that you may use the camera (membership of the &quot;video&quot; group) and that no other program is using it.</source>
         <translation>현미경을 찾았지만 카메라를 열 수 없습니다.
 카메라 사용 권한(&quot;video&quot; 그룹 구성원)이 있는지, 다른 프로그램이 카메라를 사용하고 있지 않은지 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
+        <translation>사진에는 최대 %1의 배율만 저장할 수 있습니다. 배율 %2은(는) 적용되지 않았습니다.</translation>
     </message>
 </context>
 <context>
@@ -717,6 +737,26 @@ Please check the media service plugins are installed.</source>
     <message>
         <source>Reset Capture Magnification</source>
         <translation>캡처 배율 초기화</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>배율</translation>
+    </message>
+    <message>
+        <source>This picture&apos;s file can store a magnification of at most %1. %2 was not applied.</source>
+        <translation>이 이미지의 파일에는 최대 %1의 배율만 저장할 수 있습니다. 배율 %2은(는) 적용되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
+        <translation>사진에는 최대 %1의 배율만 저장할 수 있습니다. 배율 %2은(는) 적용되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>This picture&apos;s file can store a magnification of at most %1.</source>
+        <translation>이 이미지의 파일에는 최대 %1의 배율만 저장할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>
+        <translation>보정하려면 길이 단위가 필요합니다. 픽셀 단위의 길이로는 물체의 크기를 알 수 없습니다. 먼저 단위 메뉴에서 mm, cm 또는 inch를 선택하십시오.</translation>
     </message>
 </context>
 <context>

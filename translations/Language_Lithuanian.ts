@@ -45,6 +45,22 @@
         <source>None</source>
         <translation>Nėra</translation>
     </message>
+    <message>
+        <source>Measured length:</source>
+        <translation>Išmatuotas ilgis:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Atsisakyti</translation>
+    </message>
+    <message>
+        <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>
+        <translation>Kalibravimui reikia ilgio vieneto: ilgis pikseliais nieko nepasako apie objekto dydį. Pirmiausia vienetų meniu pasirinkite mm, cm arba inch.</translation>
+    </message>
+    <message>
+        <source>Photos can store a magnification of at most %1. Uncheck &quot;Use adjusted mag. as measure mag.&quot; to use it for this picture only.</source>
+        <translation>Nuotraukose galima išsaugoti ne didesnį kaip %1 didinimą. Norėdami jį naudoti tik šiam paveikslėliui, išjunkite parinktį &quot;Naudoti koreguotą didinimą matavimams&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -373,6 +389,10 @@ pirmiausia atlikite kalibravimą!</translation>
 Please check that you may use the camera (membership of the &quot;video&quot; group) and that no other program is using it.</source>
         <translation>Mikroskopas rastas, bet nepavyko atverti jo kameros.
 Patikrinkite, ar turite teisę naudoti kamerą (narystė grupėje &quot;video&quot;) ir ar jos nenaudoja kita programa.</translation>
+    </message>
+    <message>
+        <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
+        <translation>Nuotraukose galima išsaugoti ne didesnį kaip %1 didinimą. Didinimas %2 nepritaikytas.</translation>
     </message>
 </context>
 <context>
@@ -717,6 +737,26 @@ Patikrinkite, ar įdiegti medijos paslaugos papildiniai.</translation>
     <message>
         <source>Reset Capture Magnification</source>
         <translation>Atstatyti fiksavimo didinimą</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Didinimas</translation>
+    </message>
+    <message>
+        <source>This picture&apos;s file can store a magnification of at most %1. %2 was not applied.</source>
+        <translation>Šio paveikslėlio faile galima išsaugoti ne didesnį kaip %1 didinimą. Didinimas %2 nepritaikytas.</translation>
+    </message>
+    <message>
+        <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
+        <translation>Nuotraukose galima išsaugoti ne didesnį kaip %1 didinimą. Didinimas %2 nepritaikytas.</translation>
+    </message>
+    <message>
+        <source>This picture&apos;s file can store a magnification of at most %1.</source>
+        <translation>Šio paveikslėlio faile galima išsaugoti ne didesnį kaip %1 didinimą.</translation>
+    </message>
+    <message>
+        <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>
+        <translation>Kalibravimui reikia ilgio vieneto: ilgis pikseliais nieko nepasako apie objekto dydį. Pirmiausia vienetų meniu pasirinkite mm, cm arba inch.</translation>
     </message>
 </context>
 <context>

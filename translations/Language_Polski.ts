@@ -45,6 +45,22 @@
         <source>None</source>
         <translation>Brak</translation>
     </message>
+    <message>
+        <source>Measured length:</source>
+        <translation>Zmierzona długość:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>
+        <translation>Kalibracja wymaga jednostki długości: długość w pikselach nic nie mówi o rozmiarze obiektu. Najpierw wybierz mm, cm lub inch w menu jednostek.</translation>
+    </message>
+    <message>
+        <source>Photos can store a magnification of at most %1. Uncheck &quot;Use adjusted mag. as measure mag.&quot; to use it for this picture only.</source>
+        <translation>W zdjęciach można zapisać powiększenie najwyżej %1. Odznacz &quot;Użyj skorygowanego powiększenia do pomiarów&quot;, aby użyć go tylko dla tego obrazu.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -373,6 +389,10 @@ najpierw przeprowadź kalibrację!</translation>
 Please check that you may use the camera (membership of the &quot;video&quot; group) and that no other program is using it.</source>
         <translation>Znaleziono mikroskop, ale nie można otworzyć jego kamery.
 Sprawdź, czy masz dostęp do kamery (członkostwo w grupie &quot;video&quot;) i czy żaden inny program jej nie używa.</translation>
+    </message>
+    <message>
+        <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
+        <translation>W zdjęciach można zapisać powiększenie najwyżej %1. Nie zastosowano powiększenia %2.</translation>
     </message>
 </context>
 <context>
@@ -717,6 +737,26 @@ Sprawdź, czy wtyczki usługi multimedialnej są zainstalowane.</translation>
     <message>
         <source>Reset Capture Magnification</source>
         <translation>Resetuj powiększenie przechwytywania</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Powiększenie</translation>
+    </message>
+    <message>
+        <source>This picture&apos;s file can store a magnification of at most %1. %2 was not applied.</source>
+        <translation>W pliku tego obrazu można zapisać powiększenie najwyżej %1. Nie zastosowano powiększenia %2.</translation>
+    </message>
+    <message>
+        <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
+        <translation>W zdjęciach można zapisać powiększenie najwyżej %1. Nie zastosowano powiększenia %2.</translation>
+    </message>
+    <message>
+        <source>This picture&apos;s file can store a magnification of at most %1.</source>
+        <translation>W pliku tego obrazu można zapisać powiększenie najwyżej %1.</translation>
+    </message>
+    <message>
+        <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>
+        <translation>Kalibracja wymaga jednostki długości: długość w pikselach nic nie mówi o rozmiarze obiektu. Najpierw wybierz mm, cm lub inch w menu jednostek.</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,22 @@
         <source>None</source>
         <translation>Nenhuma</translation>
     </message>
+    <message>
+        <source>Measured length:</source>
+        <translation>Comprimento medido:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>
+        <translation>A calibração requer uma unidade de comprimento: um comprimento em píxeis nada diz sobre o tamanho do objeto. Escolha primeiro mm, cm ou inch no menu de unidades.</translation>
+    </message>
+    <message>
+        <source>Photos can store a magnification of at most %1. Uncheck &quot;Use adjusted mag. as measure mag.&quot; to use it for this picture only.</source>
+        <translation>As fotografias só podem guardar uma ampliação máxima de %1. Desmarque &quot;Usar a ampliação ajustada nas medições&quot; para a usar apenas nesta imagem.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -373,6 +389,10 @@ execute primeiro uma calibração!</translation>
 Please check that you may use the camera (membership of the &quot;video&quot; group) and that no other program is using it.</source>
         <translation>O microscópio foi encontrado, mas não foi possível abrir a respetiva câmara.
 Verifique se tem permissão para usar a câmara (membro do grupo &quot;video&quot;) e se nenhum outro programa a está a usar.</translation>
+    </message>
+    <message>
+        <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
+        <translation>As fotografias só podem guardar uma ampliação máxima de %1. A ampliação %2 não foi aplicada.</translation>
     </message>
 </context>
 <context>
@@ -717,6 +737,26 @@ Verifique se os plugins do serviço multimédia estão instalados.</translation>
     <message>
         <source>Reset Capture Magnification</source>
         <translation>Repor ampliação de captura</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Ampliação</translation>
+    </message>
+    <message>
+        <source>This picture&apos;s file can store a magnification of at most %1. %2 was not applied.</source>
+        <translation>O ficheiro desta imagem só pode guardar uma ampliação máxima de %1. A ampliação %2 não foi aplicada.</translation>
+    </message>
+    <message>
+        <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
+        <translation>As fotografias só podem guardar uma ampliação máxima de %1. A ampliação %2 não foi aplicada.</translation>
+    </message>
+    <message>
+        <source>This picture&apos;s file can store a magnification of at most %1.</source>
+        <translation>O ficheiro desta imagem só pode guardar uma ampliação máxima de %1.</translation>
+    </message>
+    <message>
+        <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>
+        <translation>A calibração requer uma unidade de comprimento: um comprimento em píxeis nada diz sobre o tamanho do objeto. Escolha primeiro mm, cm ou inch no menu de unidades.</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,22 @@
         <source>None</source>
         <translation>Нет</translation>
     </message>
+    <message>
+        <source>Measured length:</source>
+        <translation>Измеренная длина:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>
+        <translation>Для калибровки нужна единица длины: длина в пикселях ничего не говорит о размере объекта. Сначала выберите mm, cm или inch в меню единиц измерения.</translation>
+    </message>
+    <message>
+        <source>Photos can store a magnification of at most %1. Uncheck &quot;Use adjusted mag. as measure mag.&quot; to use it for this picture only.</source>
+        <translation>Фотографии могут хранить увеличение не более %1. Снимите флажок &quot;Использовать новое увеличение для измерений&quot;, чтобы применить его только к этому изображению.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -373,6 +389,10 @@ please execute calibration firstly!</source>
 Please check that you may use the camera (membership of the &quot;video&quot; group) and that no other program is using it.</source>
         <translation>Микроскоп найден, но его камеру не удалось открыть.
 Убедитесь, что у вас есть доступ к камере (членство в группе &quot;video&quot;) и что её не использует другая программа.</translation>
+    </message>
+    <message>
+        <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
+        <translation>Фотографии могут хранить увеличение не более %1. Увеличение %2 не применено.</translation>
     </message>
 </context>
 <context>
@@ -717,6 +737,26 @@ Please check the media service plugins are installed.</source>
     <message>
         <source>Reset Capture Magnification</source>
         <translation>Сбросить увеличение съёмки</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Увеличение</translation>
+    </message>
+    <message>
+        <source>This picture&apos;s file can store a magnification of at most %1. %2 was not applied.</source>
+        <translation>Файл этого изображения может хранить увеличение не более %1. Увеличение %2 не применено.</translation>
+    </message>
+    <message>
+        <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
+        <translation>Фотографии могут хранить увеличение не более %1. Увеличение %2 не применено.</translation>
+    </message>
+    <message>
+        <source>This picture&apos;s file can store a magnification of at most %1.</source>
+        <translation>Файл этого изображения может хранить увеличение не более %1.</translation>
+    </message>
+    <message>
+        <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>
+        <translation>Для калибровки нужна единица длины: длина в пикселях ничего не говорит о размере объекта. Сначала выберите mm, cm или inch в меню единиц измерения.</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,22 @@
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
+    <message>
+        <source>Measured length:</source>
+        <translation>Longitud medida:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>
+        <translation>La calibración necesita una unidad de longitud: una longitud en píxeles no dice nada del tamaño del objeto. Elija primero mm, cm o inch en el menú de unidades.</translation>
+    </message>
+    <message>
+        <source>Photos can store a magnification of at most %1. Uncheck &quot;Use adjusted mag. as measure mag.&quot; to use it for this picture only.</source>
+        <translation>Las fotos pueden guardar un aumento máximo de %1. Desmarque &quot;Usar el aumento ajustado para medir&quot; para usarlo solo en esta imagen.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -373,6 +389,10 @@ ejecute primero una calibración.</translation>
 Please check that you may use the camera (membership of the &quot;video&quot; group) and that no other program is using it.</source>
         <translation>Se ha encontrado el microscopio, pero no se pudo abrir su cámara.
 Compruebe que tiene permiso para usar la cámara (pertenencia al grupo &quot;video&quot;) y que ningún otro programa la está usando.</translation>
+    </message>
+    <message>
+        <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
+        <translation>Las fotos pueden guardar un aumento máximo de %1. No se ha aplicado el aumento %2.</translation>
     </message>
 </context>
 <context>
@@ -717,6 +737,26 @@ Compruebe que los complementos del servicio multimedia están instalados.</trans
     <message>
         <source>Reset Capture Magnification</source>
         <translation>Restablecer aumento de captura</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Aumento</translation>
+    </message>
+    <message>
+        <source>This picture&apos;s file can store a magnification of at most %1. %2 was not applied.</source>
+        <translation>El archivo de esta imagen puede guardar un aumento máximo de %1. No se ha aplicado el aumento %2.</translation>
+    </message>
+    <message>
+        <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
+        <translation>Las fotos pueden guardar un aumento máximo de %1. No se ha aplicado el aumento %2.</translation>
+    </message>
+    <message>
+        <source>This picture&apos;s file can store a magnification of at most %1.</source>
+        <translation>El archivo de esta imagen puede guardar un aumento máximo de %1.</translation>
+    </message>
+    <message>
+        <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>
+        <translation>La calibración necesita una unidad de longitud: una longitud en píxeles no dice nada del tamaño del objeto. Elija primero mm, cm o inch en el menú de unidades.</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,22 @@
         <source>None</source>
         <translation>Немає</translation>
     </message>
+    <message>
+        <source>Measured length:</source>
+        <translation>Виміряна довжина:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>
+        <translation>Для калібрування потрібна одиниця довжини: довжина в пікселях нічого не говорить про розмір об&apos;єкта. Спочатку виберіть mm, cm або inch у меню одиниць вимірювання.</translation>
+    </message>
+    <message>
+        <source>Photos can store a magnification of at most %1. Uncheck &quot;Use adjusted mag. as measure mag.&quot; to use it for this picture only.</source>
+        <translation>Фотографії можуть зберігати збільшення не більше %1. Зніміть позначку &quot;Використовувати нове збільшення для вимірювань&quot;, щоб застосувати його лише до цього зображення.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -373,6 +389,10 @@ please execute calibration firstly!</source>
 Please check that you may use the camera (membership of the &quot;video&quot; group) and that no other program is using it.</source>
         <translation>Мікроскоп знайдено, але його камеру не вдалося відкрити.
 Переконайтеся, що ви маєте доступ до камери (членство в групі &quot;video&quot;) і що її не використовує інша програма.</translation>
+    </message>
+    <message>
+        <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
+        <translation>Фотографії можуть зберігати збільшення не більше %1. Збільшення %2 не застосовано.</translation>
     </message>
 </context>
 <context>
@@ -717,6 +737,26 @@ Please check the media service plugins are installed.</source>
     <message>
         <source>Reset Capture Magnification</source>
         <translation>Скинути збільшення зйомки</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Збільшення</translation>
+    </message>
+    <message>
+        <source>This picture&apos;s file can store a magnification of at most %1. %2 was not applied.</source>
+        <translation>Файл цього зображення може зберігати збільшення не більше %1. Збільшення %2 не застосовано.</translation>
+    </message>
+    <message>
+        <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
+        <translation>Фотографії можуть зберігати збільшення не більше %1. Збільшення %2 не застосовано.</translation>
+    </message>
+    <message>
+        <source>This picture&apos;s file can store a magnification of at most %1.</source>
+        <translation>Файл цього зображення може зберігати збільшення не більше %1.</translation>
+    </message>
+    <message>
+        <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>
+        <translation>Для калібрування потрібна одиниця довжини: довжина в пікселях нічого не говорить про розмір об&apos;єкта. Спочатку виберіть mm, cm або inch у меню одиниць вимірювання.</translation>
     </message>
 </context>
 <context>

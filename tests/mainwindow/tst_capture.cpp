@@ -1,4 +1,5 @@
 #include "MagLineEdit.h"
+#include "PictureDensity.h"
 #include "MyTimer.h"
 #include "PhotoView.h"
 #include "TestSupport.h"
@@ -37,18 +38,14 @@ void leave(QWidget* field)
     QApplication::sendEvent(field, &out);
 }
 
-// The density a JPEG file gives back for an image written with `dotsPerMeter`: the format
-// keeps it with less precision than QImage.
-int densityAfterJpeg(int dotsPerMeter)
+// The frame as a screen of `dpi` dots per inch gives it to the live view: the image's
+// default density follows the screen.
+QPixmap frameOnScreen(const QPixmap& frame, int dpi)
 {
-    QImage probe(8, 8, QImage::Format_RGB32);
-    probe.fill(Qt::white);
-    probe.setDotsPerMeterX(dotsPerMeter);
-    probe.setDotsPerMeterY(dotsPerMeter);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    probe.save(&buffer, "JPG", 95);
-    return QImage::fromData(bytes, "JPG").dotsPerMeterX();
+    QImage image = frame.toImage();
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    return QPixmap::fromImage(image);
 }
 } // namespace
 
@@ -90,10 +87,19 @@ private slots:
     void photoCarriesMagnificationAndSurvivesRestart_data()
     {
         QTest::addColumn<QString>("field");
-        QTest::addColumn<double>("factor");
+        QTest::addColumn<double>("magnification"); // read back from the photo; 0 unknown
         QTest::addColumn<bool>("dateTime");
-        QTest::newRow("magnification-20") << "20.000" << 20.0 << true;
-        QTest::newRow("uncalibrated-halves") << "None" << 0.5 << false;
+        QTest::addColumn<int>("screenDpi");
+        QTest::newRow("magnification-20") << "20.000" << 20.0 << true << 96;
+        QTest::newRow("uncalibrated-is-unknown") << "None" << 0.0 << false << 96;
+        // Past 16-bit dots per inch: stored in dots per centimetre instead of wrapping round.
+        QTest::newRow("magnification-700") << "700.000" << 700.0 << false << 96;
+        QTest::newRow("magnification-1000") << "1000.000" << 1000.0 << false << 96;
+        // The photo's density is the program's base times the magnification, whatever the screen.
+        for (int dpi : {72, 120, 144, 192}) {
+            QTest::addRow("magnification-50-screen-%d", dpi) << "50.000" << 50.0 << false << dpi;
+            QTest::addRow("uncalibrated-screen-%d", dpi) << "None" << 0.0 << false << dpi;
+        }
     }
 
     void photoCarriesMagnificationAndSurvivesRestart()
@@ -108,8 +114,9 @@ private slots:
             f.window->findChild<MagLineEdit*>()->setText(field);
             if (dateTime)
                 QTRY_VERIFY_WITH_TIMEOUT(hasRedStamp(f.liveView()->pixmap(Qt::ReturnByValue).toImage()), kTick);
-            const int original = f.liveView()->pixmap(Qt::ReturnByValue).toImage().dotsPerMeterX();
-
+            QFETCH(int, screenDpi);
+            // No frame arrives between these two lines: the photo is of this picture.
+            f.liveView()->setPixmap(frameOnScreen(f.liveView()->pixmap(Qt::ReturnByValue), screenDpi));
             f.find("actionPhoto")->trigger();
 
             const QStringList taken = filesIn(GlobalSettings::instance()->photoDir, QStringLiteral("*.jpg"));
@@ -120,8 +127,15 @@ private slots:
             QCOMPARE(reader.format(), QByteArray("jpeg"));
             const QImage photo = reader.read();
             QCOMPARE(photo.size(), QSize(1280, 1024));
-            QFETCH(double, factor);
-            QCOMPARE(photo.dotsPerMeterX(), densityAfterJpeg(qRound(original * factor)));
+            QFETCH(double, magnification);
+            const QByteArray bytes = TestSupport::readFile(photoPath);
+            const PictureDensity::Density density = PictureDensity::read(bytes);
+            const double stored = PictureDensity::magnificationOf(density);
+            QCOMPARE(stored >= 1.0 ? stored : 0.0, magnification);
+            if (magnification == 0.0) // half the base marks an uncalibrated photo
+                QCOMPARE(density.dotsPerMeter, 48 / 0.0254);
+            // What any other reader of the file sees, to the precision of the field.
+            QVERIFY(qAbs(photo.dotsPerMeterX() - density.dotsPerMeter) <= density.step);
             QCOMPARE(hasRedStamp(photo), dateTime);
             QCOMPARE(entries(photos(f)), QStringList{photoPath});
             f.window->close();
@@ -381,6 +395,9 @@ private slots:
         QTest::newRow("below-one-reverts") << 12.5f << "0.5" << 1 << "None" << 12.5f << 0;
         QTest::newRow("thirty-is-stored") << 0.0f << "30" << 2 << "30.000" << 30.0f << 1;
         QTest::newRow("text-reverts") << 0.0f << "abc" << 2 << "None" << 0.0f << 0;
+        // A photo could not carry it: refused with a message, the stored value stays.
+        QTest::newRow("past-what-photos-carry") << 12.5f << "1750" << 2 << "12.500" << 12.5f << 0;
+        QTest::newRow("most-photos-carry") << 12.5f << "1700" << 1 << "1700.000" << 1700.0f << 1;
     }
 
     void magnificationField()

@@ -5,6 +5,7 @@
 #include "MagDialog.h"
 #include "MeasureAbstract.h"
 #include "MeasureItems.h"
+#include "MeasureTool.h"
 
 #include <QCheckBox>
 #include <QScopeGuard>
@@ -24,16 +25,22 @@ struct DialogParts
           adjust(d.findChild<QLineEdit*>(QStringLiteral("AdjustEdit"))),
           mag(d.findChild<QLineEdit*>(QStringLiteral("MagEdit"))),
           useMag(d.findChild<QCheckBox*>(QStringLiteral("useMag"))),
-          ok(d.findChild<QPushButton*>(QStringLiteral("okButton")))
+          ok(d.findChild<QPushButton*>(QStringLiteral("okButton"))),
+          cancel(d.findChild<QPushButton*>(QStringLiteral("cancelButton"))),
+          measured(d.findChild<QLabel*>(QStringLiteral("MeasuredLabel"))),
+          message(d.findChild<QLabel*>(QStringLiteral("MessageLabel")))
     {
     }
-    bool complete() const { return unit && adjust && mag && useMag && ok; }
+    bool complete() const { return unit && adjust && mag && useMag && ok && cancel && measured && message; }
 
     QLabel* unit;
     QLineEdit* adjust;
     QLineEdit* mag;
     QCheckBox* useMag;
     QPushButton* ok;
+    QPushButton* cancel;
+    QLabel* measured;
+    QLabel* message;
 };
 
 } // namespace
@@ -48,10 +55,14 @@ private slots:
     void adjustedMagnification();
     void okReturnsWhatTheDialogShows_data();
     void okReturnsWhatTheDialogShows();
-    void escapeLeavesTheOutputsButKeepsThirty();
+    void cancelLeavesOutputsAndRecord_data();
+    void cancelLeavesOutputsAndRecord();
+    void pixelsAreRefused();
+    void capturePastWhatPhotosCarryIsRefused();
     void sceneAnnouncesAnAcceptedCalibration_data();
     void sceneAnnouncesAnAcceptedCalibration();
     void sceneCalibrationCancelledAnnouncesNothing();
+    void picturesReplacedDuringTheDialog();
 };
 
 void TestCalibration::formCarriesItsNames()
@@ -68,7 +79,7 @@ void TestCalibration::formCarriesItsNames()
     QCOMPARE(dialog.objectName(), QStringLiteral("MagnificationDlg"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Adjust magnification"));
     QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
-    QCOMPARE(dialog.size(), QSize(400, 175));
+    QCOMPARE(dialog.size(), QSize(400, 230));
     QCOMPARE(dialog.sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     QCOMPARE(dialog.font().family(), QStringLiteral("Arial"));
     QCOMPARE(dialog.font().pointSize(), 9);
@@ -83,6 +94,10 @@ void TestCalibration::formCarriesItsNames()
     QVERIFY(parts.useMag->isChecked());
     QCOMPARE(parts.useMag->text(), QStringLiteral("Use adjusted mag. as measure mag."));
     QCOMPARE(parts.ok->text(), QStringLiteral("OK"));
+    QCOMPARE(parts.cancel->text(), QStringLiteral("Cancel"));
+    // What is being calibrated: the drawn line's length in the current unit.
+    QCOMPARE(parts.measured->text(), QStringLiteral("Measured length: 1.000 inch"));
+    QVERIFY(parts.message->isHidden());
     const auto* validator = qobject_cast<const QDoubleValidator*>(parts.adjust->validator());
     QVERIFY(validator);
     QCOMPARE(validator->bottom(), 0.1);
@@ -139,7 +154,8 @@ void TestCalibration::okReturnsWhatTheDialogShows_data()
     QTest::addColumn<float>("returned");
     QTest::newRow("typed-use-checked") << 20.0 << "0.25" << true << 40.0f;
     QTest::newRow("typed-use-unchecked") << 20.0 << "0.25" << false << 40.0f;
-    QTest::newRow("untouched-rounds-to-two-decimals") << 20.456 << QString() << true << 20.46f;
+    // The full value: rounded to the two decimals shown, a calibrated line would read off.
+    QTest::newRow("untouched-keeps-its-value") << 20.456 << QString() << true << 20.456f;
     QTest::newRow("untouched-unknown-returns-zero") << 0.0 << QString() << true << 0.0f;
 }
 
@@ -167,11 +183,19 @@ void TestCalibration::okReturnsWhatTheDialogShows()
     QCOMPARE(use, useChecked);
 }
 
-void TestCalibration::escapeLeavesTheOutputsButKeepsThirty()
+void TestCalibration::cancelLeavesOutputsAndRecord_data()
 {
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("escape") << true;
+    QTest::newRow("cancel-button") << false;
+}
+
+void TestCalibration::cancelLeavesOutputsAndRecord()
+{
+    QFETCH(bool, escape);
     DrawingProperty style;
     MeasureAbstract scale(&style);
-    scale.setPicture(96, 2834, 640, 480); // no known magnification
+    scale.setPicture({2834.0, 1.0}, 640, 480); // no known magnification
     const double before = scale.toUnit(100);
     float mag = 7.0f;
     bool use = false;
@@ -179,16 +203,59 @@ void TestCalibration::escapeLeavesTheOutputsButKeepsThirty()
     const DialogParts parts(dialog);
     QCOMPARE(parts.mag->text(), QStringLiteral("None"));
     QTest::keyClicks(parts.adjust, QStringLiteral("1"));
-    QCOMPARE(parts.mag->text(), QStringLiteral("60.00"));
+    // 2 mm at 2834 dots per metre x 30 shown as 1 mm: 2834 x 60 / base.
+    QCOMPARE(parts.mag->text(), QStringLiteral("44.99"));
 
-    QTest::keyClick(&dialog, Qt::Key_Escape);
+    if (escape)
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    else
+        QTest::mouseClick(parts.cancel, Qt::LeftButton);
 
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(mag, 7.0f);
     QCOMPARE(use, false);
-    QCOMPARE(scale.magnification, 30.0);
-    // Lengths on the picture do not change because a dialog was opened.
-    QVERIFY(qAbs(scale.toUnit(100) / before - 1.0) < 1e-6);
+    QCOMPARE(scale.magnification, 0.0);
+    QCOMPARE(scale.toUnit(100), before);
+}
+
+void TestCalibration::pixelsAreRefused()
+{
+    DrawingProperty style;
+    style.unit = MeasureAbstract::Pixel;
+    MeasureAbstract scale(&style);
+    float mag = 7.0f;
+    bool use = false;
+    MagDialog dialog(nullptr, &scale, 200.0, mag, use);
+    const DialogParts parts(dialog);
+
+    QVERIFY(!parts.message->isHidden());
+    QVERIFY(parts.message->text().contains(QStringLiteral("length unit")));
+    QVERIFY(!parts.adjust->isEnabled());
+    QVERIFY(!parts.ok->isEnabled());
+    dialog.OkClicked();
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(mag, 7.0f);
+}
+
+void TestCalibration::capturePastWhatPhotosCarryIsRefused()
+{
+    DrawingProperty style;
+    MeasureAbstract scale(&style);
+    scale.setMagnification(1000);
+    float mag = 7.0f;
+    bool use = false;
+    MagDialog dialog(nullptr, &scale, 2.0, mag, use);
+    const DialogParts parts(dialog);
+    QTest::keyClicks(parts.adjust, QStringLiteral("1")); // 2000: more than a JPEG can hold
+    QVERIFY(!parts.ok->isEnabled());
+    QVERIFY(!parts.message->isHidden());
+
+    parts.useMag->setChecked(false); // for this picture only
+    QVERIFY(parts.ok->isEnabled());
+    QVERIFY(parts.message->isHidden());
+    QTest::mouseClick(parts.ok, Qt::LeftButton);
+    QCOMPARE(mag, 2000.0f);
+    QCOMPARE(use, false);
 }
 
 void TestCalibration::sceneAnnouncesAnAcceptedCalibration_data()
@@ -235,7 +302,7 @@ void TestCalibration::sceneAnnouncesAnAcceptedCalibration()
     QCOMPARE(opened, QStringLiteral("20.00"));
     QCOMPARE(seenLines, 1);
     QCOMPARE(QString::number(measured, 'f', 3), QStringLiteral("1.323")); // 100 pixels at x20
-    const float expected = QString::number(measured / 0.25 * 20, 'f', 2).toFloat();
+    const float expected = float(measured / 0.25 * 20);
     QCOMPARE(announced.count(), 1);
     QCOMPARE(announced.first().first().toFloat(), expected);
     QCOMPARE(captureChanged.count(), useChecked ? 1 : 0);
@@ -266,6 +333,33 @@ void TestCalibration::sceneCalibrationCancelledAnnouncesNothing()
     QCOMPARE(GlobalSettings::instance()->systemMagnification, 5.0f);
     QVERIFY(f.drawn().isEmpty());
     QCOMPARE(f.undoStack.count(), 0);
+}
+
+// The dialog runs an event loop in which the window may move to another picture, which
+// resets the tools and clears the scene under the release handler that opened it.
+void TestCalibration::picturesReplacedDuringTheDialog()
+{
+    SceneFixture f;
+    QVERIFY(f.ready());
+    QSignalSpy announced(f.scene.get(), &DiagramScene::localMagnificationChanged);
+    f.scene->setMagnification(20);
+    f.scene->setMode(DiagramScene::Calibrate);
+    MeasureTool* duringDialog = reinterpret_cast<MeasureTool*>(1);
+    f.scene->setDialogRunner([&](MagDialog& dialog) {
+        f.scene->ResetTool();
+        duringDialog = f.scene->currentTool();
+        f.scene->clear();
+        QTest::keyClicks(DialogParts(dialog).adjust, QStringLiteral("1"));
+        dialog.OkClicked();
+        return dialog.result();
+    });
+
+    f.drag(QPointF(100, 100), QPointF(300, 100));
+
+    QCOMPARE(duringDialog, nullptr); // at once, though the tool lives on until the handler ends
+    QCOMPARE(announced.count(), 1);
+    QCOMPARE(f.scene->currentTool(), nullptr);
+    QVERIFY(f.drawn().isEmpty());
 }
 
 QTEST_MAIN(TestCalibration)

@@ -1,9 +1,7 @@
 #include "DrawingProperty.h"
+#include "GlobalSettings.h"
 #include "MeasureAbstract.h"
 
-#include <QImage>
-#include <QPixmap>
-#include <QTemporaryDir>
 #include <QTest>
 
 class TestMeasureAbstract : public QObject
@@ -16,7 +14,6 @@ private slots:
     void workedValues();
     void fillingFromAPicture_data();
     void fillingFromAPicture();
-    void pictureFileCarriesItsMagnification();
     void magnificationBelowOneKeepsTheBase();
     void resetMakesTheMagnificationUnknown();
     void unitTable();
@@ -72,55 +69,43 @@ void TestMeasureAbstract::workedValues()
 
 void TestMeasureAbstract::fillingFromAPicture_data()
 {
-    QTest::addColumn<int>("dpi");
-    QTest::addColumn<int>("dotsPerMeter");
+    QTest::addColumn<double>("dotsPerMeter");
+    QTest::addColumn<double>("step");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("3780-at-96-dpi") << 96 << 3780 << QStringLiteral("1.000125");
-    QTest::newRow("rewritten-2.5-at-72-dpi") << 72 << 7086 << QStringLiteral("2.499783");
-    QTest::newRow("export-default-72-dpi") << 96 << 2834 << QStringLiteral("0.000000");
-    QTest::newRow("reset-written-at-72-dpi") << 72 << 2834 << QStringLiteral("0.000000");
-    QTest::newRow("no-resolution") << 96 << 0 << QStringLiteral("0.000000");
+    QTest::addColumn<float>("pixelsPerMeter");
+    const double inch = 1 / 0.0254;
+    const float base = MeasureAbstract::baseResolution();
+    QTest::newRow("96-dpi-is-one") << 96 * inch << inch << QStringLiteral("1.000000") << base;
+    // 3780 is what a whole number of dots per metre makes of 96 dpi.
+    QTest::newRow("3780-per-metre-is-one") << 3780.0 << 1.0 << QStringLiteral("1.000000") << base;
+    // Whole dots per centimetre cannot hold 700 exactly; the value they stand for is read.
+    QTest::newRow("700-in-dots-per-cm") << 2645700.0 << 100.0 << QStringLiteral("700.000000")
+                                        << float(double(base) * 700);
+    QTest::newRow("2835-per-metre-unknown") << 2835.0 << 1.0 << QStringLiteral("0.000000") << 2835.0f;
+    // No density at all measures as the base, never as the screen's resolution.
+    QTest::newRow("no-density") << 0.0 << 1.0 << QStringLiteral("0.000000") << base;
 }
 
 void TestMeasureAbstract::fillingFromAPicture()
 {
-    QFETCH(int, dpi);
-    QFETCH(int, dotsPerMeter);
+    QFETCH(double, dotsPerMeter);
+    QFETCH(double, step);
     QFETCH(QString, shown);
     DrawingProperty style;
     MeasureAbstract scale(&style);
-    scale.setPicture(dpi, dotsPerMeter, 1280, 1024);
-    QCOMPARE(scale.dpi, dpi);
-    QCOMPARE(scale.pixelsPerMeter, float(dotsPerMeter));
+    scale.setPicture({dotsPerMeter, step}, 1280, 1024);
+    QCOMPARE(scale.dpi, 96);
+    QTEST(scale.pixelsPerMeter, "pixelsPerMeter");
     QCOMPARE(scale.imageWidth, 1280);
     QCOMPARE(scale.imageHeight, 1024);
     QCOMPARE(QString::number(scale.magnification, 'f', 6), shown);
-}
-
-void TestMeasureAbstract::pictureFileCarriesItsMagnification()
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("photo.png"));
-    QImage image(64, 48, QImage::Format_RGB32);
-    image.fill(Qt::gray);
-    image.setDotsPerMeterX(3780);
-    image.setDotsPerMeterY(3780);
-    QVERIFY(image.save(path));
-
-    const QPixmap pixmap(path);
-    const int dpi = pixmap.logicalDpiX();
-    QCOMPARE(dpi, 96);
-    DrawingProperty style;
-    MeasureAbstract scale(&style);
-    scale.setPicture(dpi, QImage(path).dotsPerMeterX(), pixmap.width(), pixmap.height());
-    QCOMPARE(QString::number(scale.magnification, 'f', 6), QStringLiteral("1.000125"));
 }
 
 void TestMeasureAbstract::magnificationBelowOneKeepsTheBase()
 {
     DrawingProperty style;
     MeasureAbstract scale(&style);
-    scale.setPicture(96, 7559, 640, 480);
+    scale.setPicture({7559.0, 1.0}, 640, 480);
 
     scale.setMagnification(0.5);
     QCOMPARE(scale.magnification, 0.5);
@@ -132,21 +117,18 @@ void TestMeasureAbstract::magnificationBelowOneKeepsTheBase()
     QCOMPARE(scale.pixelsPerMeter, MeasureAbstract::baseResolution(96));
     QVERIFY(qAbs(scale.toUnit(100) / (unknown * 30.0) - 1.0) < 1e-6);
 
-    scale.setPicture(72, 2834, 640, 480);
     scale.setMagnification(2.5);
-    QCOMPARE(scale.pixelsPerMeter, float(double(MeasureAbstract::baseResolution(72)) * 2.5));
-    QCOMPARE(int(scale.pixelsPerMeter), 7086);
+    QCOMPARE(scale.pixelsPerMeter, float(double(MeasureAbstract::baseResolution(96)) * 2.5));
 }
 
 void TestMeasureAbstract::resetMakesTheMagnificationUnknown()
 {
     DrawingProperty style;
     MeasureAbstract scale(&style);
-    scale.setPicture(72, 7086, 640, 480);
+    scale.setPicture({9449.0, 1.0}, 640, 480);
     scale.resetMagnification();
-    QCOMPARE(scale.magnification, 0.99);
-    QCOMPARE(scale.pixelsPerMeter, MeasureAbstract::baseResolution(72));
-    QCOMPARE(int(scale.pixelsPerMeter), 2834);
+    QCOMPARE(scale.magnification, double(GlobalSettings::notCalibrated));
+    QCOMPARE(scale.pixelsPerMeter, MeasureAbstract::baseResolution(96));
 }
 
 void TestMeasureAbstract::unitTable()

@@ -256,7 +256,7 @@ void TestMeasureTools::angleClickWithoutMovingKeepsTheFirstArmPending()
     f.click(v);
     auto* tool = static_cast<MeasureTool_Angle*>(f.scene->currentTool());
     QVERIFY(tool);
-    QCOMPARE(tool->state(), 0);
+    QCOMPARE(tool->state(), MeasureTool_Angle::FirstArm);
 
     // The next drag, pressed elsewhere, still moves the first arm from v.
     f.drag(QPointF(500, 400), QPointF(260, 140));

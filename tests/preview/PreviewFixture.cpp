@@ -46,6 +46,11 @@ bool FakeDialogs::magnification(QWidget*, const QString& title, const QString&, 
     return true;
 }
 
+void FakeDialogs::warning(QWidget*, const QString&, const QString& text)
+{
+    warnings << text;
+}
+
 ScopedDialogs::ScopedDialogs() : m_dialogs(new FakeDialogs)
 {
     PreviewDialogs::install(std::unique_ptr<PreviewDialogs>(m_dialogs));

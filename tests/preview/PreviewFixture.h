@@ -26,6 +26,7 @@ public:
     bool font(const QFont& initial, QWidget* parent, QFont* chosen) override;
     bool magnification(QWidget* parent, const QString& title, const QString& prompt,
                        double* value) override;
+    void warning(QWidget* parent, const QString& title, const QString& text) override;
 
     QMessageBox::StandardButton saveAnswer = QMessageBox::Discard;
     QString fileName;            // empty: the file dialog is cancelled
@@ -37,6 +38,7 @@ public:
     QStringList fileCaptions;
     QStringList fileFilters;
     QStringList magnificationTitles;
+    QStringList warnings; // their texts
 };
 
 // Installs a FakeDialogs for the lifetime of the object.

@@ -9,6 +9,7 @@
 #include "MeasureItems.h"
 #include "MeasureTool.h"
 #include "Photo.h"
+#include "PictureDensity.h"
 #include "PreviewWindow.h"
 #include "TestSupport.h"
 
@@ -20,11 +21,13 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsView>
 #include <QImageReader>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -39,10 +42,40 @@ int fileDotsPerMeter(const QString& path)
     return QImageReader(path).read().dotsPerMeterX();
 }
 
-// Display pixels per metre of the screen the pictures are loaded for.
-float base()
+// The density that stands for a magnification, as a PNG file stores it.
+int pngDensity(double magnification)
 {
-    return MeasureAbstract::baseResolution(QPixmap(1, 1).logicalDpiX());
+    return qRound(PictureDensity::densityFor(magnification));
+}
+
+double storedMagnification(const QString& path)
+{
+    return PictureDensity::magnificationOf(PictureDensity::read(TestSupport::readFile(path)));
+}
+
+// The compressed picture data: everything from the first IDAT chunk, or from the JPEG scan on.
+QByteArray pictureData(const QByteArray& file)
+{
+    const int png = file.indexOf("IDAT");
+    if (file.startsWith("\x89PNG") && png > 4)
+        return file.mid(png - 4);
+    return file.mid(file.indexOf(QByteArray("\xFF\xDA", 2)));
+}
+
+// A JPEG of noise, so the encoder has something to lose if it runs again.
+QString makeNoisyJpeg(const QString& path, int dotsPerMeter)
+{
+    QImage image(320, 240, QImage::Format_RGB32);
+    quint32 seed = 7;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            image.setPixel(x, y, seed >> 8);
+        }
+    }
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    return image.save(path, "JPG", 92) ? path : QString();
 }
 
 // Places a note: the note button, then a click on the picture.
@@ -76,6 +109,16 @@ private slots:
     void typedMagnification();
     void calibrationBecomesPictureMagnification();
     void captureMagnificationLeavesPicture();
+    void calibratedLineReadsWhatWasTyped_data();
+    void calibratedLineReadsWhatWasTyped();
+    void calibrationInPixelsIsRefused();
+    void magnificationSurvivesTheFile_data();
+    void magnificationSurvivesTheFile();
+    void typedPastWhatTheFileCarries();
+    void onlyTheDensityIsRewritten_data();
+    void onlyTheDensityIsRewritten();
+    void samePictureMeasuresTheSameEverywhere_data();
+    void samePictureMeasuresTheSameEverywhere();
     void navigationMovesThroughList();
     void noteBeingEditedGoesWithPictureAndWindow();
     void navigationWithAnnotationsAsks_data();
@@ -142,12 +185,11 @@ void TestPreviewPicture::pictureMagnificationRoundTrip()
     QCOMPARE(dialogs->magnificationTitles, QStringList{"Set Picture Maginification"});
     QCOMPARE(w->magnificationField()->text(), QStringLiteral("2.500"));
     QCOMPARE(w->scene()->scaleRecord()->magnification, 2.5);
-    QCOMPARE(w->scene()->scaleRecord()->pixelsPerMeter, base() * 2.5f);
-    const int written = int(base() * 2.5f);
+    QCOMPARE(w->scene()->scaleRecord()->pixelsPerMeter, MeasureAbstract::baseResolution() * 2.5f);
 
     QVERIFY(closeAndWait(w));
     QVERIFY(m_previews.isEmpty());
-    QCOMPARE(fileDotsPerMeter(path), written);
+    QCOMPARE(fileDotsPerMeter(path), pngDensity(2.5));
 
     const QByteArray bytes = TestSupport::readFile(path);
     w = open(0);
@@ -166,14 +208,17 @@ void TestPreviewPicture::resetMagnificationShowsNoneAfterReopen()
     action(w, "Set Picture Magnification")->trigger();
     action(w, "Reset Picture Magnification")->trigger();
     QCOMPARE(w->magnificationField()->text(), QStringLiteral("None"));
-    QCOMPARE(w->scene()->scaleRecord()->magnification, 0.99);
-    QCOMPARE(w->scene()->scaleRecord()->pixelsPerMeter, base());
+    QCOMPARE(w->scene()->scaleRecord()->magnification, double(GlobalSettings::notCalibrated));
+    QCOMPARE(w->scene()->scaleRecord()->pixelsPerMeter, MeasureAbstract::baseResolution());
+    const double before = w->scene()->scaleRecord()->toUnit(100);
     QVERIFY(closeAndWait(w));
-    QCOMPARE(fileDotsPerMeter(path), int(base()));
+    // No density: unknown, and measured at the base as before closing.
+    QCOMPARE(PictureDensity::read(TestSupport::readFile(path)).dotsPerMeter, 0.0);
 
     w = open(0);
     QCOMPARE(w->magnificationField()->text(), QStringLiteral("None"));
     QCOMPARE(w->scene()->scaleRecord()->magnification, 0.0);
+    QCOMPARE(w->scene()->scaleRecord()->toUnit(100), before);
 }
 
 void TestPreviewPicture::untouchedPictureIsNeverRewritten_data()
@@ -196,7 +241,7 @@ void TestPreviewPicture::untouchedPictureIsNeverRewritten()
     QFETCH(double, factor);
     QFETCH(QString, shown);
 
-    const QString path = makePicture(name, QSize(80, 60), int(base() * float(factor)));
+    const QString path = makePicture(name, QSize(80, 60), int(MeasureAbstract::baseResolution() * float(factor)));
     const QByteArray bytes = TestSupport::readFile(path);
     const QDateTime stamp = QFileInfo(path).lastModified();
 
@@ -234,7 +279,7 @@ void TestPreviewPicture::typedMagnification()
 
     const int before = fileDotsPerMeter(path);
     QVERIFY(closeAndWait(w));
-    const int expected = magnification > 0 ? int(base() * float(magnification)) : before;
+    const int expected = magnification > 0 ? pngDensity(magnification) : before;
     QCOMPARE(fileDotsPerMeter(path), expected);
 }
 
@@ -272,15 +317,199 @@ void TestPreviewPicture::calibrationBecomesPictureMagnification()
     QApplication::sendEvent(view->viewport(), &release);
 
     QVERIFY(!adjusted.isEmpty() && adjusted != QLatin1String("None"));
-    const float mag = adjusted.toFloat();
-    QCOMPARE(w->magnificationField()->text(), QString::number(double(mag), 'f', 3));
-    QCOMPARE(w->scene()->scaleRecord()->magnification, double(mag));
+    const double mag = w->scene()->scaleRecord()->magnification;
+    QCOMPARE(QString::number(mag, 'f', 2), adjusted);
+    QCOMPARE(w->magnificationField()->text(), QString::number(mag, 'f', 3));
     QCOMPARE(w->scene()->items().size(), 1); // the calibration line is gone
     QCOMPARE(w->undoStack()->count(), 0);
     QCOMPARE(GlobalSettings::instance()->systemMagnification, 7.0f);
 
     QVERIFY(closeAndWait(w));
-    QCOMPARE(fileDotsPerMeter(path), int(base() * mag));
+    QCOMPARE(fileDotsPerMeter(path), pngDensity(mag));
+}
+
+void TestPreviewPicture::calibratedLineReadsWhatWasTyped_data()
+{
+    QTest::addColumn<int>("dotsPerMeter");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("typed");
+    struct Density { const char* name; int dotsPerMeter; };
+    // Half the base is what a photo taken without magnification carries; 2835 is 72 dpi;
+    // the base (96 dpi) and 10000 have a known magnification, and so has x50.
+    const Density densities[] = {{"half-base", 1890}, {"72-dpi", 2835}, {"base", 3780},
+                                 {"10000", 10000}, {"x50", pngDensity(50)}};
+    struct Unit { const char* name; const char* typed; };
+    const Unit units[] = {{"mm", "1"}, {"cm", "0.25"}, {"inch", "0.04"}};
+    for (const Density& d : densities) {
+        for (const Unit& u : units)
+            QTest::addRow("%s-%s", d.name, u.name) << d.dotsPerMeter << u.name << u.typed;
+    }
+}
+
+// What a user does: measure, calibrate over the same line, and read the measurements again.
+void TestPreviewPicture::calibratedLineReadsWhatWasTyped()
+{
+    QFETCH(int, dotsPerMeter);
+    QFETCH(QString, unit);
+    QFETCH(QString, typed);
+    makePicture("calibrate.png", QSize(400, 300), dotsPerMeter);
+    PreviewWindow* w = open(0);
+    QVERIFY(showAndWait(w));
+    action(w, unit)->trigger();
+    GlobalSettings::instance()->systemMagnification = 7.0f;
+
+    w->scene()->setMode(DiagramScene::MeasureAnyAngleLine);
+    drag(w, QPointF(50, 100), QPointF(250, 100));
+    drag(w, QPointF(50, 200), QPointF(150, 200));
+    const QList<MeasureLine*> lines = [w] {
+        QList<MeasureLine*> found;
+        for (QGraphicsItem* item : w->scene()->items(Qt::AscendingOrder)) {
+            if (auto* line = dynamic_cast<MeasureLine*>(item))
+                found << line;
+        }
+        return found;
+    }();
+    QCOMPARE(lines.size(), 2);
+
+    QString opened;
+    w->scene()->setDialogRunner([&](MagDialog& dialog) {
+        opened = dialog.findChild<QLabel*>("MeasuredLabel")->text();
+        QTest::keyClicks(dialog.findChild<QLineEdit*>("AdjustEdit"), typed);
+        dialog.OkClicked();
+        return dialog.result();
+    });
+    action(w, "Calibration")->trigger();
+    drag(w, QPointF(50, 100), QPointF(250, 100));
+    w->renderScene(); // paints every label
+
+    const MeasureAbstract* scale = w->scene()->scaleRecord();
+    const double ratio = lines.at(1)->line().length() / lines.at(0)->line().length();
+    QVERIFY(opened.endsWith(QLatin1Char(' ') + unit));
+    QCOMPARE(scale->lengthLabel(lines.at(0)->distance()),
+             QString::number(typed.toDouble(), 'f', 3) + QLatin1Char(' ') + unit);
+    QCOMPARE(scale->lengthLabel(lines.at(1)->distance()),
+             QString::number(typed.toDouble() * ratio, 'f', 3) + QLatin1Char(' ') + unit);
+    QCOMPARE(GlobalSettings::instance()->systemMagnification, float(scale->magnification));
+}
+
+void TestPreviewPicture::calibrationInPixelsIsRefused()
+{
+    ScopedDialogs dialogs;
+    makePicture("pixels.png", QSize(64, 48), 2835);
+    PreviewWindow* w = open(0);
+    action(w, "pixel")->trigger();
+    action(w, "Calibration")->trigger();
+    QCOMPARE(dialogs->warnings.size(), 1);
+    QVERIFY(dialogs->warnings.first().contains(QStringLiteral("length unit")));
+    QVERIFY(w->scene()->mode() != DiagramScene::Calibrate);
+}
+
+void TestPreviewPicture::magnificationSurvivesTheFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("magnification");
+    QTest::addColumn<bool>("stored");
+    for (const char* suffix : {"jpg", "png"}) {
+        for (double m : {1.0, 50.0, 683.0, 700.0, 1000.0, 1700.0})
+            QTest::addRow("%s-%g", suffix, m) << QStringLiteral("m.%1").arg(QLatin1String(suffix)) << m << true;
+    }
+    // Past dots per centimetre in 16 bits: refused, not wrapped round to something else.
+    QTest::newRow("jpg-1750-refused") << "m.jpg" << 1750.0 << false;
+    QTest::newRow("png-1750") << "m.png" << 1750.0 << true;
+}
+
+void TestPreviewPicture::magnificationSurvivesTheFile()
+{
+    QFETCH(QString, name);
+    QFETCH(double, magnification);
+    QFETCH(bool, stored);
+    ScopedDialogs dialogs;
+    const QString path = makePicture(name, QSize(64, 48), 1890);
+    PreviewWindow* w = open(0);
+    dialogs->magnificationAnswer = magnification;
+    action(w, "Set Picture Magnification")->trigger();
+    QCOMPARE(dialogs->warnings.size(), stored ? 0 : 1);
+    QVERIFY(closeAndWait(w));
+
+    w = open(0);
+    const QString shown = stored ? QString::number(magnification, 'f', 3) : QStringLiteral("None");
+    QCOMPARE(w->magnificationField()->text(), shown);
+    QCOMPARE(w->scene()->scaleRecord()->magnification, stored ? magnification : 0.0);
+}
+
+void TestPreviewPicture::typedPastWhatTheFileCarries()
+{
+    makePicture("typed.jpg", QSize(64, 48), 1890);
+    PreviewWindow* w = open(0);
+    QLineEdit* field = w->magnificationField();
+    field->clear();
+    QTest::keyClicks(field, QStringLiteral("2000")); // 2000 is past a JPEG's 1733
+
+    QCOMPARE(w->scene()->scaleRecord()->magnification, 200.0);
+    QTRY_COMPARE(field->text(), QStringLiteral("200.000"));
+    QVERIFY(w->statusBar()->currentMessage().contains(QStringLiteral("at most")));
+    QVERIFY(closeAndWait(w));
+    QCOMPARE(storedMagnification(m_list.first()->get_fullpath()), 200.0);
+}
+
+void TestPreviewPicture::onlyTheDensityIsRewritten_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("jpeg") << "noisy.jpg";
+    QTest::newRow("png") << "noisy.png";
+}
+
+void TestPreviewPicture::onlyTheDensityIsRewritten()
+{
+    QFETCH(QString, name);
+    const QString path = m_dir.filePath(name);
+    if (name.endsWith(QLatin1String(".jpg")))
+        QVERIFY(!makeNoisyJpeg(path, 1890).isEmpty());
+    else
+        QVERIFY(writePicture(path, QSize(320, 240), 1890, Qt::darkCyan));
+    m_list << new Photo(path);
+    const QByteArray before = TestSupport::readFile(path);
+
+    PreviewWindow* w = open(0);
+    w->magnificationField()->setText(QStringLiteral("50"));
+    QVERIFY(closeAndWait(w));
+
+    const QByteArray after = TestSupport::readFile(path);
+    QCOMPARE(storedMagnification(path), 50.0);
+    QCOMPARE(after.size(), before.size());
+    QVERIFY(pictureData(after) == pictureData(before));
+}
+
+void TestPreviewPicture::samePictureMeasuresTheSameEverywhere_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("jpeg-written-at-48-dpi") << "half.jpg" << "None";
+    QTest::newRow("png-without-density") << "bare.png" << "None";
+    QTest::newRow("jpeg-x20") << "x20.jpg" << "20.000";
+}
+
+// Nothing but the file decides: not the screen the window is on, nor the image reader's
+// default for a file without density (which follows the screen).
+void TestPreviewPicture::samePictureMeasuresTheSameEverywhere()
+{
+    QFETCH(QString, name);
+    const QString path = m_dir.filePath(name);
+    const int dpm = name.startsWith(QLatin1String("x20")) ? qRound(PictureDensity::densityFor(20)) : 1890;
+    QVERIFY(writePicture(path, QSize(64, 48), dpm));
+    if (name.startsWith(QLatin1String("bare"))) {
+        QByteArray bytes = TestSupport::readFile(path);
+        QCOMPARE(PictureDensity::write(bytes, 0.0), PictureDensity::Result::Ok);
+        QVERIFY(TestSupport::writeFile(path, bytes));
+    }
+    m_list << new Photo(path);
+    PreviewWindow* w = open(0);
+    QTEST(w->magnificationField()->text(), "shown");
+    const double expected = PictureDensity::magnificationOf(PictureDensity::read(TestSupport::readFile(path)));
+    const double p = expected >= 1 ? PictureDensity::densityFor(expected)
+                                   : (name.startsWith(QLatin1String("bare")) ? PictureDensity::baseDotsPerMeter
+                                                                             : 48 / 0.0254) * 30;
+    QVERIFY(qAbs(w->scene()->scaleRecord()->toUnit(424) / (424 * 1000 / p) - 1) < 1e-6);
 }
 
 void TestPreviewPicture::captureMagnificationLeavesPicture()
@@ -465,7 +694,7 @@ void TestPreviewPicture::closeWithAnnotationsAsks()
     QCOMPARE(m_previews.contains(path), !closed);
     // Written before the question, whatever the answer.
     QVERIFY(QFileInfo::exists(styles));
-    QCOMPARE(fileDotsPerMeter(path), int(base() * 6.0f));
+    QCOMPARE(fileDotsPerMeter(path), pngDensity(6));
     if (!closed) {
         dialogs->saveAnswer = QMessageBox::Discard;
         QVERIFY(closeAndWait(w));
