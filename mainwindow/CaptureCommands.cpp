@@ -30,6 +30,23 @@ int scaledDensity(int dotsPerMeter, float factor)
     return static_cast<int>(static_cast<float>(dotsPerMeter) * factor + 0.5f);
 }
 
+// `name` in `folder`, or the first of "name (2).ext", "name (3).ext", ... that is not taken,
+// as file managers do: an import never puts a different picture under an existing entry.
+QString freeFileName(const QString& folder, const QString& name)
+{
+    const QDir dir(folder);
+    if (!dir.exists(name))
+        return dir.filePath(name);
+    const QFileInfo info(name);
+    const QString base = info.completeBaseName();
+    const QString suffix = info.suffix().isEmpty() ? QString() : QStringLiteral(".") + info.suffix();
+    for (int n = 2;; ++n) {
+        const QString candidate = QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(suffix);
+        if (!dir.exists(candidate))
+            return dir.filePath(candidate);
+    }
+}
+
 // Wait cursor for the duration of a library update.
 struct WaitCursor
 {
@@ -252,14 +269,36 @@ void MainWindow::doImport()
         env.dialogs->openFileNames(this, tr("Select Image Files"), tr("Jpeg Files (*.jpg);;PNG file(*.png)"));
     if (files.isEmpty())
         return;
-    WaitCursor wait;
-    for (const QString& file : files) {
-        const QString destination =
-            GlobalSettings::instance()->photoDir + QStringLiteral("/") + QFileInfo(file).fileName();
-        QFile::copy(file, destination);
-        if (QFileInfo::exists(destination))
+    const QString folder = GlobalSettings::instance()->photoDir;
+    QStringList unreadable;
+    QStringList notCopied;
+    {
+        WaitCursor wait;
+        QDir().mkpath(folder);
+        for (const QString& file : files) {
+            // An entry that is no picture would sit in the list as a blank.
+            if (QImage(file).isNull()) {
+                unreadable << QDir::toNativeSeparators(file);
+                continue;
+            }
+            const QString destination = freeFileName(folder, QFileInfo(file).fileName());
+            QFile source(file);
+            if (!source.copy(destination)) {
+                notCopied << QDir::toNativeSeparators(file) + QStringLiteral(": ") + source.errorString();
+                continue;
+            }
             ui->PhotolistView->new_file(destination);
+        }
     }
+    if (!unreadable.isEmpty())
+        env.dialogs->warning(this, tr("Import"),
+                             tr("These files are not pictures this program can read and were not "
+                                "imported:\n%1")
+                                 .arg(unreadable.join(QLatin1Char('\n'))));
+    if (!notCopied.isEmpty())
+        env.dialogs->warning(this, tr("Import"),
+                             tr("These pictures could not be copied into the photo folder %1:\n%2")
+                                 .arg(QDir::toNativeSeparators(folder), notCopied.join(QLatin1Char('\n'))));
 }
 
 void MainWindow::about()

@@ -299,7 +299,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(videos(f)->model()->rowCount(), 1, 20000);
     }
 
-    void importCopiesWithoutOverwriting()
+    void importKeepsBothPicturesAndRefusesTheRest()
     {
         WindowFixture f;
         GlobalSettings::instance()->setPhotoDir(media.filePath(QStringLiteral("photos")));
@@ -308,19 +308,52 @@ private slots:
         picture.fill(Qt::blue);
         const QString source = media.filePath(QStringLiteral("outside.png"));
         QVERIFY(picture.save(source));
+        // A different picture already has that name in the photo folder.
         const QString existing = media.filePath(QStringLiteral("photos/outside.png"));
-        QVERIFY(TestSupport::writeFile(existing, "keep me"));
+        QImage older(20, 20, QImage::Format_RGB32);
+        older.fill(Qt::red);
+        QVERIFY(older.save(existing));
+        const QByteArray olderBytes = TestSupport::readFile(existing);
         const QString second = media.filePath(QStringLiteral("other.jpg"));
         QVERIFY(picture.save(second));
-        f.dialogs->filesAnswer = QStringList{source, second};
+        const QString text = media.filePath(QStringLiteral("notes.jpg"));
+        QVERIFY(TestSupport::writeFile(text, "not a picture"));
+        f.dialogs->filesAnswer = QStringList{source, text, second};
         f.open();
         for (QAction* a : f.window->findChildren<QAction*>())
             if (a->text() == QStringLiteral("Import"))
                 a->trigger();
-        QCOMPARE(TestSupport::readFile(existing), QByteArray("keep me"));
-        QVERIFY(QFileInfo::exists(media.filePath(QStringLiteral("photos/other.jpg"))));
-        QCOMPARE(entries(photos(f)),
-                 (QStringList{existing, media.filePath(QStringLiteral("photos/other.jpg"))}));
+
+        QCOMPARE(TestSupport::readFile(existing), olderBytes);
+        const QString renamed = media.filePath(QStringLiteral("photos/outside (2).png"));
+        QCOMPARE(TestSupport::readFile(renamed), TestSupport::readFile(source));
+        QCOMPARE(entries(photos(f)), (QStringList{renamed, media.filePath(QStringLiteral("photos/other.jpg"))}));
+        QVERIFY(!QFileInfo::exists(media.filePath(QStringLiteral("photos/notes.jpg"))));
+        QCOMPARE(f.dialogs->messages.size(), 1);
+        QVERIFY(f.dialogs->messages.first().contains(text));
+    }
+
+    void importIntoAnUnwritableFolderSaysWhere()
+    {
+        WindowFixture f;
+        QFile blocker(media.filePath(QStringLiteral("blocker")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString folder = blocker.fileName() + QStringLiteral("/photos");
+        GlobalSettings::instance()->photoDir = folder;
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        const QString source = media.filePath(QStringLiteral("outside.png"));
+        QVERIFY(picture.save(source));
+        f.dialogs->filesAnswer = QStringList{source};
+        f.open();
+        for (QAction* a : f.window->findChildren<QAction*>())
+            if (a->text() == QStringLiteral("Import"))
+                a->trigger();
+        QCOMPARE(photos(f)->model()->rowCount(), 0);
+        QCOMPARE(f.dialogs->messages.size(), 1);
+        QVERIFY(f.dialogs->messages.first().contains(folder));
+        QVERIFY(f.dialogs->messages.first().contains(source));
     }
 
     void folderChoiceAndAbout()
