@@ -17,11 +17,19 @@ QMessageBox::StandardButton FakeDialogs::askSaveChanges()
     return saveAnswer;
 }
 
-QString FakeDialogs::saveFileName(QWidget*, const QString& caption, const QString& filter)
+QString FakeDialogs::saveFileName(QWidget*, const QString& caption, const QString& filter,
+                                  QString* selectedFilter)
 {
     fileCaptions << caption;
     fileFilters << filter;
+    if (selectedFilter)
+        *selectedFilter = filterAnswer;
     return fileName;
+}
+
+void FakeDialogs::warning(QWidget*, const QString& title, const QString& text)
+{
+    warnings << title + QLatin1Char('|') + text;
 }
 
 QColor FakeDialogs::color(const QColor&, QWidget*)
