@@ -374,6 +374,22 @@ Please check that you may use the camera (membership of the &quot;video&quot; gr
         <translation>The microscope was found, but its camera could not be opened.
 Please check that you may use the camera (membership of the &quot;video&quot; group) and that no other program is using it.</translation>
     </message>
+    <message>
+        <source>A video is already being recorded, so the timed clip was not started.</source>
+        <translation>A video is already being recorded, so the timed clip was not started.</translation>
+    </message>
+    <message>
+        <source>These files are not pictures this program can read and were not imported:
+%1</source>
+        <translation>These files are not pictures this program can read and were not imported:
+%1</translation>
+    </message>
+    <message>
+        <source>These pictures could not be copied into the photo folder %1:
+%2</source>
+        <translation>These pictures could not be copied into the photo folder %1:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -501,6 +517,42 @@ Please check that you may use the camera (membership of the &quot;video&quot; gr
     <message>
         <source>Movies (*.mp4)</source>
         <translation>Movies (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Library</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is damaged and could not be kept aside; only the entries that could be read are shown.</source>
+        <translation>The library catalog %1 is damaged and could not be kept aside; only the entries that could be read are shown.</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is damaged; only the entries that could be read are shown. The damaged file was kept as %2.</source>
+        <translation>The library catalog %1 is damaged; only the entries that could be read are shown. The damaged file was kept as %2.</translation>
+    </message>
+    <message>
+        <source>The video %1 no longer exists.</source>
+        <translation>The video %1 no longer exists.</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be read.</source>
+        <translation>The picture %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>Move all %1 files of this list to the trash?</source>
+        <translation>Move all %1 files of this list to the trash?</translation>
+    </message>
+    <message>
+        <source>%1 cannot be moved to the trash.
+Delete it and the other files that cannot be moved for good? They cannot be restored.</source>
+        <translation>%1 cannot be moved to the trash.
+Delete it and the other files that cannot be moved for good? They cannot be restored.</translation>
+    </message>
+    <message>
+        <source>These files could not be deleted and stay in the list:
+%1</source>
+        <translation>These files could not be deleted and stay in the list:
+%1</translation>
     </message>
 </context>
 <context>
@@ -717,6 +769,30 @@ Please check the media service plugins are installed.</translation>
     <message>
         <source>Reset Capture Magnification</source>
         <translation>Reset Capture Magnification</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Saved to %1</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to
+%1
+%2</source>
+        <translation>The picture could not be saved to
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>This file type cannot be written.</source>
+        <translation>This file type cannot be written.</translation>
+    </message>
+    <message>
+        <source>Picture copied to the clipboard</source>
+        <translation>Picture copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>File copied to the clipboard</source>
+        <translation>File copied to the clipboard</translation>
     </message>
 </context>
 <context>
