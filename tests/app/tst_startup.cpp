@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 #include "GlobalSettings.h"
 #include "StartUp.h"
+#include "TestSupport.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -43,12 +44,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(home.isValid());
-        qputenv("HOME", QFile::encodeName(home.path()));
-        for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-            qputenv(variable, QFile::encodeName(home.filePath(QString::fromLatin1(variable))));
-        for (const char* variable : {"XDG_DOCUMENTS_DIR", "XDG_PICTURES_DIR", "XDG_VIDEOS_DIR"})
-            qunsetenv(variable);
-        QStandardPaths::setTestModeEnabled(true);
+        TestSupport::usePrivateHome(home.path());
         StartUp::configureApplication(*qApp);
         GlobalSettings::resetInstance();
     }
