@@ -51,22 +51,24 @@ StringRead readString(QIODevice& in, QString* out)
 
 namespace PhotoCatalog {
 
-QVector<Record> read(QIODevice& in)
+QVector<Record> read(QIODevice& in, bool* damaged)
 {
     QVector<Record> records;
     quint32 count = 0;
-    if (!readUInt32(in, &count))
-        return records;
+    bool stopped = !in.atEnd() && !readUInt32(in, &count);
     // The count includes entries that were not written; it does not bound the loop.
-    while (!in.atEnd()) {
+    while (!stopped && !in.atEnd()) {
         Record record;
-        if (readString(in, &record.fullpath) != StringRead::Complete)
+        if (readString(in, &record.fullpath) != StringRead::Complete) {
+            stopped = true;
             break;
+        }
         const StringRead caption = readString(in, &record.caption);
         records.append(record);
-        if (caption != StringRead::Complete)
-            break;
+        stopped = caption != StringRead::Complete;
     }
+    if (damaged)
+        *damaged = stopped;
     return records;
 }
 

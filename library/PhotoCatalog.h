@@ -20,8 +20,9 @@ struct Record
 
 // Reads what it can: stops at the end of the data or at the first damaged string, keeping
 // the records read completely so far. A record whose caption is cut short keeps a null
-// caption. Never allocates more than the device still holds.
-QVector<Record> read(QIODevice& in);
+// caption. Never allocates more than the device still holds. `damaged`, when given, tells
+// whether reading stopped before the end of the data.
+QVector<Record> read(QIODevice& in, bool* damaged = nullptr);
 
 // Writes the count (`photos.size()`, gone files included) and the records of the entries
 // whose files still exist. False when the device refused a write.

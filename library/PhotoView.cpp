@@ -11,11 +11,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -175,7 +177,7 @@ void PhotoView::appendIcon(Photo* photo)
 {
     const QString fullpath = photo->get_fullpath();
     const QString cacheName = ThumbnailCache::ensureThumbnail(fullpath);
-    const QIcon icon = cacheName.isEmpty() ? QIcon() : ThumbnailCache::iconFor(cacheName);
+    const QIcon icon = cacheName.isEmpty() ? ThumbnailCache::placeholderIcon() : ThumbnailCache::iconFor(cacheName);
     auto* item = new QStandardItem(icon, strippedName(fullpath));
     item->setToolTip(fullpath);
     item->setEditable(false);
@@ -208,13 +210,40 @@ void PhotoView::loadData()
     QFile file(catalogPath());
     if (!file.open(QIODevice::ReadOnly))
         return;
-    WaitCursor busy;
-    const QVector<PhotoCatalog::Record> records = PhotoCatalog::read(file);
-    for (const PhotoCatalog::Record& record : records) {
-        // Entries whose files are gone are dropped, and so left out of the next save.
-        if (QFile::exists(record.fullpath))
-            appendIcon(new Photo(record.fullpath, record.caption));
+    bool damaged = false;
+    {
+        WaitCursor busy;
+        const QVector<PhotoCatalog::Record> records = PhotoCatalog::read(file, &damaged);
+        for (const PhotoCatalog::Record& record : records) {
+            // Entries whose files are gone are dropped, and so left out of the next save.
+            if (QFile::exists(record.fullpath))
+                appendIcon(new Photo(record.fullpath, record.caption));
+        }
     }
+    file.close();
+    if (damaged)
+        keepDamagedCatalog();
+}
+
+void PhotoView::keepDamagedCatalog()
+{
+    // The next save replaces the catalog with what could be read: keep the damaged one for
+    // whoever can restore more from it.
+    const QString path = catalogPath();
+    QString kept = path + QLatin1String(".damaged");
+    if (QFileInfo::exists(kept))
+        kept += QLatin1Char('-') + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz"));
+    if (!QFile::copy(path, kept)) {
+        dialogs->warning(this, tr("Library"),
+                         tr("The library catalog %1 is damaged and could not be kept aside; only the "
+                            "entries that could be read are shown.")
+                             .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    dialogs->warning(this, tr("Library"),
+                     tr("The library catalog %1 is damaged; only the entries that could be read are "
+                        "shown. The damaged file was kept as %2.")
+                         .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(kept)));
 }
 
 bool PhotoView::is_selection() const
@@ -263,10 +292,21 @@ void PhotoView::OpenItem(const QModelIndex& index)
     if (isVideoView()) {
         QString path = photo->get_fullpath();
         path = path.left(path.length() - 4) + QLatin1String(".mp4");
+        if (!QFileInfo::exists(path)) {
+            dialogs->warning(this, tr("Open"),
+                             tr("The video %1 no longer exists.").arg(QDir::toNativeSeparators(path)));
+            return;
+        }
         auto* player = new Player(this, path);
         // Each open makes a new window; a closed one has no further use.
         player->setAttribute(Qt::WA_DeleteOnClose);
         player->showNormal();
+        return;
+    }
+    // An empty preview window would only hide what is wrong with the file.
+    if (QImageReader(photo->get_fullpath()).size().isEmpty()) {
+        dialogs->warning(this, tr("Open"),
+                         tr("The picture %1 cannot be read.").arg(QDir::toNativeSeparators(photo->get_fullpath())));
         return;
     }
     if (photoOpener())
@@ -323,7 +363,10 @@ void PhotoView::ShowContextMenu(const QPoint& pos)
     menu.addAction(saveAllAction);
     if (!isVideoView())
         menu.addAction(copyAction);
+    menu.addSeparator();
     menu.addAction(deleteAction);
+    // Apart, so a slip of the mouse does not reach the whole list.
+    menu.addSeparator();
     menu.addAction(deleteAllAction);
 
     const QAction* chosen = dialogs->execMenu(&menu, viewport()->mapToGlobal(pos));
@@ -355,21 +398,68 @@ void PhotoView::copyItem(int row)
 
 void PhotoView::deleteItem(int row)
 {
-    const QString fullpath = photoList.at(row)->get_fullpath();
-    removeEntry(row);
-    QFile::remove(fullpath);
-    QFile::remove(ThumbnailCache::cacheNameFor(fullpath));
+    discardEntries({row});
 }
 
 void PhotoView::deleteAll()
 {
-    itemModel->removeRows(0, itemModel->rowCount());
-    for (Photo* photo : qAsConst(photoList)) {
-        QFile::remove(photo->get_fullpath());
-        QFile::remove(ThumbnailCache::cacheNameFor(photo->get_fullpath()));
-        delete photo;
+    if (photoList.isEmpty())
+        return;
+    const auto answer = dialogs->question(
+        this, tr("Delete All"),
+        tr("Move all %1 files of this list to the trash?").arg(photoList.size()),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    QList<int> rows;
+    for (int row = 0; row < photoList.size(); ++row)
+        rows << row;
+    discardEntries(rows);
+}
+
+void PhotoView::discardEntries(QList<int> rows)
+{
+    enum class ForGood { NotAsked, Yes, No };
+    ForGood forGood = ForGood::NotAsked;
+    QStringList failed;
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    for (int row : qAsConst(rows)) {
+        const QString fullpath = photoList.at(row)->get_fullpath();
+        // A video's snapshot is part of it.
+        QStringList files{fullpath};
+        if (ThumbnailCache::sourceFor(fullpath) != fullpath)
+            files << ThumbnailCache::sourceFor(fullpath);
+        bool allGone = true;
+        for (const QString& file : qAsConst(files)) {
+            if (!QFileInfo::exists(file) || QFile::moveToTrash(file))
+                continue;
+            if (forGood == ForGood::NotAsked) {
+                const auto answer = dialogs->question(
+                    this, tr("Delete"),
+                    tr("%1 cannot be moved to the trash.\nDelete it and the other files that cannot "
+                       "be moved for good? They cannot be restored.")
+                        .arg(QDir::toNativeSeparators(file)),
+                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+                forGood = answer == QMessageBox::Yes ? ForGood::Yes : ForGood::No;
+            }
+            if (forGood == ForGood::No) {
+                allGone = false;
+                continue;
+            }
+            if (!QFile::remove(file)) {
+                allGone = false;
+                failed << QDir::toNativeSeparators(file);
+            }
+        }
+        if (!allGone)
+            continue; // the entry stays with whatever is left of its files
+        QFile::remove(ThumbnailCache::cacheNameFor(fullpath));
+        removeEntry(row);
     }
-    photoList.clear();
+    if (!failed.isEmpty())
+        dialogs->warning(this, tr("Delete"),
+                         tr("These files could not be deleted and stay in the list:\n%1")
+                             .arg(failed.join(QLatin1Char('\n'))));
 }
 
 void PhotoView::saveAll()

@@ -69,6 +69,10 @@ protected:
 
 private:
     bool isVideoView() const;
+    void keepDamagedCatalog();
+    // Moves the entries' files to the trash (or deletes them for good, if the user agrees
+    // where there is no trash) and removes the entries whose files are all gone.
+    void discardEntries(QList<int> rows);
     Photo* photoAt(int row) const;
     void removeEntry(int row);
     void copyItem(int row);

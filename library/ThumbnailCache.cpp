@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QIconEngine>
 #include <QImageReader>
+#include <QPainter>
+#include <QPixmap>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -55,6 +57,22 @@ namespace ThumbnailCache {
 QIcon iconFor(const QString& cacheName)
 {
     return QIcon(new CachedThumbnailEngine(cacheName));
+}
+
+QIcon placeholderIcon()
+{
+    static const QIcon icon = [] {
+        QPixmap picture(thumbnailWidth, thumbnailWidth * 3 / 4);
+        picture.fill(QColor(0xe0, 0xe0, 0xe0));
+        QPainter painter(&picture);
+        painter.setPen(QPen(QColor(0x90, 0x90, 0x90), 3));
+        painter.drawRect(picture.rect().adjusted(1, 1, -2, -2));
+        const QRect cross = picture.rect().adjusted(52, 34, -52, -34);
+        painter.drawLine(cross.topLeft(), cross.bottomRight());
+        painter.drawLine(cross.topRight(), cross.bottomLeft());
+        return QIcon(picture);
+    }();
+    return icon;
 }
 
 QString dataFolder()

@@ -34,4 +34,8 @@ QString ensureThumbnail(const QString& mediaPath);
 // or measured, so a long list starts without decoding thousands of thumbnails.
 QIcon iconFor(const QString& cacheName);
 
+// What an entry without a thumbnail shows (missing or undecodable file): an icon of the
+// thumbnail's size, so the list keeps its layout.
+QIcon placeholderIcon();
+
 } // namespace ThumbnailCache

@@ -47,6 +47,23 @@ bool encodePhoto(const QImage& image, double magnification, QByteArray* bytes)
     return PictureDensity::write(*bytes, PictureDensity::densityFor(factor)) == PictureDensity::Result::Ok;
 }
 
+// `name` in `folder`, or the first of "name (2).ext", "name (3).ext", ... that is not taken,
+// as file managers do: an import never puts a different picture under an existing entry.
+QString freeFileName(const QString& folder, const QString& name)
+{
+    const QDir dir(folder);
+    if (!dir.exists(name))
+        return dir.filePath(name);
+    const QFileInfo info(name);
+    const QString base = info.completeBaseName();
+    const QString suffix = info.suffix().isEmpty() ? QString() : QStringLiteral(".") + info.suffix();
+    for (int n = 2;; ++n) {
+        const QString candidate = QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(suffix);
+        if (!dir.exists(candidate))
+            return dir.filePath(candidate);
+    }
+}
+
 // Wait cursor for the duration of a library update.
 struct WaitCursor
 {
@@ -86,59 +103,159 @@ void MainWindow::doCapturePhoto()
 
 void MainWindow::doCaptureVideo(bool on)
 {
-    if (!liveViewHasPicture())
-        return;
+    if (on)
+        requestRecording();
+    else
+        requestStop();
+}
+
+void MainWindow::doTimedVideo(bool on)
+{
     if (!on) {
-        if (recordBlinkTimer->isActive())
-            emit stopCapture();
-        else if (recordingRequested)
-            stopRequested = true; // the start is still on its way: stop as soon as it is confirmed
+        // The dialog also stops between clips; that must not end a video it did not start.
+        if (timedClip)
+            requestStop();
+        timedClip = false;
         return;
     }
+    // The timer must not replace a video the user is recording.
+    if (!recordingFile.isEmpty() && !stopRequested && !timedClip) {
+        env.dialogs->warning(this, tr("Video"),
+                             tr("A video is already being recorded, so the timed clip was not started."));
+        return;
+    }
+    timedClip = true;
+    requestRecording();
+}
+
+bool MainWindow::recordingIdle() const
+{
+    return recordingFile.isEmpty() && closingFiles.isEmpty() && !startWaiting;
+}
+
+void MainWindow::setVideoChecked(bool checked)
+{
+    const QSignalBlocker block(ui->actionVideo);
+    ui->actionVideo->setChecked(checked);
+}
+
+void MainWindow::requestRecording()
+{
+    if (!liveViewHasPicture()) {
+        setVideoChecked(false);
+        return;
+    }
+    setVideoChecked(true);
+    if (!recordingFile.isEmpty() && !stopRequested)
+        return; // already recording
+    if (!recordingFile.isEmpty() || !closingFiles.isEmpty()) {
+        // The previous file is still closing: start once it has reached the list.
+        startWaiting = true;
+        showRecordingState();
+        return;
+    }
+    beginRecording();
+}
+
+void MainWindow::beginRecording()
+{
     const QString folder = GlobalSettings::instance()->videoDir + QStringLiteral("/");
     QDir().mkpath(folder);
     const QString base = folder + captureStamp();
     ui->frameLabel->pixmap(Qt::ReturnByValue).save(base + QStringLiteral(".jpg"));
-    recordingRequested = true;
+    recordingFile = base + QStringLiteral(".mp4");
+    recordingStarted = false;
     stopRequested = false;
-    emit startCapture(base + QStringLiteral(".mp4"));
+    showRecordingState();
+    emit startCapture(recordingFile);
+}
+
+void MainWindow::requestStop()
+{
+    setVideoChecked(false);
+    if (startWaiting) {
+        startWaiting = false;
+    } else if (!recordingFile.isEmpty()) {
+        if (recordingStarted) {
+            closingFiles.insert(recordingFile);
+            recordingFile.clear();
+            emit stopCapture();
+        } else {
+            stopRequested = true; // the start is still on its way: stop as soon as it is confirmed
+        }
+    }
+    showRecordingState();
+    if (recordingIdle())
+        emit recordingsSettled();
 }
 
 void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
 {
-    recordingRequested = false;
     if (Status > 0) {
-        recordBlinkTimer->start(500);
-        connect(recordBlinkTimer, &QTimer::timeout, this, &MainWindow::doIconTimer, Qt::UniqueConnection);
+        if (aviFilename != recordingFile)
+            return;
+        recordingStarted = true;
         if (stopRequested) {
             stopRequested = false;
+            closingFiles.insert(recordingFile);
+            recordingFile.clear();
             emit stopCapture();
         }
+        showRecordingState();
         return;
     }
-    stopRequested = false;
-    disconnect(recordBlinkTimer, &QTimer::timeout, this, &MainWindow::doIconTimer);
-    recordBlinkTimer->stop();
-    ui->actionVideo->setIcon(QIcon(QStringLiteral(":/new/res/32/video-camera.png")));
-    // A recording can also end without the user (the camera was lost): show the action idle.
-    if (ui->actionVideo->isChecked()) {
-        const QSignalBlocker block(ui->actionVideo);
-        ui->actionVideo->setChecked(false);
-    }
     if (Status < 0) {
+        if (aviFilename == recordingFile) {
+            recordingFile.clear();
+            stopRequested = false;
+            setVideoChecked(false);
+        }
+        showRecordingState();
         // The recorder could not open its file: say so and leave the action unchecked.
-        emit recordingEnded();
         env.dialogs->warning(this, tr("Video"),
                              tr("The video could not be recorded to\n%1\nPlease check that the folder exists "
                                 "and that you may write to it.")
                                  .arg(QDir::toNativeSeparators(aviFilename)));
+        if (recordingIdle())
+            emit recordingsSettled();
         return;
+    }
+    closingFiles.remove(aviFilename);
+    if (aviFilename == recordingFile) {
+        // Ended without a stop: the camera was lost.
+        recordingFile.clear();
+        stopRequested = false;
+        setVideoChecked(false);
     }
     if (!aviFilename.isEmpty()) {
         WaitCursor wait;
         ui->VideolistView->new_file(aviFilename);
     }
-    emit recordingEnded();
+    if (startWaiting && recordingFile.isEmpty() && closingFiles.isEmpty()) {
+        startWaiting = false;
+        if (liveViewHasPicture())
+            beginRecording();
+        else
+            setVideoChecked(false);
+    }
+    showRecordingState();
+    if (recordingIdle())
+        emit recordingsSettled();
+}
+
+void MainWindow::showRecordingState()
+{
+    const bool blinking = !recordingFile.isEmpty() && recordingStarted && !stopRequested;
+    if (blinking && !recordBlinkTimer->isActive()) {
+        recordBlinkTimer->start(500);
+        connect(recordBlinkTimer, &QTimer::timeout, this, &MainWindow::doIconTimer, Qt::UniqueConnection);
+    } else if (!blinking && recordBlinkTimer->isActive()) {
+        disconnect(recordBlinkTimer, &QTimer::timeout, this, &MainWindow::doIconTimer);
+        recordBlinkTimer->stop();
+        ui->actionVideo->setIcon(QIcon(QStringLiteral(":/new/res/32/video-camera.png")));
+    }
+    // A timed run started now would replace the running recording.
+    ui->actionTimer->setEnabled(ui->actionVideo->isEnabled() && recordingIdle());
 }
 
 void MainWindow::doIconTimer()
@@ -169,14 +286,36 @@ void MainWindow::doImport()
         env.dialogs->openFileNames(this, tr("Select Image Files"), tr("Jpeg Files (*.jpg);;PNG file(*.png)"));
     if (files.isEmpty())
         return;
-    WaitCursor wait;
-    for (const QString& file : files) {
-        const QString destination =
-            GlobalSettings::instance()->photoDir + QStringLiteral("/") + QFileInfo(file).fileName();
-        QFile::copy(file, destination);
-        if (QFileInfo::exists(destination))
+    const QString folder = GlobalSettings::instance()->photoDir;
+    QStringList unreadable;
+    QStringList notCopied;
+    {
+        WaitCursor wait;
+        QDir().mkpath(folder);
+        for (const QString& file : files) {
+            // An entry that is no picture would sit in the list as a blank.
+            if (QImage(file).isNull()) {
+                unreadable << QDir::toNativeSeparators(file);
+                continue;
+            }
+            const QString destination = freeFileName(folder, QFileInfo(file).fileName());
+            QFile source(file);
+            if (!source.copy(destination)) {
+                notCopied << QDir::toNativeSeparators(file) + QStringLiteral(": ") + source.errorString();
+                continue;
+            }
             ui->PhotolistView->new_file(destination);
+        }
     }
+    if (!unreadable.isEmpty())
+        env.dialogs->warning(this, tr("Import"),
+                             tr("These files are not pictures this program can read and were not "
+                                "imported:\n%1")
+                                 .arg(unreadable.join(QLatin1Char('\n'))));
+    if (!notCopied.isEmpty())
+        env.dialogs->warning(this, tr("Import"),
+                             tr("These pictures could not be copied into the photo folder %1:\n%2")
+                                 .arg(QDir::toNativeSeparators(folder), notCopied.join(QLatin1Char('\n'))));
 }
 
 void MainWindow::about()
@@ -193,7 +332,7 @@ void MainWindow::doTimer()
     // A new dialog each time; it deletes itself when closed.
     auto* dialog = new MyTimer(this, env.timerClock);
     connect(dialog, &MyTimer::doCapture, this, &MainWindow::doCapturePhoto, Qt::DirectConnection);
-    connect(dialog, &MyTimer::doRecord, this, &MainWindow::doCaptureVideo, Qt::DirectConnection);
+    connect(dialog, &MyTimer::doRecord, this, &MainWindow::doTimedVideo, Qt::DirectConnection);
     dialog->setModal(true);
     dialog->show();
 }

@@ -36,7 +36,10 @@ void MainWindow::doFullScreen(bool on)
         ui->frameLabel->enterFullScreen();
         return;
     }
-    ui->frameLabel->clear();
+    // Only a text: clear() would also drop the frame, the picture Photo and Video start from,
+    // and after a camera loss no new frame would replace it.
+    if (!ui->frameLabel->text().isEmpty())
+        ui->frameLabel->setText(QString());
     ui->frameLabel->exitFullScreen();
     update();
     repaint();

@@ -83,6 +83,7 @@ void MainWindow::initGui()
     setWindowTitle(settings->appName.isEmpty() ? QStringLiteral("Kestrova Plus") : settings->appName);
 
     recordBlinkTimer = new QTimer(this);
+    recordBlinkTimer->setObjectName(QStringLiteral("recordBlinkTimer"));
     cameraTimer = new QTimer(this);
     frameWidth = 640;
     frameHeight = 480;
@@ -182,19 +183,43 @@ void MainWindow::connectMySlots()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // A preview that keeps unsaved work open keeps the program, and this window, running.
+    if (!closeOtherWindows()) {
+        event->ignore();
+        return;
+    }
     GlobalSettings::instance()->saveSettings();
-    // A recording runs whenever the blink timer does, also one the timed-capture dialog started
-    // without touching the Video action.
-    if (liveViewHasPicture() && recordBlinkTimer->isActive()) {
-        // Let the recorder finish the file and the library take it before anything closes.
+    startWaiting = false;
+    if (!recordingIdle()) {
+        // Let the recorder finish every file and the library take it before anything closes.
         QEventLoop wait;
-        connect(this, &MainWindow::recordingEnded, &wait, &QEventLoop::quit);
+        connect(this, &MainWindow::recordingsSettled, &wait, &QEventLoop::quit);
         QTimer::singleShot(kRecordingCloseTimeoutMs, &wait, &QEventLoop::quit);
-        emit stopCapture();
-        wait.exec();
+        requestStop();
+        if (!recordingIdle())
+            wait.exec();
     }
     event->accept();
-    QApplication::closeAllWindows();
+}
+
+bool MainWindow::closeOtherWindows()
+{
+    // Closing one window may delete or open others, so look again after each.
+    QSet<QWidget*> closed;
+    for (;;) {
+        QWidget* open = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget != this && widget->isVisible() && widget->windowType() != Qt::Desktop
+                && !closed.contains(widget)) {
+                open = widget;
+                break;
+            }
+        if (!open)
+            return true;
+        closed.insert(open);
+        if (!open->close())
+            return false;
+    }
 }
 
 bool MainWindow::liveViewHasPicture() const

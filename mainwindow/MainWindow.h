@@ -3,6 +3,7 @@
 #include "FrameRecords.h"
 
 #include <QImage>
+#include <QSet>
 #include <QMainWindow>
 #include <QString>
 
@@ -55,8 +56,8 @@ signals:
     void newTaskData(TaskData taskData);
     void startCapture(QString filename);
     void stopCapture();
-    // A recording was closed, or could not be started.
-    void recordingEnded();
+    // No recording runs and every completed file has reached the video list.
+    void recordingsSettled();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -67,6 +68,7 @@ private slots:
     void about();
     void doCapturePhoto();
     void doCaptureVideo(bool on);
+    void doTimedVideo(bool on);
     void doShowDateTime(bool on);
     void doFullScreen(bool on);
     void doEscapeEvent();
@@ -89,6 +91,14 @@ private slots:
 
 private:
     bool liveViewHasPicture() const;
+    bool closeOtherWindows();
+    void requestRecording();
+    void requestStop();
+    void beginRecording();
+    bool recordingIdle() const;
+    void setVideoChecked(bool checked);
+    // Blink, Video and Timer follow the recording state.
+    void showRecordingState();
     // Centres a notice over the live view and disables the capture commands.
     void showLiveViewNotice(const QString& text);
 
@@ -117,6 +127,12 @@ private:
     int frameWidth = 640;
     int frameHeight = 480;
     QTranslator* translator = nullptr;
-    bool recordingRequested = false; // startCapture sent, its status not yet back
+    // The recorder names the file in every status, and a stopped file can report after the
+    // next one started: the window tracks files, not a single flag.
+    QString recordingFile;           // asked for or recording; empty when none
+    bool recordingStarted = false;   // its status 1 has come back
     bool stopRequested = false;      // a stop that arrived while the start was on its way
+    QSet<QString> closingFiles;      // stopped, their status 0 not yet back
+    bool startWaiting = false;       // a start held until the closing files are announced
+    bool timedClip = false;          // the recording asked for was started by the timer
 };

@@ -255,13 +255,10 @@ void ProcessingThread::startVideoCapture(const QString& fileName)
         std::lock_guard<std::mutex> lock(settingsMutex);
         const int measured = avgFPS;
         const double fps = measured > 0 ? measured : (frameWidth > 0 ? 19200.0 / frameWidth : 0.0);
-        // A file whose stop is still waiting for its last frame is finished and reported now,
-        // or the library would never hear of it. One still recording is completed without a
-        // status 0.
-        if (videoWriter->isOpen() && !recording) {
-            const QString stopped = recordingFileName;
-            videoWriter->close([this, stopped] { emit captureStatus(stopped, CaptureClosed); });
-        }
+        // A file still open, stopped or not, is finished and reported now, or the library
+        // would never hear of it.
+        if (videoWriter->isOpen())
+            closeVideoWriter();
         opened = videoWriter->open(fileName, fps, cv::Size(frameWidth, frameHeight));
         if (opened)
             recordingFileName = fileName;

@@ -30,8 +30,9 @@ class VideoRecorder;
 //   0  CaptureClosed:  the file name is complete and closed (emitted on the recorder's
 //                      thread, after stopAvi and one more frame);
 //  -1  CaptureFailed:  startAvi could not create name; nothing is recording (GUI thread).
-// A recording replaced by another startAvi is completed without a status 0. When the camera
-// is lost, an open recording is completed with the frames that arrived and reported with 0.
+// Every completed file is reported with 0 exactly once, also one replaced by another startAvi
+// (its 0 may then arrive after the new file's 1). When the camera is lost, an open recording
+// is completed with the frames that arrived and reported with 0.
 class ProcessingThread : public QThread
 {
     Q_OBJECT

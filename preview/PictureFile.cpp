@@ -16,21 +16,28 @@ QByteArray formatFor(const QString& path)
     return suffix;
 }
 
-bool save(const QImage& image, const QString& path, int quality)
+bool save(const QImage& image, const QString& path, int quality, QString* error)
 {
     const QByteArray format = formatFor(path);
     if (format.isEmpty() || image.isNull())
         return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&file, format);
-    writer.setQuality(quality);
-    if (!writer.write(image)) {
-        file.cancelWriting();
-        return false;
+    bool saved = file.open(QIODevice::WriteOnly);
+    if (saved) {
+        QImageWriter writer(&file, format);
+        writer.setQuality(quality);
+        saved = writer.write(image);
+        if (!saved) {
+            if (error)
+                *error = writer.errorString();
+            file.cancelWriting();
+            return false;
+        }
+        saved = commitWhole(file);
     }
-    return commitWhole(file);
+    if (!saved && error)
+        *error = file.errorString();
+    return saved;
 }
 
 } // namespace PictureFile

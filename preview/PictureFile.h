@@ -12,6 +12,7 @@ QByteArray formatFor(const QString& path);
 
 // Writes `image` to `path` in the format its suffix selects, through a temporary file that
 // replaces the target only once complete: a failed write leaves the old file as it was.
-bool save(const QImage& image, const QString& path, int quality = -1);
+// `error`, when given, receives the system's reason for a failed write.
+bool save(const QImage& image, const QString& path, int quality = -1, QString* error = nullptr);
 
 } // namespace PictureFile

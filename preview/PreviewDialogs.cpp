@@ -24,9 +24,15 @@ QMessageBox::StandardButton PreviewDialogs::askSaveChanges()
                                 QMessageBox::Save);
 }
 
-QString PreviewDialogs::saveFileName(QWidget* parent, const QString& caption, const QString& filter)
+QString PreviewDialogs::saveFileName(QWidget* parent, const QString& caption, const QString& filter,
+                                     QString* selectedFilter)
 {
-    return QFileDialog::getSaveFileName(parent, caption, QString(), filter);
+    return QFileDialog::getSaveFileName(parent, caption, QString(), filter, selectedFilter);
+}
+
+void PreviewDialogs::warning(QWidget* parent, const QString& title, const QString& text)
+{
+    QMessageBox::warning(parent, title, text, QMessageBox::Ok);
 }
 
 QColor PreviewDialogs::color(const QColor& initial, QWidget* parent)
@@ -51,11 +57,6 @@ bool PreviewDialogs::magnification(QWidget* parent, const QString& title, const 
     if (ok)
         *value = v;
     return ok;
-}
-
-void PreviewDialogs::warning(QWidget* parent, const QString& title, const QString& text)
-{
-    QMessageBox::warning(parent, title, text);
 }
 
 PreviewDialogs& PreviewDialogs::current()

@@ -18,8 +18,10 @@ public:
 
     // The modified-picture prompt: Save, Discard or Cancel.
     virtual QMessageBox::StandardButton askSaveChanges();
-    // Empty when the user cancels.
-    virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& filter);
+    // Empty when the user cancels. `selectedFilter`, when given, receives the filter chosen.
+    virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& filter,
+                                 QString* selectedFilter = nullptr);
+    virtual void warning(QWidget* parent, const QString& title, const QString& text);
     // Invalid when the user cancels.
     virtual QColor color(const QColor& initial, QWidget* parent);
     // False when the user cancels; `chosen` is then left alone.
@@ -27,9 +29,6 @@ public:
     // The magnification input; false when the user cancels.
     virtual bool magnification(QWidget* parent, const QString& title, const QString& prompt,
                                double* value);
-
-    // Tells the user why something was refused.
-    virtual void warning(QWidget* parent, const QString& title, const QString& text);
 
     // The answers in force; never null.
     static PreviewDialogs& current();

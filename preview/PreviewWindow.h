@@ -160,6 +160,10 @@ private:
     // Asks what becomes of the annotations: Discard, Cancel, or Save once they are saved (a
     // cancelled or failed save answers Cancel).
     QMessageBox::StandardButton askAboutAnnotations();
+    // The name the user gives, with the chosen filter's extension when it has none.
+    QString askExportName(const QString& caption, const QString& filter);
+    // Success in the status bar; a failure, with its reason, in a warning.
+    void reportExport(const QString& name, bool saved, const QString& reason);
     bool saveRenderingAs(const QString& caption, const QString& filter);
     bool saveRenderingAsImage();
     DrawingProperty* styleOf(QObject* sender);

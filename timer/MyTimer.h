@@ -20,7 +20,7 @@ class MyTimer;
 // connects its two signals with Qt::DirectConnection, so every capture runs synchronously inside
 // the dialog's tick:
 //   doCapture()    -> MainWindow::doCapturePhoto()      take one photo now
-//   doRecord(bool) -> MainWindow::doCaptureVideo(bool)  true: start a clip now, false: stop it
+//   doRecord(bool) -> MainWindow::doTimedVideo(bool)    true: start a clip now, false: stop it
 // then shows it modal, with the main window as parent. The receiver silently ignores commands it
 // cannot serve (no camera, no picture yet); the dialog never asks.
 //

@@ -391,6 +391,22 @@ Please check that you may use the camera (membership of the &quot;video&quot; gr
 请检查您是否有权使用摄像头（属于 &quot;video&quot; 用户组），以及是否有其他程序正在使用它。</translation>
     </message>
     <message>
+        <source>A video is already being recorded, so the timed clip was not started.</source>
+        <translation>正在录制视频，因此定时片段未启动。</translation>
+    </message>
+    <message>
+        <source>These files are not pictures this program can read and were not imported:
+%1</source>
+        <translation>以下文件不是本程序可读取的图片，未被导入：
+%1</translation>
+    </message>
+    <message>
+        <source>These pictures could not be copied into the photo folder %1:
+%2</source>
+        <translation>以下图片无法复制到照片文件夹 %1：
+%2</translation>
+    </message>
+    <message>
         <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
         <translation>照片最多只能存储 %1 的放大倍率。未应用放大倍率 %2。</translation>
     </message>
@@ -521,6 +537,42 @@ Please check that you may use the camera (membership of the &quot;video&quot; gr
     <message>
         <source>Movies (*.mp4)</source>
         <translation>视频 (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>图库</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is damaged and could not be kept aside; only the entries that could be read are shown.</source>
+        <translation>图库目录 %1 已损坏且无法另行保留；仅显示可读取的条目。</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is damaged; only the entries that could be read are shown. The damaged file was kept as %2.</source>
+        <translation>图库目录 %1 已损坏；仅显示可读取的条目。损坏的文件已保留为 %2。</translation>
+    </message>
+    <message>
+        <source>The video %1 no longer exists.</source>
+        <translation>视频 %1 已不存在。</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be read.</source>
+        <translation>无法读取图片 %1。</translation>
+    </message>
+    <message>
+        <source>Move all %1 files of this list to the trash?</source>
+        <translation>将此列表中的全部 %1 个文件移到回收站？</translation>
+    </message>
+    <message>
+        <source>%1 cannot be moved to the trash.
+Delete it and the other files that cannot be moved for good? They cannot be restored.</source>
+        <translation>%1 无法移到回收站。
+是否永久删除它以及其他无法移动的文件？删除后无法恢复。</translation>
+    </message>
+    <message>
+        <source>These files could not be deleted and stay in the list:
+%1</source>
+        <translation>以下文件无法删除，仍保留在列表中：
+%1</translation>
     </message>
 </context>
 <context>
@@ -753,6 +805,30 @@ Please check the media service plugins are installed.</source>
     <message>
         <source>This picture&apos;s file can store a magnification of at most %1.</source>
         <translation>此图片的文件最多只能存储 %1 的放大倍率。</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>已保存到 %1</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to
+%1
+%2</source>
+        <translation>无法将图片保存到
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>This file type cannot be written.</source>
+        <translation>无法写入此文件类型。</translation>
+    </message>
+    <message>
+        <source>Picture copied to the clipboard</source>
+        <translation>图片已复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>File copied to the clipboard</source>
+        <translation>文件已复制到剪贴板</translation>
     </message>
     <message>
         <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>

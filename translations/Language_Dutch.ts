@@ -391,6 +391,22 @@ Please check that you may use the camera (membership of the &quot;video&quot; gr
 Controleer of u de camera mag gebruiken (lid van de groep &quot;video&quot;) en of geen ander programma de camera gebruikt.</translation>
     </message>
     <message>
+        <source>A video is already being recorded, so the timed clip was not started.</source>
+        <translation>Er wordt al een video opgenomen, daarom is de geplande clip niet gestart.</translation>
+    </message>
+    <message>
+        <source>These files are not pictures this program can read and were not imported:
+%1</source>
+        <translation>Deze bestanden zijn geen afbeeldingen die dit programma kan lezen en zijn niet geïmporteerd:
+%1</translation>
+    </message>
+    <message>
+        <source>These pictures could not be copied into the photo folder %1:
+%2</source>
+        <translation>Deze afbeeldingen konden niet naar de fotomap %1 worden gekopieerd:
+%2</translation>
+    </message>
+    <message>
         <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
         <translation>Foto&apos;s kunnen een vergroting van maximaal %1 opslaan. De vergroting %2 is niet toegepast.</translation>
     </message>
@@ -521,6 +537,42 @@ Controleer of u de camera mag gebruiken (lid van de groep &quot;video&quot;) en 
     <message>
         <source>Movies (*.mp4)</source>
         <translation>Video&apos;s (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Bibliotheek</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is damaged and could not be kept aside; only the entries that could be read are shown.</source>
+        <translation>De bibliotheekcatalogus %1 is beschadigd en kon niet apart worden bewaard; alleen de leesbare items worden getoond.</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is damaged; only the entries that could be read are shown. The damaged file was kept as %2.</source>
+        <translation>De bibliotheekcatalogus %1 is beschadigd; alleen de leesbare items worden getoond. Het beschadigde bestand is bewaard als %2.</translation>
+    </message>
+    <message>
+        <source>The video %1 no longer exists.</source>
+        <translation>De video %1 bestaat niet meer.</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be read.</source>
+        <translation>De afbeelding %1 kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Move all %1 files of this list to the trash?</source>
+        <translation>Alle %1 bestanden van deze lijst naar de prullenbak verplaatsen?</translation>
+    </message>
+    <message>
+        <source>%1 cannot be moved to the trash.
+Delete it and the other files that cannot be moved for good? They cannot be restored.</source>
+        <translation>%1 kan niet naar de prullenbak worden verplaatst.
+Dit en de andere niet-verplaatsbare bestanden definitief verwijderen? Ze kunnen niet worden hersteld.</translation>
+    </message>
+    <message>
+        <source>These files could not be deleted and stay in the list:
+%1</source>
+        <translation>Deze bestanden konden niet worden verwijderd en blijven in de lijst:
+%1</translation>
     </message>
 </context>
 <context>
@@ -753,6 +805,30 @@ Controleer of de plug-ins voor de mediaservice zijn geïnstalleerd.</translation
     <message>
         <source>This picture&apos;s file can store a magnification of at most %1.</source>
         <translation>Het bestand van deze afbeelding kan een vergroting van maximaal %1 opslaan.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Opgeslagen als %1</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to
+%1
+%2</source>
+        <translation>De afbeelding kon niet worden opgeslagen als
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>This file type cannot be written.</source>
+        <translation>Dit bestandstype kan niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>Picture copied to the clipboard</source>
+        <translation>Afbeelding naar het klembord gekopieerd</translation>
+    </message>
+    <message>
+        <source>File copied to the clipboard</source>
+        <translation>Bestand naar het klembord gekopieerd</translation>
     </message>
     <message>
         <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>

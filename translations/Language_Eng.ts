@@ -391,6 +391,22 @@ Please check that you may use the camera (membership of the &quot;video&quot; gr
 Please check that you may use the camera (membership of the &quot;video&quot; group) and that no other program is using it.</translation>
     </message>
     <message>
+        <source>A video is already being recorded, so the timed clip was not started.</source>
+        <translation>A video is already being recorded, so the timed clip was not started.</translation>
+    </message>
+    <message>
+        <source>These files are not pictures this program can read and were not imported:
+%1</source>
+        <translation>These files are not pictures this program can read and were not imported:
+%1</translation>
+    </message>
+    <message>
+        <source>These pictures could not be copied into the photo folder %1:
+%2</source>
+        <translation>These pictures could not be copied into the photo folder %1:
+%2</translation>
+    </message>
+    <message>
         <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
         <translation>Photos can store a magnification of at most %1. %2 was not applied.</translation>
     </message>
@@ -521,6 +537,42 @@ Please check that you may use the camera (membership of the &quot;video&quot; gr
     <message>
         <source>Movies (*.mp4)</source>
         <translation>Movies (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Library</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is damaged and could not be kept aside; only the entries that could be read are shown.</source>
+        <translation>The library catalog %1 is damaged and could not be kept aside; only the entries that could be read are shown.</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is damaged; only the entries that could be read are shown. The damaged file was kept as %2.</source>
+        <translation>The library catalog %1 is damaged; only the entries that could be read are shown. The damaged file was kept as %2.</translation>
+    </message>
+    <message>
+        <source>The video %1 no longer exists.</source>
+        <translation>The video %1 no longer exists.</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be read.</source>
+        <translation>The picture %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>Move all %1 files of this list to the trash?</source>
+        <translation>Move all %1 files of this list to the trash?</translation>
+    </message>
+    <message>
+        <source>%1 cannot be moved to the trash.
+Delete it and the other files that cannot be moved for good? They cannot be restored.</source>
+        <translation>%1 cannot be moved to the trash.
+Delete it and the other files that cannot be moved for good? They cannot be restored.</translation>
+    </message>
+    <message>
+        <source>These files could not be deleted and stay in the list:
+%1</source>
+        <translation>These files could not be deleted and stay in the list:
+%1</translation>
     </message>
 </context>
 <context>
@@ -753,6 +805,30 @@ Please check the media service plugins are installed.</translation>
     <message>
         <source>This picture&apos;s file can store a magnification of at most %1.</source>
         <translation>This picture&apos;s file can store a magnification of at most %1.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Saved to %1</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to
+%1
+%2</source>
+        <translation>The picture could not be saved to
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>This file type cannot be written.</source>
+        <translation>This file type cannot be written.</translation>
+    </message>
+    <message>
+        <source>Picture copied to the clipboard</source>
+        <translation>Picture copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>File copied to the clipboard</source>
+        <translation>File copied to the clipboard</translation>
     </message>
     <message>
         <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>

@@ -391,6 +391,22 @@ Please check that you may use the camera (membership of the &quot;video&quot; gr
 Vérifiez que vous avez le droit d&apos;utiliser la caméra (membre du groupe &quot;video&quot;) et qu&apos;aucun autre programme ne l&apos;utilise.</translation>
     </message>
     <message>
+        <source>A video is already being recorded, so the timed clip was not started.</source>
+        <translation>Une vidéo est déjà en cours d&apos;enregistrement ; le clip programmé n&apos;a donc pas été lancé.</translation>
+    </message>
+    <message>
+        <source>These files are not pictures this program can read and were not imported:
+%1</source>
+        <translation>Ces fichiers ne sont pas des images lisibles par ce programme et n&apos;ont pas été importés :
+%1</translation>
+    </message>
+    <message>
+        <source>These pictures could not be copied into the photo folder %1:
+%2</source>
+        <translation>Ces images n&apos;ont pas pu être copiées dans le dossier photo %1 :
+%2</translation>
+    </message>
+    <message>
         <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
         <translation>Les photos peuvent enregistrer un grossissement de %1 au maximum. Le grossissement %2 n&apos;a pas été appliqué.</translation>
     </message>
@@ -521,6 +537,42 @@ Vérifiez que vous avez le droit d&apos;utiliser la caméra (membre du groupe &q
     <message>
         <source>Movies (*.mp4)</source>
         <translation>Vidéos (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Bibliothèque</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is damaged and could not be kept aside; only the entries that could be read are shown.</source>
+        <translation>Le catalogue de la bibliothèque %1 est endommagé et n&apos;a pas pu être mis de côté ; seules les entrées lisibles sont affichées.</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is damaged; only the entries that could be read are shown. The damaged file was kept as %2.</source>
+        <translation>Le catalogue de la bibliothèque %1 est endommagé ; seules les entrées lisibles sont affichées. Le fichier endommagé a été conservé sous %2.</translation>
+    </message>
+    <message>
+        <source>The video %1 no longer exists.</source>
+        <translation>La vidéo %1 n&apos;existe plus.</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be read.</source>
+        <translation>L&apos;image %1 ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>Move all %1 files of this list to the trash?</source>
+        <translation>Mettre les %1 fichiers de cette liste à la corbeille ?</translation>
+    </message>
+    <message>
+        <source>%1 cannot be moved to the trash.
+Delete it and the other files that cannot be moved for good? They cannot be restored.</source>
+        <translation>%1 ne peut pas être mis à la corbeille.
+Le supprimer définitivement, ainsi que les autres fichiers dans ce cas ? Ils ne pourront pas être restaurés.</translation>
+    </message>
+    <message>
+        <source>These files could not be deleted and stay in the list:
+%1</source>
+        <translation>Ces fichiers n&apos;ont pas pu être supprimés et restent dans la liste :
+%1</translation>
     </message>
 </context>
 <context>
@@ -753,6 +805,30 @@ Vérifiez que les modules du service multimédia sont installés.</translation>
     <message>
         <source>This picture&apos;s file can store a magnification of at most %1.</source>
         <translation>Le fichier de cette image peut enregistrer un grossissement de %1 au maximum.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Enregistré sous %1</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to
+%1
+%2</source>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée sous
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>This file type cannot be written.</source>
+        <translation>Ce type de fichier ne peut pas être écrit.</translation>
+    </message>
+    <message>
+        <source>Picture copied to the clipboard</source>
+        <translation>Image copiée dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>File copied to the clipboard</source>
+        <translation>Fichier copié dans le presse-papiers</translation>
     </message>
     <message>
         <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>

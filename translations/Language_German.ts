@@ -391,6 +391,22 @@ Please check that you may use the camera (membership of the &quot;video&quot; gr
 Bitte prüfen Sie, ob Sie die Kamera verwenden dürfen (Mitglied der Gruppe &quot;video&quot;) und ob kein anderes Programm sie verwendet.</translation>
     </message>
     <message>
+        <source>A video is already being recorded, so the timed clip was not started.</source>
+        <translation>Es wird bereits ein Video aufgenommen, daher wurde der zeitgesteuerte Clip nicht gestartet.</translation>
+    </message>
+    <message>
+        <source>These files are not pictures this program can read and were not imported:
+%1</source>
+        <translation>Diese Dateien sind keine Bilder, die dieses Programm lesen kann, und wurden nicht importiert:
+%1</translation>
+    </message>
+    <message>
+        <source>These pictures could not be copied into the photo folder %1:
+%2</source>
+        <translation>Diese Bilder konnten nicht in den Fotoordner %1 kopiert werden:
+%2</translation>
+    </message>
+    <message>
         <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
         <translation>Fotos können eine Vergrößerung von höchstens %1 speichern. Die Vergrößerung %2 wurde nicht übernommen.</translation>
     </message>
@@ -521,6 +537,42 @@ Bitte prüfen Sie, ob Sie die Kamera verwenden dürfen (Mitglied der Gruppe &quo
     <message>
         <source>Movies (*.mp4)</source>
         <translation>Videos (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Bibliothek</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is damaged and could not be kept aside; only the entries that could be read are shown.</source>
+        <translation>Der Bibliothekskatalog %1 ist beschädigt und konnte nicht beiseitegelegt werden; nur die lesbaren Einträge werden angezeigt.</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is damaged; only the entries that could be read are shown. The damaged file was kept as %2.</source>
+        <translation>Der Bibliothekskatalog %1 ist beschädigt; nur die lesbaren Einträge werden angezeigt. Die beschädigte Datei wurde als %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The video %1 no longer exists.</source>
+        <translation>Das Video %1 existiert nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be read.</source>
+        <translation>Das Bild %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Move all %1 files of this list to the trash?</source>
+        <translation>Alle %1 Dateien dieser Liste in den Papierkorb verschieben?</translation>
+    </message>
+    <message>
+        <source>%1 cannot be moved to the trash.
+Delete it and the other files that cannot be moved for good? They cannot be restored.</source>
+        <translation>%1 kann nicht in den Papierkorb verschoben werden.
+Diese und die anderen nicht verschiebbaren Dateien endgültig löschen? Sie können nicht wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <source>These files could not be deleted and stay in the list:
+%1</source>
+        <translation>Diese Dateien konnten nicht gelöscht werden und bleiben in der Liste:
+%1</translation>
     </message>
 </context>
 <context>
@@ -753,6 +805,30 @@ Bitte prüfen Sie, ob die Plugins für Mediendienste installiert sind.</translat
     <message>
         <source>This picture&apos;s file can store a magnification of at most %1.</source>
         <translation>Die Datei dieses Bildes kann eine Vergrößerung von höchstens %1 speichern.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Gespeichert unter %1</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to
+%1
+%2</source>
+        <translation>Das Bild konnte nicht gespeichert werden unter
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>This file type cannot be written.</source>
+        <translation>Dieser Dateityp kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Picture copied to the clipboard</source>
+        <translation>Bild in die Zwischenablage kopiert</translation>
+    </message>
+    <message>
+        <source>File copied to the clipboard</source>
+        <translation>Datei in die Zwischenablage kopiert</translation>
     </message>
     <message>
         <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>

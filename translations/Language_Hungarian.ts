@@ -391,6 +391,22 @@ Please check that you may use the camera (membership of the &quot;video&quot; gr
 Ellenőrizze, hogy használhatja-e a kamerát (a &quot;video&quot; csoport tagja-e), és hogy más program nem használja-e.</translation>
     </message>
     <message>
+        <source>A video is already being recorded, so the timed clip was not started.</source>
+        <translation>Már folyik egy videó felvétele, ezért az időzített klip nem indult el.</translation>
+    </message>
+    <message>
+        <source>These files are not pictures this program can read and were not imported:
+%1</source>
+        <translation>Ezek a fájlok nem olyan képek, amelyeket a program be tud olvasni, ezért nem lettek importálva:
+%1</translation>
+    </message>
+    <message>
+        <source>These pictures could not be copied into the photo folder %1:
+%2</source>
+        <translation>Ezeket a képeket nem sikerült a(z) %1 fotómappába másolni:
+%2</translation>
+    </message>
+    <message>
         <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
         <translation>A fényképek legfeljebb %1 nagyítást tudnak tárolni. A(z) %2 nagyítást a program nem alkalmazta.</translation>
     </message>
@@ -521,6 +537,42 @@ Ellenőrizze, hogy használhatja-e a kamerát (a &quot;video&quot; csoport tagja
     <message>
         <source>Movies (*.mp4)</source>
         <translation>Videók (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Könyvtár</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is damaged and could not be kept aside; only the entries that could be read are shown.</source>
+        <translation>A(z) %1 könyvtárkatalógus sérült, és nem sikerült félretenni; csak az olvasható bejegyzések láthatók.</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is damaged; only the entries that could be read are shown. The damaged file was kept as %2.</source>
+        <translation>A(z) %1 könyvtárkatalógus sérült; csak az olvasható bejegyzések láthatók. A sérült fájl megmaradt ezen a néven: %2.</translation>
+    </message>
+    <message>
+        <source>The video %1 no longer exists.</source>
+        <translation>A(z) %1 videó már nem létezik.</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be read.</source>
+        <translation>A(z) %1 kép nem olvasható.</translation>
+    </message>
+    <message>
+        <source>Move all %1 files of this list to the trash?</source>
+        <translation>A lista mind a(z) %1 fájlját áthelyezi a kukába?</translation>
+    </message>
+    <message>
+        <source>%1 cannot be moved to the trash.
+Delete it and the other files that cannot be moved for good? They cannot be restored.</source>
+        <translation>A(z) %1 nem helyezhető át a kukába.
+Véglegesen törli ezt és a többi át nem helyezhető fájlt? Nem lesznek visszaállíthatók.</translation>
+    </message>
+    <message>
+        <source>These files could not be deleted and stay in the list:
+%1</source>
+        <translation>Ezeket a fájlokat nem sikerült törölni, a listában maradnak:
+%1</translation>
     </message>
 </context>
 <context>
@@ -753,6 +805,30 @@ Ellenőrizze, hogy a médiaszolgáltatás bővítményei telepítve vannak-e.</t
     <message>
         <source>This picture&apos;s file can store a magnification of at most %1.</source>
         <translation>Ennek a képnek a fájlja legfeljebb %1 nagyítást tud tárolni.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Mentve: %1</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to
+%1
+%2</source>
+        <translation>A képet nem sikerült menteni ide:
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>This file type cannot be written.</source>
+        <translation>Ez a fájltípus nem írható.</translation>
+    </message>
+    <message>
+        <source>Picture copied to the clipboard</source>
+        <translation>A kép a vágólapra került</translation>
+    </message>
+    <message>
+        <source>File copied to the clipboard</source>
+        <translation>A fájl a vágólapra került</translation>
     </message>
     <message>
         <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>

@@ -391,6 +391,22 @@ Please check that you may use the camera (membership of the &quot;video&quot; gr
 Verificare di avere accesso alla fotocamera (appartenenza al gruppo &quot;video&quot;) e che nessun altro programma la stia usando.</translation>
     </message>
     <message>
+        <source>A video is already being recorded, so the timed clip was not started.</source>
+        <translation>È già in corso la registrazione di un video, quindi la clip programmata non è stata avviata.</translation>
+    </message>
+    <message>
+        <source>These files are not pictures this program can read and were not imported:
+%1</source>
+        <translation>Questi file non sono immagini leggibili da questo programma e non sono stati importati:
+%1</translation>
+    </message>
+    <message>
+        <source>These pictures could not be copied into the photo folder %1:
+%2</source>
+        <translation>Impossibile copiare queste immagini nella cartella foto %1:
+%2</translation>
+    </message>
+    <message>
         <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
         <translation>Le foto possono memorizzare un ingrandimento massimo di %1. L&apos;ingrandimento %2 non è stato applicato.</translation>
     </message>
@@ -521,6 +537,42 @@ Verificare di avere accesso alla fotocamera (appartenenza al gruppo &quot;video&
     <message>
         <source>Movies (*.mp4)</source>
         <translation>Video (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Libreria</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is damaged and could not be kept aside; only the entries that could be read are shown.</source>
+        <translation>Il catalogo della libreria %1 è danneggiato e non è stato possibile metterlo da parte; sono mostrate solo le voci leggibili.</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is damaged; only the entries that could be read are shown. The damaged file was kept as %2.</source>
+        <translation>Il catalogo della libreria %1 è danneggiato; sono mostrate solo le voci leggibili. Il file danneggiato è stato conservato come %2.</translation>
+    </message>
+    <message>
+        <source>The video %1 no longer exists.</source>
+        <translation>Il video %1 non esiste più.</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be read.</source>
+        <translation>Impossibile leggere l&apos;immagine %1.</translation>
+    </message>
+    <message>
+        <source>Move all %1 files of this list to the trash?</source>
+        <translation>Spostare tutti i %1 file di questo elenco nel cestino?</translation>
+    </message>
+    <message>
+        <source>%1 cannot be moved to the trash.
+Delete it and the other files that cannot be moved for good? They cannot be restored.</source>
+        <translation>Impossibile spostare %1 nel cestino.
+Eliminarlo definitivamente insieme agli altri file non spostabili? Non potranno essere ripristinati.</translation>
+    </message>
+    <message>
+        <source>These files could not be deleted and stay in the list:
+%1</source>
+        <translation>Questi file non sono stati eliminati e restano nell&apos;elenco:
+%1</translation>
     </message>
 </context>
 <context>
@@ -753,6 +805,30 @@ Verificare che i plugin del servizio multimediale siano installati.</translation
     <message>
         <source>This picture&apos;s file can store a magnification of at most %1.</source>
         <translation>Il file di questa immagine può memorizzare un ingrandimento massimo di %1.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Salvato in %1</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to
+%1
+%2</source>
+        <translation>Impossibile salvare l&apos;immagine in
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>This file type cannot be written.</source>
+        <translation>Questo tipo di file non può essere scritto.</translation>
+    </message>
+    <message>
+        <source>Picture copied to the clipboard</source>
+        <translation>Immagine copiata negli appunti</translation>
+    </message>
+    <message>
+        <source>File copied to the clipboard</source>
+        <translation>File copiato negli appunti</translation>
     </message>
     <message>
         <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>

@@ -391,6 +391,22 @@ Please check that you may use the camera (membership of the &quot;video&quot; gr
 カメラを使用する権限があること (&quot;video&quot; グループのメンバー) と、他のプログラムがカメラを使用していないことを確認してください。</translation>
     </message>
     <message>
+        <source>A video is already being recorded, so the timed clip was not started.</source>
+        <translation>すでにビデオを録画中のため、タイマー録画は開始されませんでした。</translation>
+    </message>
+    <message>
+        <source>These files are not pictures this program can read and were not imported:
+%1</source>
+        <translation>次のファイルはこのプログラムで読み込める画像ではないため、インポートされませんでした:
+%1</translation>
+    </message>
+    <message>
+        <source>These pictures could not be copied into the photo folder %1:
+%2</source>
+        <translation>次の画像を写真フォルダー %1 にコピーできませんでした:
+%2</translation>
+    </message>
+    <message>
         <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
         <translation>写真に保存できる倍率は最大 %1 です。倍率 %2 は適用されませんでした。</translation>
     </message>
@@ -521,6 +537,42 @@ Please check that you may use the camera (membership of the &quot;video&quot; gr
     <message>
         <source>Movies (*.mp4)</source>
         <translation>動画 (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>ライブラリ</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is damaged and could not be kept aside; only the entries that could be read are shown.</source>
+        <translation>ライブラリのカタログ %1 は破損しており、別に保存できませんでした。読み取れた項目のみ表示します。</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is damaged; only the entries that could be read are shown. The damaged file was kept as %2.</source>
+        <translation>ライブラリのカタログ %1 は破損しています。読み取れた項目のみ表示します。破損したファイルは %2 として保存されました。</translation>
+    </message>
+    <message>
+        <source>The video %1 no longer exists.</source>
+        <translation>ビデオ %1 はもう存在しません。</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be read.</source>
+        <translation>画像 %1 を読み込めません。</translation>
+    </message>
+    <message>
+        <source>Move all %1 files of this list to the trash?</source>
+        <translation>このリストの %1 個のファイルをすべてゴミ箱に移動しますか?</translation>
+    </message>
+    <message>
+        <source>%1 cannot be moved to the trash.
+Delete it and the other files that cannot be moved for good? They cannot be restored.</source>
+        <translation>%1 をゴミ箱に移動できません。
+このファイルと移動できない他のファイルを完全に削除しますか?元に戻すことはできません。</translation>
+    </message>
+    <message>
+        <source>These files could not be deleted and stay in the list:
+%1</source>
+        <translation>次のファイルは削除できなかったため、リストに残ります:
+%1</translation>
     </message>
 </context>
 <context>
@@ -753,6 +805,30 @@ Please check the media service plugins are installed.</source>
     <message>
         <source>This picture&apos;s file can store a magnification of at most %1.</source>
         <translation>この画像のファイルに保存できる倍率は最大 %1 です。</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>%1 に保存しました</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to
+%1
+%2</source>
+        <translation>画像を保存できませんでした
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>This file type cannot be written.</source>
+        <translation>このファイル形式には書き込めません。</translation>
+    </message>
+    <message>
+        <source>Picture copied to the clipboard</source>
+        <translation>画像をクリップボードにコピーしました</translation>
+    </message>
+    <message>
+        <source>File copied to the clipboard</source>
+        <translation>ファイルをクリップボードにコピーしました</translation>
     </message>
     <message>
         <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>

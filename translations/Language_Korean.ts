@@ -391,6 +391,22 @@ Please check that you may use the camera (membership of the &quot;video&quot; gr
 카메라 사용 권한(&quot;video&quot; 그룹 구성원)이 있는지, 다른 프로그램이 카메라를 사용하고 있지 않은지 확인하십시오.</translation>
     </message>
     <message>
+        <source>A video is already being recorded, so the timed clip was not started.</source>
+        <translation>이미 비디오를 녹화 중이므로 예약된 클립을 시작하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>These files are not pictures this program can read and were not imported:
+%1</source>
+        <translation>다음 파일은 이 프로그램이 읽을 수 있는 그림이 아니어서 가져오지 않았습니다:
+%1</translation>
+    </message>
+    <message>
+        <source>These pictures could not be copied into the photo folder %1:
+%2</source>
+        <translation>다음 그림을 사진 폴더 %1에 복사할 수 없습니다:
+%2</translation>
+    </message>
+    <message>
         <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
         <translation>사진에는 최대 %1의 배율만 저장할 수 있습니다. 배율 %2은(는) 적용되지 않았습니다.</translation>
     </message>
@@ -521,6 +537,42 @@ Please check that you may use the camera (membership of the &quot;video&quot; gr
     <message>
         <source>Movies (*.mp4)</source>
         <translation>동영상 (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>라이브러리</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is damaged and could not be kept aside; only the entries that could be read are shown.</source>
+        <translation>라이브러리 카탈로그 %1이(가) 손상되었고 따로 보관할 수 없습니다. 읽을 수 있는 항목만 표시합니다.</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is damaged; only the entries that could be read are shown. The damaged file was kept as %2.</source>
+        <translation>라이브러리 카탈로그 %1이(가) 손상되었습니다. 읽을 수 있는 항목만 표시합니다. 손상된 파일은 %2(으)로 보관했습니다.</translation>
+    </message>
+    <message>
+        <source>The video %1 no longer exists.</source>
+        <translation>비디오 %1이(가) 더 이상 없습니다.</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be read.</source>
+        <translation>그림 %1을(를) 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Move all %1 files of this list to the trash?</source>
+        <translation>이 목록의 파일 %1개를 모두 휴지통으로 옮기시겠습니까?</translation>
+    </message>
+    <message>
+        <source>%1 cannot be moved to the trash.
+Delete it and the other files that cannot be moved for good? They cannot be restored.</source>
+        <translation>%1을(를) 휴지통으로 옮길 수 없습니다.
+이 파일과 옮길 수 없는 다른 파일을 영구히 삭제하시겠습니까? 복원할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>These files could not be deleted and stay in the list:
+%1</source>
+        <translation>다음 파일을 삭제할 수 없어 목록에 남습니다:
+%1</translation>
     </message>
 </context>
 <context>
@@ -753,6 +805,30 @@ Please check the media service plugins are installed.</source>
     <message>
         <source>This picture&apos;s file can store a magnification of at most %1.</source>
         <translation>이 이미지의 파일에는 최대 %1의 배율만 저장할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>%1에 저장했습니다</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to
+%1
+%2</source>
+        <translation>그림을 저장할 수 없습니다
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>This file type cannot be written.</source>
+        <translation>이 파일 형식은 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Picture copied to the clipboard</source>
+        <translation>그림을 클립보드에 복사했습니다</translation>
+    </message>
+    <message>
+        <source>File copied to the clipboard</source>
+        <translation>파일을 클립보드에 복사했습니다</translation>
     </message>
     <message>
         <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>

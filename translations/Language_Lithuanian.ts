@@ -391,6 +391,22 @@ Please check that you may use the camera (membership of the &quot;video&quot; gr
 Patikrinkite, ar turite teisę naudoti kamerą (narystė grupėje &quot;video&quot;) ir ar jos nenaudoja kita programa.</translation>
     </message>
     <message>
+        <source>A video is already being recorded, so the timed clip was not started.</source>
+        <translation>Jau įrašomas vaizdo įrašas, todėl suplanuotas klipas nepradėtas.</translation>
+    </message>
+    <message>
+        <source>These files are not pictures this program can read and were not imported:
+%1</source>
+        <translation>Šie failai nėra paveikslėliai, kuriuos ši programa gali perskaityti, ir nebuvo importuoti:
+%1</translation>
+    </message>
+    <message>
+        <source>These pictures could not be copied into the photo folder %1:
+%2</source>
+        <translation>Nepavyko nukopijuoti šių paveikslėlių į nuotraukų aplanką %1:
+%2</translation>
+    </message>
+    <message>
         <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
         <translation>Nuotraukose galima išsaugoti ne didesnį kaip %1 didinimą. Didinimas %2 nepritaikytas.</translation>
     </message>
@@ -521,6 +537,42 @@ Patikrinkite, ar turite teisę naudoti kamerą (narystė grupėje &quot;video&qu
     <message>
         <source>Movies (*.mp4)</source>
         <translation>Video (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Biblioteka</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is damaged and could not be kept aside; only the entries that could be read are shown.</source>
+        <translation>Bibliotekos katalogas %1 sugadintas ir jo nepavyko išsaugoti atskirai; rodomi tik perskaityti įrašai.</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is damaged; only the entries that could be read are shown. The damaged file was kept as %2.</source>
+        <translation>Bibliotekos katalogas %1 sugadintas; rodomi tik perskaityti įrašai. Sugadintas failas išsaugotas kaip %2.</translation>
+    </message>
+    <message>
+        <source>The video %1 no longer exists.</source>
+        <translation>Vaizdo įrašo %1 nebėra.</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be read.</source>
+        <translation>Nepavyksta perskaityti paveikslėlio %1.</translation>
+    </message>
+    <message>
+        <source>Move all %1 files of this list to the trash?</source>
+        <translation>Perkelti visus šio sąrašo failus (%1) į šiukšlinę?</translation>
+    </message>
+    <message>
+        <source>%1 cannot be moved to the trash.
+Delete it and the other files that cannot be moved for good? They cannot be restored.</source>
+        <translation>Nepavyksta perkelti %1 į šiukšlinę.
+Ištrinti jį ir kitus neperkeliamus failus visam laikui? Jų nebus galima atkurti.</translation>
+    </message>
+    <message>
+        <source>These files could not be deleted and stay in the list:
+%1</source>
+        <translation>Šių failų nepavyko ištrinti, jie lieka sąraše:
+%1</translation>
     </message>
 </context>
 <context>
@@ -753,6 +805,30 @@ Patikrinkite, ar įdiegti medijos paslaugos papildiniai.</translation>
     <message>
         <source>This picture&apos;s file can store a magnification of at most %1.</source>
         <translation>Šio paveikslėlio faile galima išsaugoti ne didesnį kaip %1 didinimą.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Išsaugota: %1</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to
+%1
+%2</source>
+        <translation>Nepavyko išsaugoti paveikslėlio
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>This file type cannot be written.</source>
+        <translation>Šio tipo failo negalima įrašyti.</translation>
+    </message>
+    <message>
+        <source>Picture copied to the clipboard</source>
+        <translation>Paveikslėlis nukopijuotas į iškarpinę</translation>
+    </message>
+    <message>
+        <source>File copied to the clipboard</source>
+        <translation>Failas nukopijuotas į iškarpinę</translation>
     </message>
     <message>
         <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>

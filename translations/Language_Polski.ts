@@ -391,6 +391,22 @@ Please check that you may use the camera (membership of the &quot;video&quot; gr
 Sprawdź, czy masz dostęp do kamery (członkostwo w grupie &quot;video&quot;) i czy żaden inny program jej nie używa.</translation>
     </message>
     <message>
+        <source>A video is already being recorded, so the timed clip was not started.</source>
+        <translation>Trwa już nagrywanie wideo, więc zaplanowany klip nie został uruchomiony.</translation>
+    </message>
+    <message>
+        <source>These files are not pictures this program can read and were not imported:
+%1</source>
+        <translation>Te pliki nie są obrazami, które ten program potrafi odczytać, i nie zostały zaimportowane:
+%1</translation>
+    </message>
+    <message>
+        <source>These pictures could not be copied into the photo folder %1:
+%2</source>
+        <translation>Nie udało się skopiować tych obrazów do folderu zdjęć %1:
+%2</translation>
+    </message>
+    <message>
         <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
         <translation>W zdjęciach można zapisać powiększenie najwyżej %1. Nie zastosowano powiększenia %2.</translation>
     </message>
@@ -521,6 +537,42 @@ Sprawdź, czy masz dostęp do kamery (członkostwo w grupie &quot;video&quot;) i
     <message>
         <source>Movies (*.mp4)</source>
         <translation>Filmy (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Biblioteka</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is damaged and could not be kept aside; only the entries that could be read are shown.</source>
+        <translation>Katalog biblioteki %1 jest uszkodzony i nie udało się go zachować; wyświetlane są tylko wpisy, które dało się odczytać.</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is damaged; only the entries that could be read are shown. The damaged file was kept as %2.</source>
+        <translation>Katalog biblioteki %1 jest uszkodzony; wyświetlane są tylko wpisy, które dało się odczytać. Uszkodzony plik zachowano jako %2.</translation>
+    </message>
+    <message>
+        <source>The video %1 no longer exists.</source>
+        <translation>Wideo %1 już nie istnieje.</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be read.</source>
+        <translation>Nie można odczytać obrazu %1.</translation>
+    </message>
+    <message>
+        <source>Move all %1 files of this list to the trash?</source>
+        <translation>Przenieść wszystkie pliki tej listy (%1) do kosza?</translation>
+    </message>
+    <message>
+        <source>%1 cannot be moved to the trash.
+Delete it and the other files that cannot be moved for good? They cannot be restored.</source>
+        <translation>Nie można przenieść %1 do kosza.
+Usunąć go trwale wraz z innymi plikami, których nie można przenieść? Nie będzie można ich przywrócić.</translation>
+    </message>
+    <message>
+        <source>These files could not be deleted and stay in the list:
+%1</source>
+        <translation>Nie udało się usunąć tych plików i pozostają na liście:
+%1</translation>
     </message>
 </context>
 <context>
@@ -753,6 +805,30 @@ Sprawdź, czy wtyczki usługi multimedialnej są zainstalowane.</translation>
     <message>
         <source>This picture&apos;s file can store a magnification of at most %1.</source>
         <translation>W pliku tego obrazu można zapisać powiększenie najwyżej %1.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Zapisano jako %1</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to
+%1
+%2</source>
+        <translation>Nie udało się zapisać obrazu jako
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>This file type cannot be written.</source>
+        <translation>Tego typu pliku nie można zapisać.</translation>
+    </message>
+    <message>
+        <source>Picture copied to the clipboard</source>
+        <translation>Obraz skopiowano do schowka</translation>
+    </message>
+    <message>
+        <source>File copied to the clipboard</source>
+        <translation>Plik skopiowano do schowka</translation>
     </message>
     <message>
         <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>

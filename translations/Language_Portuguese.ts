@@ -391,6 +391,22 @@ Please check that you may use the camera (membership of the &quot;video&quot; gr
 Verifique se tem permissão para usar a câmara (membro do grupo &quot;video&quot;) e se nenhum outro programa a está a usar.</translation>
     </message>
     <message>
+        <source>A video is already being recorded, so the timed clip was not started.</source>
+        <translation>Já está a ser gravado um vídeo, por isso o clipe programado não foi iniciado.</translation>
+    </message>
+    <message>
+        <source>These files are not pictures this program can read and were not imported:
+%1</source>
+        <translation>Estes ficheiros não são imagens que este programa consiga ler e não foram importados:
+%1</translation>
+    </message>
+    <message>
+        <source>These pictures could not be copied into the photo folder %1:
+%2</source>
+        <translation>Não foi possível copiar estas imagens para a pasta de fotos %1:
+%2</translation>
+    </message>
+    <message>
         <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
         <translation>As fotografias só podem guardar uma ampliação máxima de %1. A ampliação %2 não foi aplicada.</translation>
     </message>
@@ -521,6 +537,42 @@ Verifique se tem permissão para usar a câmara (membro do grupo &quot;video&quo
     <message>
         <source>Movies (*.mp4)</source>
         <translation>Vídeos (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Biblioteca</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is damaged and could not be kept aside; only the entries that could be read are shown.</source>
+        <translation>O catálogo da biblioteca %1 está danificado e não pôde ser guardado à parte; só são mostradas as entradas legíveis.</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is damaged; only the entries that could be read are shown. The damaged file was kept as %2.</source>
+        <translation>O catálogo da biblioteca %1 está danificado; só são mostradas as entradas legíveis. O ficheiro danificado foi guardado como %2.</translation>
+    </message>
+    <message>
+        <source>The video %1 no longer exists.</source>
+        <translation>O vídeo %1 já não existe.</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be read.</source>
+        <translation>Não é possível ler a imagem %1.</translation>
+    </message>
+    <message>
+        <source>Move all %1 files of this list to the trash?</source>
+        <translation>Mover os %1 ficheiros desta lista para o lixo?</translation>
+    </message>
+    <message>
+        <source>%1 cannot be moved to the trash.
+Delete it and the other files that cannot be moved for good? They cannot be restored.</source>
+        <translation>Não é possível mover %1 para o lixo.
+Eliminá-lo definitivamente, com os outros ficheiros que não podem ser movidos? Não poderão ser recuperados.</translation>
+    </message>
+    <message>
+        <source>These files could not be deleted and stay in the list:
+%1</source>
+        <translation>Não foi possível eliminar estes ficheiros e permanecem na lista:
+%1</translation>
     </message>
 </context>
 <context>
@@ -753,6 +805,30 @@ Verifique se os plugins do serviço multimédia estão instalados.</translation>
     <message>
         <source>This picture&apos;s file can store a magnification of at most %1.</source>
         <translation>O ficheiro desta imagem só pode guardar uma ampliação máxima de %1.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Guardado em %1</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to
+%1
+%2</source>
+        <translation>Não foi possível guardar a imagem em
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>This file type cannot be written.</source>
+        <translation>Este tipo de ficheiro não pode ser escrito.</translation>
+    </message>
+    <message>
+        <source>Picture copied to the clipboard</source>
+        <translation>Imagem copiada para a área de transferência</translation>
+    </message>
+    <message>
+        <source>File copied to the clipboard</source>
+        <translation>Ficheiro copiado para a área de transferência</translation>
     </message>
     <message>
         <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>

@@ -391,6 +391,22 @@ Please check that you may use the camera (membership of the &quot;video&quot; gr
 Убедитесь, что у вас есть доступ к камере (членство в группе &quot;video&quot;) и что её не использует другая программа.</translation>
     </message>
     <message>
+        <source>A video is already being recorded, so the timed clip was not started.</source>
+        <translation>Уже идёт запись видео, поэтому запланированный клип не был запущен.</translation>
+    </message>
+    <message>
+        <source>These files are not pictures this program can read and were not imported:
+%1</source>
+        <translation>Эти файлы не являются изображениями, которые может прочитать программа, и не были импортированы:
+%1</translation>
+    </message>
+    <message>
+        <source>These pictures could not be copied into the photo folder %1:
+%2</source>
+        <translation>Не удалось скопировать эти изображения в папку фотографий %1:
+%2</translation>
+    </message>
+    <message>
         <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
         <translation>Фотографии могут хранить увеличение не более %1. Увеличение %2 не применено.</translation>
     </message>
@@ -521,6 +537,42 @@ Please check that you may use the camera (membership of the &quot;video&quot; gr
     <message>
         <source>Movies (*.mp4)</source>
         <translation>Видео (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Библиотека</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is damaged and could not be kept aside; only the entries that could be read are shown.</source>
+        <translation>Каталог библиотеки %1 повреждён, и его не удалось сохранить отдельно; показаны только прочитанные записи.</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is damaged; only the entries that could be read are shown. The damaged file was kept as %2.</source>
+        <translation>Каталог библиотеки %1 повреждён; показаны только прочитанные записи. Повреждённый файл сохранён как %2.</translation>
+    </message>
+    <message>
+        <source>The video %1 no longer exists.</source>
+        <translation>Видео %1 больше не существует.</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be read.</source>
+        <translation>Не удаётся прочитать изображение %1.</translation>
+    </message>
+    <message>
+        <source>Move all %1 files of this list to the trash?</source>
+        <translation>Переместить все файлы этого списка (%1) в корзину?</translation>
+    </message>
+    <message>
+        <source>%1 cannot be moved to the trash.
+Delete it and the other files that cannot be moved for good? They cannot be restored.</source>
+        <translation>Не удаётся переместить %1 в корзину.
+Удалить его и другие такие файлы безвозвратно? Восстановить их будет невозможно.</translation>
+    </message>
+    <message>
+        <source>These files could not be deleted and stay in the list:
+%1</source>
+        <translation>Не удалось удалить эти файлы, они остаются в списке:
+%1</translation>
     </message>
 </context>
 <context>
@@ -753,6 +805,30 @@ Please check the media service plugins are installed.</source>
     <message>
         <source>This picture&apos;s file can store a magnification of at most %1.</source>
         <translation>Файл этого изображения может хранить увеличение не более %1.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Сохранено в %1</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to
+%1
+%2</source>
+        <translation>Не удалось сохранить изображение в
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>This file type cannot be written.</source>
+        <translation>Этот тип файла не поддерживается для записи.</translation>
+    </message>
+    <message>
+        <source>Picture copied to the clipboard</source>
+        <translation>Изображение скопировано в буфер обмена</translation>
+    </message>
+    <message>
+        <source>File copied to the clipboard</source>
+        <translation>Файл скопирован в буфер обмена</translation>
     </message>
     <message>
         <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>

@@ -391,6 +391,22 @@ Please check that you may use the camera (membership of the &quot;video&quot; gr
 Compruebe que tiene permiso para usar la cámara (pertenencia al grupo &quot;video&quot;) y que ningún otro programa la está usando.</translation>
     </message>
     <message>
+        <source>A video is already being recorded, so the timed clip was not started.</source>
+        <translation>Ya se está grabando un vídeo, por lo que no se inició el clip programado.</translation>
+    </message>
+    <message>
+        <source>These files are not pictures this program can read and were not imported:
+%1</source>
+        <translation>Estos archivos no son imágenes que este programa pueda leer y no se importaron:
+%1</translation>
+    </message>
+    <message>
+        <source>These pictures could not be copied into the photo folder %1:
+%2</source>
+        <translation>Estas imágenes no se pudieron copiar en la carpeta de fotos %1:
+%2</translation>
+    </message>
+    <message>
         <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
         <translation>Las fotos pueden guardar un aumento máximo de %1. No se ha aplicado el aumento %2.</translation>
     </message>
@@ -521,6 +537,42 @@ Compruebe que tiene permiso para usar la cámara (pertenencia al grupo &quot;vid
     <message>
         <source>Movies (*.mp4)</source>
         <translation>Vídeos (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Biblioteca</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is damaged and could not be kept aside; only the entries that could be read are shown.</source>
+        <translation>El catálogo de la biblioteca %1 está dañado y no se pudo apartar; solo se muestran las entradas legibles.</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is damaged; only the entries that could be read are shown. The damaged file was kept as %2.</source>
+        <translation>El catálogo de la biblioteca %1 está dañado; solo se muestran las entradas legibles. El archivo dañado se guardó como %2.</translation>
+    </message>
+    <message>
+        <source>The video %1 no longer exists.</source>
+        <translation>El vídeo %1 ya no existe.</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be read.</source>
+        <translation>No se puede leer la imagen %1.</translation>
+    </message>
+    <message>
+        <source>Move all %1 files of this list to the trash?</source>
+        <translation>¿Mover los %1 archivos de esta lista a la papelera?</translation>
+    </message>
+    <message>
+        <source>%1 cannot be moved to the trash.
+Delete it and the other files that cannot be moved for good? They cannot be restored.</source>
+        <translation>%1 no se puede mover a la papelera.
+¿Eliminarlo definitivamente junto con los demás archivos que no se pueden mover? No se podrán recuperar.</translation>
+    </message>
+    <message>
+        <source>These files could not be deleted and stay in the list:
+%1</source>
+        <translation>Estos archivos no se pudieron eliminar y permanecen en la lista:
+%1</translation>
     </message>
 </context>
 <context>
@@ -753,6 +805,30 @@ Compruebe que los complementos del servicio multimedia están instalados.</trans
     <message>
         <source>This picture&apos;s file can store a magnification of at most %1.</source>
         <translation>El archivo de esta imagen puede guardar un aumento máximo de %1.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Guardado en %1</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to
+%1
+%2</source>
+        <translation>No se pudo guardar la imagen en
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>This file type cannot be written.</source>
+        <translation>Este tipo de archivo no se puede escribir.</translation>
+    </message>
+    <message>
+        <source>Picture copied to the clipboard</source>
+        <translation>Imagen copiada al portapapeles</translation>
+    </message>
+    <message>
+        <source>File copied to the clipboard</source>
+        <translation>Archivo copiado al portapapeles</translation>
     </message>
     <message>
         <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>

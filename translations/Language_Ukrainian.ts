@@ -391,6 +391,22 @@ Please check that you may use the camera (membership of the &quot;video&quot; gr
 Переконайтеся, що ви маєте доступ до камери (членство в групі &quot;video&quot;) і що її не використовує інша програма.</translation>
     </message>
     <message>
+        <source>A video is already being recorded, so the timed clip was not started.</source>
+        <translation>Уже триває запис відео, тому запланований кліп не запущено.</translation>
+    </message>
+    <message>
+        <source>These files are not pictures this program can read and were not imported:
+%1</source>
+        <translation>Ці файли не є зображеннями, які може прочитати програма, і їх не імпортовано:
+%1</translation>
+    </message>
+    <message>
+        <source>These pictures could not be copied into the photo folder %1:
+%2</source>
+        <translation>Не вдалося скопіювати ці зображення до теки фото %1:
+%2</translation>
+    </message>
+    <message>
         <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
         <translation>Фотографії можуть зберігати збільшення не більше %1. Збільшення %2 не застосовано.</translation>
     </message>
@@ -521,6 +537,42 @@ Please check that you may use the camera (membership of the &quot;video&quot; gr
     <message>
         <source>Movies (*.mp4)</source>
         <translation>Відео (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Бібліотека</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is damaged and could not be kept aside; only the entries that could be read are shown.</source>
+        <translation>Каталог бібліотеки %1 пошкоджено, і його не вдалося зберегти окремо; показано лише прочитані записи.</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is damaged; only the entries that could be read are shown. The damaged file was kept as %2.</source>
+        <translation>Каталог бібліотеки %1 пошкоджено; показано лише прочитані записи. Пошкоджений файл збережено як %2.</translation>
+    </message>
+    <message>
+        <source>The video %1 no longer exists.</source>
+        <translation>Відео %1 більше не існує.</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be read.</source>
+        <translation>Неможливо прочитати зображення %1.</translation>
+    </message>
+    <message>
+        <source>Move all %1 files of this list to the trash?</source>
+        <translation>Перемістити всі файли цього списку (%1) до смітника?</translation>
+    </message>
+    <message>
+        <source>%1 cannot be moved to the trash.
+Delete it and the other files that cannot be moved for good? They cannot be restored.</source>
+        <translation>Неможливо перемістити %1 до смітника.
+Видалити його та інші такі файли назавжди? Відновити їх буде неможливо.</translation>
+    </message>
+    <message>
+        <source>These files could not be deleted and stay in the list:
+%1</source>
+        <translation>Не вдалося видалити ці файли, вони лишаються у списку:
+%1</translation>
     </message>
 </context>
 <context>
@@ -753,6 +805,30 @@ Please check the media service plugins are installed.</source>
     <message>
         <source>This picture&apos;s file can store a magnification of at most %1.</source>
         <translation>Файл цього зображення може зберігати збільшення не більше %1.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Збережено в %1</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to
+%1
+%2</source>
+        <translation>Не вдалося зберегти зображення в
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>This file type cannot be written.</source>
+        <translation>Цей тип файлу неможливо записати.</translation>
+    </message>
+    <message>
+        <source>Picture copied to the clipboard</source>
+        <translation>Зображення скопійовано до буфера обміну</translation>
+    </message>
+    <message>
+        <source>File copied to the clipboard</source>
+        <translation>Файл скопійовано до буфера обміну</translation>
     </message>
     <message>
         <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>

@@ -1,11 +1,16 @@
 #include "MainWindow.h"
 #include "GlobalSettings.h"
 #include "StartUp.h"
+#include "TestSupport.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QTranslator>
+#include <QDir>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 // Records when the first top-level window becomes visible.
@@ -30,10 +35,18 @@ class TestStartUp : public QObject
 {
     Q_OBJECT
 
+private:
+    // Run by hand too, the window this test builds must find its settings, catalogs and
+    // media folders here, never in the user's own home.
+    QTemporaryDir home;
+
 private slots:
     void initTestCase()
     {
+        QVERIFY(home.isValid());
+        TestSupport::usePrivateHome(home.path());
         StartUp::configureApplication(*qApp);
+        GlobalSettings::resetInstance();
     }
 
     void windowAppearsNoEarlierThanTwoSeconds()
@@ -64,15 +77,45 @@ private slots:
         QVERIFY(!watcher.visibleDuringWait);
     }
 
-    void missingTranslationInstallsNothing()
+    void everythingStaysInThePrivateHome()
     {
-        QTemporaryDir empty;
-        GlobalSettings::setApplicationDir(empty.path());
-        GlobalSettings::instance()->language = QStringLiteral("Language_German");
+        const QString inside = QDir(home.path()).canonicalPath();
+        for (const QString& folder : {GlobalSettings::instance()->photoDir, GlobalSettings::instance()->videoDir,
+                                      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                                      QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)})
+            QVERIFY2(QDir(folder).absolutePath().startsWith(inside), qPrintable(folder));
+    }
+
+    void translationFromStoredLanguageOrLocale_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("fileName"); // the fixture's name in the program folder; empty: none
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<QString>("languageAfter");
+        const QString locale = QLocale::system().name();
+        QTest::newRow("stored-language") << "Language_German" << "Language_German.qm" << true << "Language_German";
+        QTest::newRow("locale-fallback") << "Language_Gone" << locale + ".qm" << true << locale;
+        QTest::newRow("nothing-found") << "Language_German" << "" << false << "Language_German";
+    }
+
+    void translationFromStoredLanguageOrLocale()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, fileName);
+        QTemporaryDir programDir;
+        if (!fileName.isEmpty())
+            QVERIFY(QFile::copy(QStringLiteral(FIXTURE_QM), programDir.filePath(fileName)));
+        GlobalSettings::setApplicationDir(programDir.path());
+        GlobalSettings::instance()->language = stored;
         QTranslator translator;
-        QVERIFY(!StartUp::installTranslation(&translator));
-        QCOMPARE(GlobalSettings::instance()->language, QStringLiteral("Language_German"));
+
+        const bool loaded = StartUp::installTranslation(&translator);
+        QCoreApplication::removeTranslator(&translator);
         GlobalSettings::setApplicationDir(QString());
+
+        QTEST(loaded, "loaded");
+        QTEST(GlobalSettings::instance()->language, "languageAfter");
+        QCOMPARE(translator.translate("MainWindow", "Photo"), loaded ? QStringLiteral("Foto") : QString());
     }
 };
 

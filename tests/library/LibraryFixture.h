@@ -23,6 +23,8 @@ struct DialogScript
     QString menuChoice; // text of the action to pick; empty closes the menu
 
     int questions = 0;
+    QStringList questionTexts;            // "title|text" of every question
+    QList<QMessageBox::StandardButton> questionDefaults;
     QStringList warnings;
     QStringList menuEntries;
     QString saveFilter;
@@ -34,11 +36,14 @@ class FakeDialogs : public PhotoViewDialogs
 public:
     explicit FakeDialogs(std::shared_ptr<DialogScript> script) : script(std::move(script)) {}
 
-    QMessageBox::StandardButton question(QWidget*, const QString&, const QString&, QMessageBox::StandardButtons,
-                                         QMessageBox::StandardButton) override
+    QMessageBox::StandardButton question(QWidget*, const QString& title, const QString& text,
+                                         QMessageBox::StandardButtons buttons,
+                                         QMessageBox::StandardButton defaultButton) override
     {
         ++script->questions;
-        return script->answer;
+        script->questionTexts << title + QLatin1Char('|') + text;
+        script->questionDefaults << defaultButton;
+        return buttons.testFlag(script->answer) ? script->answer : QMessageBox::NoButton;
     }
     void warning(QWidget*, const QString&, const QString& text) override { script->warnings << text; }
     QString existingDirectory(QWidget*, const QString&, const QString&) override { return script->directory; }

@@ -168,6 +168,7 @@ void TestCatalog::damagedCatalogKeepsCompleteRecords_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<bool>("damaged"); // kept aside and reported
 
     QVERIFY(dir.isValid());
     const QString a = dir.filePath("keep/a.jpg");
@@ -175,22 +176,22 @@ void TestCatalog::damagedCatalogKeepsCompleteRecords_data()
     const QByteArray recA = record(a), recB = record(b);
     const QByteArray head = be32(2) + recA;
 
-    QTest::newRow("empty-file") << QByteArray() << QStringList();
-    QTest::newRow("cut-in-count") << QByteArray("\0\0", 2) << QStringList();
-    QTest::newRow("count-larger-than-records") << be32(1000) + recA + recB << QStringList({a, b});
-    QTest::newRow("cut-in-length") << head + recB + QByteArray("\0\0", 2) << QStringList({a, b});
-    QTest::newRow("cut-in-path") << head + be32(100) + QByteArray(10, 'x') << QStringList({a});
-    QTest::newRow("cut-in-caption") << head + str(b) + be32(20) + QByteArray(4, 'x') << QStringList({a, b});
-    QTest::newRow("gigabyte-length") << head + be32(0x7ffffffe) + QByteArray(64, 'x') << QStringList({a});
-    QTest::newRow("odd-length") << head + be32(3) + QByteArray("abc") + recB << QStringList({a});
-    QTest::newRow("zero-lengths-then-good") << head + be32(0) + be32(0) + recB << QStringList({a, b});
+    QTest::newRow("empty-file") << QByteArray() << QStringList() << false;
+    QTest::newRow("cut-in-count") << QByteArray("\0\0", 2) << QStringList() << true;
+    QTest::newRow("count-larger-than-records") << be32(1000) + recA + recB << QStringList({a, b}) << false;
+    QTest::newRow("cut-in-length") << head + recB + QByteArray("\0\0", 2) << QStringList({a, b}) << true;
+    QTest::newRow("cut-in-path") << head + be32(100) + QByteArray(10, 'x') << QStringList({a}) << true;
+    QTest::newRow("cut-in-caption") << head + str(b) + be32(20) + QByteArray(4, 'x') << QStringList({a, b}) << true;
+    QTest::newRow("gigabyte-length") << head + be32(0x7ffffffe) + QByteArray(64, 'x') << QStringList({a}) << true;
+    QTest::newRow("odd-length") << head + be32(3) + QByteArray("abc") + recB << QStringList({a}) << true;
+    QTest::newRow("zero-lengths-then-good") << head + be32(0) + be32(0) + recB << QStringList({a, b}) << false;
 
     QByteArray garbage(4096, '\0');
     QRandomGenerator noise(42);
     for (char& c : garbage)
         c = char(noise.bounded(256));
-    QTest::newRow("garbage") << garbage << QStringList();
-    QTest::newRow("garbage-after-records") << head + recB + garbage << QStringList({a, b});
+    QTest::newRow("garbage") << garbage << QStringList() << true;
+    QTest::newRow("garbage-after-records") << head + recB + garbage << QStringList({a, b}) << true;
 }
 
 void TestCatalog::damagedCatalogKeepsCompleteRecords()
@@ -206,6 +207,22 @@ void TestCatalog::damagedCatalogKeepsCompleteRecords()
     QCOMPARE(entryPaths(*view), expected);
     for (const Photo* photo : view->photos())
         QVERIFY(photo->get_caption().isNull());
+
+    // The next save writes only what was read: the damaged file is kept beside it, once per load.
+    QFETCH(bool, damaged);
+    const QString kept = view->catalogPath() + ".damaged";
+    QCOMPARE(QFileInfo::exists(kept), damaged);
+    QCOMPARE(script->warnings.size(), damaged ? 1 : 0);
+    if (!damaged)
+        return;
+    QCOMPARE(readFile(kept), bytes);
+    QVERIFY(script->warnings.first().contains(kept));
+    auto again = makeView();
+    again->loadData();
+    const QStringList copies = QDir(ThumbnailCache::dataFolder()).entryList({"PhotolistView.db.damaged*"}, QDir::Files);
+    QCOMPARE(copies.size(), 2);
+    for (const QString& copy : copies)
+        QCOMPARE(readFile(ThumbnailCache::dataFolder() + "/" + copy), bytes);
 }
 
 void TestCatalog::failedWriteKeepsOldCatalogAndWarns()
@@ -304,7 +321,9 @@ void TestCatalog::thumbnailSource()
     view->new_file(media(entry));
     QCOMPARE(view->model()->rowCount(), 1);
     QCOMPARE(view->model()->index(0, 0).data().toString(), entry);
-    QCOMPARE(iconAt(*view, 0).isNull(), !cached);
+    // Without a thumbnail the entry shows the placeholder, at the thumbnail's size.
+    QVERIFY(!iconAt(*view, 0).isNull());
+    QCOMPARE(iconAt(*view, 0).cacheKey() == ThumbnailCache::placeholderIcon().cacheKey(), !cached);
     if (cached) {
         const QString cache = ThumbnailCache::cacheNameFor(media(entry));
         QCOMPARE(QFileInfo(cache).suffix(), QFileInfo(picture).suffix());

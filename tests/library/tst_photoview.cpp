@@ -38,6 +38,7 @@ class TestPhotoView : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -46,7 +47,10 @@ private slots:
     void contextMenuEntries_data();
     void contextMenuEntries();
     void commandsAtEmptySpace();
-    void deleteAllTakesFilesAndThumbnails();
+    void deleteAllAsksThenTrashesVideosWithSnapshots();
+    void deleteMovesOneFileToTheTrash();
+    void withoutTrashDeleteAsksAndNamesWhatFailed();
+    void unreadableEntriesKeepTheLayoutAndSaySo();
     void saveAllCopiesIntoTheChosenFolder();
     void saveAs_data();
     void saveAs();
@@ -58,10 +62,21 @@ private:
     std::unique_ptr<PhotoView> makeView(const QStringList& names, const QString& viewName = "PhotolistView");
     QPoint centreOf(PhotoView& view, int row) { return view.visualRect(view.model()->index(row, 0)).center(); }
     QString media(const QString& name) const { return dir.filePath(name); }
+    // The desktop trash the files go to (the test's own, under its data folder).
+    static QString trashFolder()
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash";
+    }
 
     QTemporaryDir dir;
     std::shared_ptr<DialogScript> script;
 };
+
+void TestPhotoView::initTestCase()
+{
+    // init() clears the thumbnail cache and the tests use the trash: never the user's own.
+    TestSupport::useProgramIdentity();
+}
 
 void TestPhotoView::init()
 {
@@ -137,6 +152,11 @@ void TestPhotoView::removeAsksAndKeepsFiles()
 
     QCOMPARE(pressed.count(), 1);
     QCOMPARE(script->questions, selected.isEmpty() ? 0 : 1);
+    if (!selected.isEmpty()) {
+        QCOMPARE(script->questionTexts,
+                 QStringList{"Remove Pictures|Do you really want to remove the selected photos?"});
+        QCOMPARE(script->questionDefaults, QList<QMessageBox::StandardButton>{QMessageBox::Yes});
+    }
     QCOMPARE(entryNames(*view), remaining);
     for (const QString& name : six)
         QVERIFY2(QFile::exists(media(name)), qPrintable(name));
@@ -163,9 +183,11 @@ void TestPhotoView::contextMenuEntries_data()
 {
     QTest::addColumn<QString>("viewName");
     QTest::addColumn<QStringList>("entries");
+    // Separators read as empty texts.
     QTest::newRow("photos") << "PhotolistView"
-                            << QStringList({"Open", "Save as", "Save All", "Copy", "Delete", "Delete All"});
-    QTest::newRow("videos") << "VideolistView" << QStringList({"Open", "Save as", "Save All", "Delete", "Delete All"});
+                            << QStringList({"Open", "Save as", "Save All", "Copy", "", "Delete", "", "Delete All"});
+    QTest::newRow("videos") << "VideolistView"
+                            << QStringList({"Open", "Save as", "Save All", "", "Delete", "", "Delete All"});
 }
 
 void TestPhotoView::contextMenuEntries()
@@ -194,6 +216,7 @@ void TestPhotoView::commandsAtEmptySpace()
     view->setCurrentIndex(view->model()->index(0, 0));
     const QPoint empty(650, 450);
     QVERIFY(!view->indexAt(empty).isValid());
+    QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
     for (const QString command : {"Open", "Save as", "Copy", "Delete"}) {
         script->menuChoice = command;
         view->ShowContextMenu(empty);
@@ -201,9 +224,11 @@ void TestPhotoView::commandsAtEmptySpace()
     QCOMPARE(entryNames(*view), QStringList({"a.jpg", "b.jpg"}));
     QVERIFY(QFile::exists(media("a.jpg")));
     QVERIFY(script->saveFilter.isEmpty());
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
+    QVERIFY(QGuiApplication::clipboard()->image().isNull());
 }
 
-void TestPhotoView::deleteAllTakesFilesAndThumbnails()
+void TestPhotoView::deleteAllAsksThenTrashesVideosWithSnapshots()
 {
     auto view = makeView({"a.mp4", "b.mp4", "c.mp4"}, "VideolistView");
     QVERIFY(view);
@@ -214,12 +239,100 @@ void TestPhotoView::deleteAllTakesFilesAndThumbnails()
     }
     view->setCurrentIndex(view->model()->index(1, 0));
     script->menuChoice = "Delete All";
-    view->ShowContextMenu(QPoint(650, 450)); // empty space: the whole list goes anyway
+    script->answer = QMessageBox::No;
+    view->ShowContextMenu(QPoint(650, 450)); // empty space: the whole list is meant
+    QCOMPARE(script->questions, 1);
+    QVERIFY2(script->questionTexts.first().contains("3"), qPrintable(script->questionTexts.first()));
+    QCOMPARE(script->questionDefaults.first(), QMessageBox::No);
+    QCOMPARE(entryNames(*view), QStringList({"a.mp4", "b.mp4", "c.mp4"}));
+
+    script->answer = QMessageBox::Yes;
+    view->ShowContextMenu(QPoint(650, 450));
     QCOMPARE(entryNames(*view), QStringList());
-    for (const QString name : {"a.mp4", "b.mp4", "c.mp4"})
-        QVERIFY(!QFile::exists(media(name)));
+    // In the desktop trash, where the user can restore them; snapshots go with their videos.
+    for (const QString name : {"a.mp4", "a.jpg", "b.mp4", "b.jpg", "c.mp4", "c.jpg"}) {
+        QVERIFY2(!QFile::exists(media(name)), qPrintable(name));
+        QVERIFY2(QFile::exists(trashFolder() + "/files/" + name), qPrintable(name));
+    }
     for (const QString& thumbnail : thumbnails)
         QVERIFY(!QFile::exists(thumbnail));
+    QVERIFY(script->warnings.isEmpty());
+}
+
+void TestPhotoView::deleteMovesOneFileToTheTrash()
+{
+    auto view = makeView({"a.jpg", "b.jpg"});
+    QVERIFY(view);
+    view->setCurrentIndex(view->model()->index(0, 0));
+    script->menuChoice = "Delete";
+    view->ShowContextMenu(centreOf(*view, 1));
+    QCOMPARE(entryNames(*view), QStringList({"a.jpg"}));
+    QVERIFY(!QFile::exists(media("b.jpg")));
+    QVERIFY(QFile::exists(trashFolder() + "/files/b.jpg"));
+    QCOMPARE(script->questions, 0);
+}
+
+void TestPhotoView::withoutTrashDeleteAsksAndNamesWhatFailed()
+{
+    // A plain file where the trash keeps its files: nothing can be moved there.
+    QDir(trashFolder()).removeRecursively();
+    QVERIFY(writeFile(trashFolder() + "/files", "no trash here"));
+    QVERIFY(QDir().mkpath(trashFolder() + "/info"));
+    auto view = makeView({"a.jpg", "b.jpg"});
+    QVERIFY(view);
+    QVERIFY(QDir().mkpath(media("folder.jpg"))); // an entry that cannot be removed as a file
+    view->new_file(media("folder.jpg"));
+    view->setCurrentIndex(view->model()->index(0, 0));
+    script->menuChoice = "Delete";
+
+    script->answer = QMessageBox::No;
+    view->ShowContextMenu(centreOf(*view, 0));
+    QCOMPARE(script->questions, 1);
+    QCOMPARE(script->questionDefaults.last(), QMessageBox::No);
+    QVERIFY(script->questionTexts.last().contains(media("a.jpg")));
+    QCOMPARE(entryNames(*view), QStringList({"a.jpg", "b.jpg", "folder.jpg"}));
+    QVERIFY(QFile::exists(media("a.jpg")));
+
+    script->answer = QMessageBox::Yes;
+    view->ShowContextMenu(centreOf(*view, 0));
+    QCOMPARE(entryNames(*view), QStringList({"b.jpg", "folder.jpg"}));
+    QVERIFY(!QFile::exists(media("a.jpg")));
+    QVERIFY(script->warnings.isEmpty());
+
+    view->ShowContextMenu(centreOf(*view, 1));
+    QCOMPARE(entryNames(*view), QStringList({"b.jpg", "folder.jpg"}));
+    QCOMPARE(script->warnings.size(), 1);
+    QVERIFY(script->warnings.first().contains(media("folder.jpg")));
+    QDir(trashFolder()).removeRecursively();
+}
+
+void TestPhotoView::unreadableEntriesKeepTheLayoutAndSaySo()
+{
+    QVERIFY(writeFile(media("text.jpg"), "not a picture"));
+    auto view = std::make_unique<PhotoView>();
+    view->setObjectName("PhotolistView");
+    view->setDialogs(std::make_unique<FakeDialogs>(script));
+    view->new_file(media("text.jpg"));
+    QVERIFY(writePicture(media("good.jpg"), Qt::green));
+    view->new_file(media("good.jpg"));
+    view->resize(700, 500);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    // The first entry sets every item's size: without an icon all would shrink to one text line.
+    for (int row = 0; row < 2; ++row) {
+        const QRect item = view->visualRect(view->model()->index(row, 0));
+        QVERIFY2(item.height() > 100, qPrintable(QString::number(item.height())));
+        QVERIFY(!view->model()->index(row, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
+    }
+
+    bool opened = false;
+    PhotoView::setPhotoOpener([&](PhotoView*, QList<Photo*>&, int, QMap<QString, PreviewWindow*>&) { opened = true; });
+    view->OpenItem(view->model()->index(0, 0));
+    QVERIFY(!opened);
+    QCOMPARE(script->warnings.size(), 1);
+    QVERIFY(script->warnings.first().contains(media("text.jpg")));
+    view->OpenItem(view->model()->index(1, 0));
+    QVERIFY(opened);
 }
 
 void TestPhotoView::saveAllCopiesIntoTheChosenFolder()

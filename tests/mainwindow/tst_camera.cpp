@@ -24,6 +24,18 @@ class TestCamera : public QObject
 {
     Q_OBJECT
 
+    // A streaming window whose camera is then lost; false when either step did not happen.
+    static bool unplugAfterAFrame(WindowFixture& f)
+    {
+        f.plugMicroscope();
+        f.open();
+        if (!QTest::qWaitFor([&f] { return f.hasPicture(); }, kTick))
+            return false;
+        LogCapture log;
+        f.camera->unplug();
+        return log.waitFor(QStringLiteral("can not update frames"), kTick);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -199,13 +211,23 @@ private slots:
     void unpluggedCameraStillClosesCleanly()
     {
         WindowFixture f;
-        f.plugMicroscope();
-        f.open();
-        QTRY_VERIFY_WITH_TIMEOUT(f.hasPicture(), kTick);
-        LogCapture log;
-        f.camera->unplug();
-        QVERIFY(log.waitFor(QStringLiteral("can not update frames"), kTick));
+        QVERIFY(unplugAfterAFrame(f));
         f.window.reset(); // must return: no thread left waiting on the other
+    }
+
+    void lastFrameSurvivesFullScreenAfterCameraLoss()
+    {
+        QTemporaryDir media;
+        GlobalSettings::instance()->setPhotoDir(media.path());
+        WindowFixture f;
+        QVERIFY(unplugAfterAFrame(f));
+        QAction* fullScreen = f.find("actionFullscreen_mode");
+        fullScreen->setChecked(true);
+        fullScreen->setChecked(false);
+        // The frozen frame is all the user has left to take a photo from.
+        QVERIFY(f.hasPicture());
+        f.find("actionPhoto")->trigger();
+        QCOMPARE(QDir(media.path()).entryList({QStringLiteral("*.jpg")}, QDir::Files).size(), 1);
     }
 };
 

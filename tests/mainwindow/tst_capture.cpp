@@ -68,6 +68,53 @@ private:
         QTRY_COMPARE_WITH_TIMEOUT(f.liveView()->pixmap(Qt::ReturnByValue).size(), QSize(1280, 1024), kTick);
     }
 
+    // The same at 640x480, where the encoder keeps up easily on a loaded machine.
+    void connectSmall(WindowFixture& f)
+    {
+        GlobalSettings* s = GlobalSettings::instance();
+        s->setPhotoDir(media.filePath(QStringLiteral("photos")));
+        s->setVideoDir(media.filePath(QStringLiteral("videos")));
+        f.plugMicroscope(0x9320);
+        f.open();
+        QTRY_VERIFY_WITH_TIMEOUT(f.hasPicture(), kTick);
+    }
+
+    // The blink runs exactly while the recorder reports a recording.
+    static bool recording(const WindowFixture& f)
+    {
+        return f.window->findChild<QTimer*>(QStringLiteral("recordBlinkTimer"))->isActive();
+    }
+
+    // Every .mp4 on disk is in the video list, and the list names nothing else.
+    QStringList clipsOnDisk() const
+    {
+        QStringList paths;
+        const QString folder = GlobalSettings::instance()->videoDir;
+        for (const QString& name : filesIn(folder, QStringLiteral("*.mp4")))
+            paths << folder + QStringLiteral("/") + name;
+        return paths;
+    }
+
+    QStringList listedClips(const WindowFixture& f) const
+    {
+        QStringList listed = entries(videos(f));
+        listed.sort();
+        return listed;
+    }
+
+    MyTimer* timedClips(WindowFixture& f, int interval, int clip, int total)
+    {
+        f.find("actionTimer")->trigger();
+        auto* dialog = f.window->findChild<MyTimer*>();
+        dialog->findChild<QRadioButton*>(QStringLiteral("radioVideo"))->setChecked(true);
+        dialog->findChild<QSpinBox*>(QStringLiteral("spinInterval"))->setValue(interval);
+        dialog->findChild<QSpinBox*>(QStringLiteral("spinVideoTime"))->setValue(clip);
+        dialog->findChild<QSpinBox*>(QStringLiteral("spinTotalNumber"))->setValue(total);
+        dialog->findChild<QDateTimeEdit*>(QStringLiteral("dateTimeEdit"))
+            ->setDateTime(QDateTime::currentDateTime().addSecs(2));
+        return dialog;
+    }
+
     PhotoView* photos(const WindowFixture& f) const { return f.find<PhotoView>("PhotolistView"); }
     PhotoView* videos(const WindowFixture& f) const { return f.find<PhotoView>("VideolistView"); }
 
@@ -182,9 +229,7 @@ private slots:
             WindowFixture f;
             connect(f);
             f.find("actionVideo")->setChecked(true);
-            QTRY_VERIFY_WITH_TIMEOUT(f.window->findChildren<QTimer*>().size() > 0 &&
-                                         f.find("actionVideo")->icon().cacheKey() != QIcon().cacheKey(),
-                                     kTick);
+            QTRY_VERIFY_WITH_TIMEOUT(recording(f), kTick);
             QTest::qWait(1000);
             f.window->close();
             QCOMPARE(entries(videos(f)).size(), 1);
@@ -198,6 +243,43 @@ private slots:
         WindowFixture again;
         again.open();
         QCOMPARE(entries(videos(again)).size(), 1);
+    }
+
+    // The stopped file reports its end from the encoder thread, up to a few hundred ms after
+    // the stop: a start inside that time must neither lose a file nor leave one running.
+    void stopThenStartKeepsBothFiles_data()
+    {
+        QTest::addColumn<int>("gapMs");
+        for (int gap : {0, 30, 100, 300, 1000})
+            QTest::addRow("gap-%dms", gap) << gap;
+    }
+
+    void stopThenStartKeepsBothFiles()
+    {
+        QFETCH(int, gapMs);
+        WindowFixture f({cv::Size(640, 480)});
+        connectSmall(f);
+        QAction* video = f.find("actionVideo");
+        video->setChecked(true);
+        QTRY_VERIFY_WITH_TIMEOUT(recording(f), kTick);
+        QTest::qWait(300);
+        video->setChecked(false);
+        if (gapMs > 0)
+            QTest::qWait(gapMs);
+        video->setChecked(true);
+
+        QTRY_COMPARE_WITH_TIMEOUT(entries(videos(f)).size(), 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(recording(f), kTick);
+        QTest::qWait(300);
+        QVERIFY(video->isChecked());
+        QVERIFY(recording(f));
+        QVERIFY(!f.find("actionTimer")->isEnabled());
+        video->setChecked(false);
+
+        QTRY_COMPARE_WITH_TIMEOUT(entries(videos(f)).size(), 2, 20000);
+        QCOMPARE(listedClips(f), clipsOnDisk());
+        QVERIFY(!recording(f));
+        QVERIFY(f.find("actionTimer")->isEnabled());
     }
 
     void unwritableFoldersAreReported()
@@ -231,7 +313,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(videos(f)->model()->rowCount(), 1, 20000);
     }
 
-    void importCopiesWithoutOverwriting()
+    void importKeepsBothPicturesAndRefusesTheRest()
     {
         WindowFixture f;
         GlobalSettings::instance()->setPhotoDir(media.filePath(QStringLiteral("photos")));
@@ -240,19 +322,52 @@ private slots:
         picture.fill(Qt::blue);
         const QString source = media.filePath(QStringLiteral("outside.png"));
         QVERIFY(picture.save(source));
+        // A different picture already has that name in the photo folder.
         const QString existing = media.filePath(QStringLiteral("photos/outside.png"));
-        QVERIFY(TestSupport::writeFile(existing, "keep me"));
+        QImage older(20, 20, QImage::Format_RGB32);
+        older.fill(Qt::red);
+        QVERIFY(older.save(existing));
+        const QByteArray olderBytes = TestSupport::readFile(existing);
         const QString second = media.filePath(QStringLiteral("other.jpg"));
         QVERIFY(picture.save(second));
-        f.dialogs->filesAnswer = QStringList{source, second};
+        const QString text = media.filePath(QStringLiteral("notes.jpg"));
+        QVERIFY(TestSupport::writeFile(text, "not a picture"));
+        f.dialogs->filesAnswer = QStringList{source, text, second};
         f.open();
         for (QAction* a : f.window->findChildren<QAction*>())
             if (a->text() == QStringLiteral("Import"))
                 a->trigger();
-        QCOMPARE(TestSupport::readFile(existing), QByteArray("keep me"));
-        QVERIFY(QFileInfo::exists(media.filePath(QStringLiteral("photos/other.jpg"))));
-        QCOMPARE(entries(photos(f)),
-                 (QStringList{existing, media.filePath(QStringLiteral("photos/other.jpg"))}));
+
+        QCOMPARE(TestSupport::readFile(existing), olderBytes);
+        const QString renamed = media.filePath(QStringLiteral("photos/outside (2).png"));
+        QCOMPARE(TestSupport::readFile(renamed), TestSupport::readFile(source));
+        QCOMPARE(entries(photos(f)), (QStringList{renamed, media.filePath(QStringLiteral("photos/other.jpg"))}));
+        QVERIFY(!QFileInfo::exists(media.filePath(QStringLiteral("photos/notes.jpg"))));
+        QCOMPARE(f.dialogs->messages.size(), 1);
+        QVERIFY(f.dialogs->messages.first().contains(text));
+    }
+
+    void importIntoAnUnwritableFolderSaysWhere()
+    {
+        WindowFixture f;
+        QFile blocker(media.filePath(QStringLiteral("blocker")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString folder = blocker.fileName() + QStringLiteral("/photos");
+        GlobalSettings::instance()->photoDir = folder;
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        const QString source = media.filePath(QStringLiteral("outside.png"));
+        QVERIFY(picture.save(source));
+        f.dialogs->filesAnswer = QStringList{source};
+        f.open();
+        for (QAction* a : f.window->findChildren<QAction*>())
+            if (a->text() == QStringLiteral("Import"))
+                a->trigger();
+        QCOMPARE(photos(f)->model()->rowCount(), 0);
+        QCOMPARE(f.dialogs->messages.size(), 1);
+        QVERIFY(f.dialogs->messages.first().contains(folder));
+        QVERIFY(f.dialogs->messages.first().contains(source));
     }
 
     void folderChoiceAndAbout()
@@ -311,22 +426,48 @@ private slots:
                  photos(f)->model()->rowCount());
     }
 
-    void timedClips()
+    // A clip as long as the interval or longer is followed at once by the next.
+    void timedClipsAllReachTheList_data()
     {
-        WindowFixture f;
-        connect(f);
-        f.find("actionTimer")->trigger();
-        QPointer<MyTimer> dialog = f.window->findChild<MyTimer*>();
-        dialog->findChild<QRadioButton*>(QStringLiteral("radioVideo"))->setChecked(true);
-        dialog->findChild<QSpinBox*>(QStringLiteral("spinInterval"))->setValue(1);
-        dialog->findChild<QSpinBox*>(QStringLiteral("spinVideoTime"))->setValue(1);
-        dialog->findChild<QSpinBox*>(QStringLiteral("spinTotalNumber"))->setValue(2);
-        dialog->findChild<QDateTimeEdit*>(QStringLiteral("dateTimeEdit"))
-            ->setDateTime(QDateTime::currentDateTime().addSecs(2));
+        QTest::addColumn<int>("clip");
+        QTest::newRow("clip-equals-interval") << 1;
+        QTest::newRow("clip-longer-than-interval") << 2;
+    }
+
+    void timedClipsAllReachTheList()
+    {
+        QFETCH(int, clip);
+        WindowFixture f({cv::Size(640, 480)});
+        connectSmall(f);
+        QPointer<MyTimer> dialog = timedClips(f, 1, clip, 3);
         dialog->Start();
         QTRY_VERIFY_WITH_TIMEOUT(!dialog, 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(videos(f)->model()->rowCount(), 2, 20000);
-        QCOMPARE(filesIn(GlobalSettings::instance()->videoDir, QStringLiteral("*.mp4")).size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(videos(f)->model()->rowCount(), 3, 20000);
+        QCOMPARE(listedClips(f), clipsOnDisk());
+        QVERIFY(!recording(f));
+        QVERIFY(!f.find("actionVideo")->isChecked());
+    }
+
+    void timedStartDuringAManualRecordingIsRefused()
+    {
+        WindowFixture f({cv::Size(640, 480)});
+        connectSmall(f);
+        QPointer<MyTimer> dialog = timedClips(f, 1, 1, 2);
+        QAction* video = f.find("actionVideo");
+        video->setChecked(true);
+        QTRY_VERIFY_WITH_TIMEOUT(recording(f), kTick);
+        QVERIFY(!f.find("actionTimer")->isEnabled());
+        dialog->Start();
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog, 30000);
+        QVERIFY(!f.dialogs->messages.isEmpty());
+        QVERIFY(f.dialogs->messages.first().contains(QStringLiteral("already being recorded")));
+        // The user's recording runs on untouched.
+        QVERIFY(video->isChecked());
+        QVERIFY(recording(f));
+        QCOMPARE(clipsOnDisk().size(), 1);
+        video->setChecked(false);
+        QTRY_COMPARE_WITH_TIMEOUT(videos(f)->model()->rowCount(), 1, 20000);
+        QCOMPARE(listedClips(f), clipsOnDisk());
     }
 
     void closingDuringATimedClipKeepsTheClip()
@@ -334,14 +475,7 @@ private slots:
         {
             WindowFixture f;
             connect(f);
-            f.find("actionTimer")->trigger();
-            QPointer<MyTimer> dialog = f.window->findChild<MyTimer*>();
-            dialog->findChild<QRadioButton*>(QStringLiteral("radioVideo"))->setChecked(true);
-            dialog->findChild<QSpinBox*>(QStringLiteral("spinInterval"))->setValue(10);
-            dialog->findChild<QSpinBox*>(QStringLiteral("spinVideoTime"))->setValue(5);
-            dialog->findChild<QSpinBox*>(QStringLiteral("spinTotalNumber"))->setValue(1);
-            dialog->findChild<QDateTimeEdit*>(QStringLiteral("dateTimeEdit"))
-                ->setDateTime(QDateTime::currentDateTime().addSecs(2));
+            QPointer<MyTimer> dialog = timedClips(f, 10, 5, 1);
             // The dialog waits out its clip inside its own tick, so the close has to arrive as
             // an event during that wait, as a user's would.
             bool closedWhileRecording = false;

@@ -2,6 +2,7 @@
 #include "GlobalSettings.h"
 #include "IsolatedWindow.h"
 #include "MainWindow.h"
+#include "TestSupport.h"
 
 #include <QAction>
 #include <QSettings>
@@ -32,8 +33,8 @@ class TestLiveView : public QObject
 private slots:
     void initTestCase()
     {
-        // Settings go to a test folder even when the binary is run by hand.
-        QStandardPaths::setTestModeEnabled(true);
+        // The program's own store, in a test folder even when the binary is run by hand.
+        TestSupport::useProgramIdentity();
     }
 
     void crosshairOverDarkGreyWithoutCamera()

@@ -2,10 +2,15 @@
 #include "MagLineEdit.h"
 #include "IsolatedWindow.h"
 #include "MainWindow.h"
+#include "DiagramScene.h"
+#include "PreviewFixture.h"
+#include "PreviewWindow.h"
 #include "TestSupport.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QGraphicsRectItem>
+#include <QPointer>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -207,6 +212,29 @@ private slots:
         QCOMPARE(store.allKeys().size(), 9);
         QVERIFY(store.contains(QStringLiteral("Directorys/Photo")));
         QVERIFY(store.contains(QStringLiteral("LastDeviceType")));
+    }
+
+    void cancelledPreviewCloseKeepsTheMainWindow()
+    {
+        PreviewFixture::ScopedDialogs dialogs;
+        dialogs->saveAnswer = QMessageBox::Cancel;
+        QTemporaryDir dir;
+        const QString picture = dir.filePath(QStringLiteral("annotated.png"));
+        QVERIFY(PreviewFixture::writePicture(picture, QSize(64, 48), 2835));
+        auto w = makeWindow();
+        w->show();
+        QPointer<PreviewWindow> preview = new PreviewWindow(nullptr, picture);
+        preview->show();
+        preview->scene()->addItem(new QGraphicsRectItem(1, 1, 10, 10));
+
+        QVERIFY(!w->close());
+        QCOMPARE(dialogs->saveQuestions, 1);
+        QVERIFY(w->isVisible());
+        QVERIFY(preview && preview->isVisible());
+
+        dialogs->saveAnswer = QMessageBox::Discard;
+        QVERIFY(w->close());
+        QVERIFY(!preview || !preview->isVisible());
     }
 };
 

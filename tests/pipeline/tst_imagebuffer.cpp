@@ -60,6 +60,7 @@ private slots:
     void clearBuffer_data();
     void clearBuffer();
     void clearDoesNotHangOnADrainingConsumer();
+    void queuedFrameIsItsOwnCopy();
     void finishedProducerReleasesTheConsumer();
 };
 
@@ -153,21 +154,45 @@ void TestImageBuffer::clearDoesNotHangOnADrainingConsumer()
     // on the empty queue holding its own gate.
     LogCapture log;
     ImageBuffer buffer(5);
-    std::atomic<int> consumed{0};
+    constexpr int kStop = 1 << 20;
+    std::vector<int> consumed;
     std::thread consumer([&] {
-        while (!buffer.getFrame().empty())
-            ++consumed;
+        for (int id = idOf(buffer.getFrame()); id != kStop; id = idOf(buffer.getFrame()))
+            consumed.push_back(id);
     });
     for (int round = 0; round < 500; ++round) {
-        buffer.addFrame(frameWithId(round));
-        buffer.addFrame(frameWithId(round));
+        buffer.addFrame(frameWithId(2 * round));
+        buffer.addFrame(frameWithId(2 * round + 1));
         mustReturn([&] { buffer.clearBuffer(); }, "clearBuffer");
     }
-    buffer.setProducerFinished();
-    consumer.join();
+    buffer.addFrame(frameWithId(kStop));
+    mustReturn([&] { consumer.join(); }, "the consumer");
     QCOMPARE(buffer.getSizeOfImageBuffer(), 0);
-    QCOMPARE(log.count("Image buffer successfully cleared.") + log.count("WARNING: Could not clear image buffer: already empty."), 500);
-    QVERIFY(consumed <= 1000);
+    // No frame twice, none out of order, none empty.
+    for (std::size_t i = 0; i < consumed.size(); ++i) {
+        QVERIFY(consumed[i] >= 0 && consumed[i] < 1000);
+        if (i > 0)
+            QVERIFY2(consumed[i] > consumed[i - 1], qPrintable(QString::number(consumed[i])));
+    }
+    // And after 500 clears the queue still holds exactly five frames before it blocks.
+    CountingSemaphore added;
+    std::thread producer = produce(buffer, 6, added);
+    QVERIFY(added.tryAcquire(5, 10000));
+    QVERIFY(!added.tryAcquire(1, 200));
+    QCOMPARE(idOf(buffer.getFrame()), 0);
+    QVERIFY(added.tryAcquire(1, 10000));
+    producer.join();
+}
+
+void TestImageBuffer::queuedFrameIsItsOwnCopy()
+{
+    // A real camera writes the next frame into the same memory.
+    ImageBuffer buffer(5);
+    cv::Mat camera(4, 4, CV_8UC3, cv::Scalar(10, 20, 30));
+    buffer.addFrame(camera);
+    camera.setTo(cv::Scalar(99, 99, 99));
+    const cv::Mat taken = buffer.getFrame();
+    QCOMPARE(taken.at<cv::Vec3b>(3, 3), cv::Vec3b(10, 20, 30));
 }
 
 void TestImageBuffer::finishedProducerReleasesTheConsumer()

@@ -105,8 +105,14 @@ void TestRecording::startDuringRecordingClosesTheFirstFile()
     rig.thread.stopAvi();
     rig.process(SyntheticDevice::makeFrame(size, 6));
 
-    QVERIFY(rig.probe.waitForStatus(3));
-    QCOMPARE(rig.probe.statuses(), (QVector<Status>{{first, 1}, {second, 1}, {second, 0}}));
+    QVERIFY(rig.probe.waitForStatus(4));
+    // The replaced file is reported too; its 0 comes from the encoder, in any order with the 1.
+    const QVector<Status> statuses = rig.probe.statuses();
+    QCOMPARE(statuses.first(), Status(first, 1));
+    QCOMPARE(statuses.count(Status{first, 0}), 1);
+    QCOMPARE(statuses.count(Status{second, 1}), 1);
+    QCOMPARE(statuses.last(), Status(second, 0));
+    QVERIFY(!rig.probe.waitForStatus(5, 300));
     // One encoder closes the files in order: the first is complete before the second.
     QCOMPARE(inspectVideo(first).numbers, range(1, 3));
     QCOMPARE(inspectVideo(second).numbers, range(4, 6));

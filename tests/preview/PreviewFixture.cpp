@@ -17,11 +17,19 @@ QMessageBox::StandardButton FakeDialogs::askSaveChanges()
     return saveAnswer;
 }
 
-QString FakeDialogs::saveFileName(QWidget*, const QString& caption, const QString& filter)
+QString FakeDialogs::saveFileName(QWidget*, const QString& caption, const QString& filter,
+                                  QString* selectedFilter)
 {
     fileCaptions << caption;
     fileFilters << filter;
+    if (selectedFilter)
+        *selectedFilter = filterAnswer;
     return fileName;
+}
+
+void FakeDialogs::warning(QWidget*, const QString& title, const QString& text)
+{
+    warnings << title + QLatin1Char('|') + text;
 }
 
 QColor FakeDialogs::color(const QColor&, QWidget*)
@@ -44,11 +52,6 @@ bool FakeDialogs::magnification(QWidget*, const QString& title, const QString&, 
         return false;
     *value = *magnificationAnswer;
     return true;
-}
-
-void FakeDialogs::warning(QWidget*, const QString&, const QString& text)
-{
-    warnings << text;
 }
 
 ScopedDialogs::ScopedDialogs() : m_dialogs(new FakeDialogs)

@@ -21,15 +21,17 @@ class FakeDialogs : public PreviewDialogs
 {
 public:
     QMessageBox::StandardButton askSaveChanges() override;
-    QString saveFileName(QWidget* parent, const QString& caption, const QString& filter) override;
+    QString saveFileName(QWidget* parent, const QString& caption, const QString& filter,
+                         QString* selectedFilter) override;
+    void warning(QWidget* parent, const QString& title, const QString& text) override;
     QColor color(const QColor& initial, QWidget* parent) override;
     bool font(const QFont& initial, QWidget* parent, QFont* chosen) override;
     bool magnification(QWidget* parent, const QString& title, const QString& prompt,
                        double* value) override;
-    void warning(QWidget* parent, const QString& title, const QString& text) override;
 
     QMessageBox::StandardButton saveAnswer = QMessageBox::Discard;
     QString fileName;            // empty: the file dialog is cancelled
+    QString filterAnswer;        // the filter the file dialog reports as chosen
     QColor colorAnswer;          // invalid: the colour dialog is cancelled
     std::optional<QFont> fontAnswer;
     std::optional<double> magnificationAnswer;
@@ -38,7 +40,7 @@ public:
     QStringList fileCaptions;
     QStringList fileFilters;
     QStringList magnificationTitles;
-    QStringList warnings; // their texts
+    QStringList warnings;        // "title|text" of every warning
 };
 
 // Installs a FakeDialogs for the lifetime of the object.

@@ -19,6 +19,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QSlider>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
@@ -37,6 +38,9 @@ private slots:
     void saveRendersAtPictureSize_data();
     void saveRendersAtPictureSize();
     void cancelledOrUnknownNameWritesNothing();
+    void bareNameTakesTheChosenFilterExtension_data();
+    void bareNameTakesTheChosenFilterExtension();
+    void failedSaveSaysWhyAndSuccessSaysWhere();
     void saveOverShownPictureKeepsScene();
     void pdfIsAnA3Document();
     void pictureWriteFailingPartWayKeepsTheOldFile();
@@ -131,6 +135,69 @@ void TestPreviewExport::cancelledOrUnknownNameWritesNothing()
     QCOMPARE(dialogs->fileFilters.at(1), QStringLiteral("Images (*.png)"));
     QCOMPARE(dialogs->fileFilters.at(2), QStringLiteral("PDF files (*.pdf)"));
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), before);
+    // Only the unknown format is a failure the user has to hear of.
+    QCOMPARE(dialogs->warnings.size(), 1);
+    QVERIFY(dialogs->warnings.first().contains(QStringLiteral("no-format.xyz")));
+}
+
+void TestPreviewExport::bareNameTakesTheChosenFilterExtension_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("chosenFilter"); // empty: the dialog reports none
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("save-jpg-filter") << "Save" << "*.jpg" << "bare.jpg" << QByteArray("jpeg");
+    QTest::newRow("save-png-filter") << "Save" << "*.png" << "bare.png" << QByteArray("png");
+    QTest::newRow("save-no-filter-reported") << "Save" << "" << "bare.jpg" << QByteArray("jpeg");
+    QTest::newRow("png-command") << "png" << "Images (*.png)" << "bare.png" << QByteArray("png");
+    QTest::newRow("pdf-command") << "pdf" << "PDF files (*.pdf)" << "bare.pdf" << QByteArray();
+}
+
+void TestPreviewExport::bareNameTakesTheChosenFilterExtension()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, format);
+    QTemporaryDir dir;
+    ScopedDialogs dialogs;
+    PreviewWindow* w = annotatedWindow();
+    dialogs->fileName = dir.filePath(QStringLiteral("bare"));
+    QFETCH(QString, chosenFilter);
+    dialogs->filterAnswer = chosenFilter;
+    if (command == QLatin1String("png"))
+        w->savePNG();
+    else if (command == QLatin1String("pdf"))
+        w->savePDF();
+    else
+        action(w, "Save")->trigger();
+
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
+    if (!format.isEmpty())
+        QCOMPARE(QImageReader(dir.filePath(written)).format(), format);
+    QVERIFY(dialogs->warnings.isEmpty());
+}
+
+void TestPreviewExport::failedSaveSaysWhyAndSuccessSaysWhere()
+{
+    ScopedDialogs dialogs;
+    PreviewWindow* w = annotatedWindow();
+    dialogs->fileName = m_dir.filePath(QStringLiteral("missing-folder/out.png"));
+    action(w, "Save")->trigger();
+    QCOMPARE(dialogs->warnings.size(), 1);
+    QVERIFY(dialogs->warnings.first().contains(dialogs->fileName));
+    QVERIFY(w->statusBar()->currentMessage().isEmpty());
+    dialogs->fileName = m_dir.filePath(QStringLiteral("missing-folder/out.pdf"));
+    w->savePDF();
+    QCOMPARE(dialogs->warnings.size(), 2);
+    QVERIFY(dialogs->warnings.last().contains(dialogs->fileName));
+
+    dialogs->fileName = m_dir.filePath(QStringLiteral("said.png"));
+    action(w, "Save")->trigger();
+    QCOMPARE(dialogs->warnings.size(), 2);
+    QVERIFY(w->statusBar()->currentMessage().contains(dialogs->fileName));
+    w->statusBar()->clearMessage();
+    action(w, "Copy to clipboard")->trigger();
+    QVERIFY(!w->statusBar()->currentMessage().isEmpty());
 }
 
 void TestPreviewExport::saveOverShownPictureKeepsScene()

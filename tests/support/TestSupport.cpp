@@ -18,6 +18,16 @@ void useProgramIdentity()
     QCoreApplication::setApplicationName(QStringLiteral("Orvalin"));
 }
 
+void usePrivateHome(const QString& dir)
+{
+    qputenv("HOME", QFile::encodeName(dir));
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        qputenv(variable, QFile::encodeName(dir + QLatin1Char('/') + QString::fromLatin1(variable)));
+    for (const char* variable : {"XDG_DOCUMENTS_DIR", "XDG_PICTURES_DIR", "XDG_VIDEOS_DIR"})
+        qunsetenv(variable);
+    QStandardPaths::setTestModeEnabled(true);
+}
+
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());

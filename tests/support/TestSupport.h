@@ -7,6 +7,10 @@ namespace TestSupport {
 // Qt's test locations, so a test run by hand never touches the user's own settings.
 void useProgramIdentity();
 
+// Points HOME and the XDG folders of this process into `dir` and turns on Qt's test locations:
+// for tests that build the whole program, whose media folders follow the home folder.
+void usePrivateHome(const QString& dir);
+
 // Writes `bytes` to `path`, creating parent folders; returns false on failure.
 bool writeFile(const QString& path, const QByteArray& bytes);
 // Reads the whole file, or an empty array when it cannot be read.
