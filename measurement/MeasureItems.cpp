@@ -144,7 +144,14 @@ void MeasureLine::paint(QPainter* painter, const QStyleOptionGraphicsItem* /*opt
     const QString label = scale.lengthLabel(m_value);
     const QSizeF text = labelSize(scale, m_font, label);
     painter->setPen(labelPen(m_pen, m_color));
-    painter->drawText(QRectF(p1.x(), p1.y(), int(length), text.height() + 4.0), lineLabelFlags, label);
+    const QRectF box(p1.x(), p1.y(), int(length), text.height() + 4.0);
+    // On a line pointing left the text would read upside down: turn it within its box.
+    if (l.angle() > 90.0 && l.angle() < 270.0) {
+        painter->translate(box.center());
+        painter->rotate(180.0);
+        painter->translate(-box.center());
+    }
+    painter->drawText(box, lineLabelFlags, label);
 }
 
 // ---------------------------------------------------------------- MeasureCircle

@@ -43,6 +43,7 @@ QPixmap PreviewWindow::loadPicture(const QString& path)
     const QByteArray bytes = readWhole(path);
     const QImage image = QImage::fromData(bytes);
     QPixmap pixmap = QPixmap::fromImage(image);
+    m_image = image;
     m_pictureFormat = PictureDensity::formatOf(bytes);
     // The magnification comes from the density the file states, read exactly; the screen the
     // window is on plays no part.
@@ -124,6 +125,7 @@ bool PreviewWindow::NewPicture(const QString& path)
 
     m_scene->clear();
     showPicture(pixmap);
+    updateTitle();
     return true;
 }
 
@@ -133,6 +135,7 @@ void PreviewWindow::priorPic()
         return;
     if (NewPicture(m_list->at(m_index - 1)->get_fullpath()))
         --m_index;
+    updateNavigation();
 }
 
 void PreviewWindow::nextPic()
@@ -141,6 +144,7 @@ void PreviewWindow::nextPic()
         return;
     if (NewPicture(m_list->at(m_index + 1)->get_fullpath()))
         ++m_index;
+    updateNavigation();
 }
 
 void PreviewWindow::showMagnification(float mag)
@@ -185,15 +189,18 @@ void PreviewWindow::doChangeMagnification(const QString& text)
 
 void PreviewWindow::AdjustMag()
 {
-    auto* action = qobject_cast<QAction*>(sender());
-    if (!action)
-        return;
+    if (auto* action = qobject_cast<QAction*>(sender()))
+        adjustMagnification(PreviewToolBar::MagnificationCommand(action->data().toInt()));
+}
+
+void PreviewWindow::adjustMagnification(PreviewToolBar::MagnificationCommand command)
+{
     const QString prompt = tr("Input accurate magnification; otherwise measurement value will not "
                               "be correct!\n\n Set magnification:(1.00~9999.99)");
     GlobalSettings* settings = GlobalSettings::instance();
     double value = 1.0;
-    switch (action->data().toInt()) {
-    case SetPictureMagnification:
+    switch (command) {
+    case PreviewToolBar::SetPictureMagnification:
         if (!PreviewDialogs::current().magnification(this, tr("Set Picture Maginification"), prompt,
                                                      &value)
             || !pictureCanCarry(value))
@@ -202,32 +209,32 @@ void PreviewWindow::AdjustMag()
         m_magChangedByUser = true;
         MagnificationChanged(float(value));
         break;
-    case SetCaptureMagnification:
+    case PreviewToolBar::SetCaptureMagnification:
         if (!PreviewDialogs::current().magnification(this, tr("Set Capture Maginification"), prompt,
                                                      &value)
             || !photosCanCarry(value))
             return;
         settings->setSystemMagnification(float(value));
         break;
-    case ResetPictureMagnification:
+    case PreviewToolBar::ResetPictureMagnification:
         scaleRecord()->resetMagnification();
         m_magChangedByUser = true;
         MagnificationChanged(GlobalSettings::notCalibrated);
         break;
-    case ResetCaptureMagnification:
+    case PreviewToolBar::ResetCaptureMagnification:
         settings->setSystemMagnification(GlobalSettings::notCalibrated);
         break;
-    case Calibration:
+    case PreviewToolBar::Calibration:
         if (!MeasureAbstract::isLengthUnit(scaleRecord()->unit())) {
+            // The ruler button does not stay pressed for a tool that did not start.
+            m_toolBar->showMode(m_scene->mode());
             PreviewDialogs::current().warning(
                 this, tr("Calibration"),
                 tr("Calibration needs a length unit: a length in pixels says nothing about the "
                    "size of the object. Choose mm, cm or inch in the Unit menu first."));
             return;
         }
-        m_scene->setMode(DiagramScene::Calibrate);
-        break;
-    default:
+        applyMode(DiagramScene::Calibrate);
         break;
     }
 }

@@ -4,32 +4,63 @@
 #include "GlobalSettings.h"
 #include "MeasureAbstract.h"
 #include "Photo.h"
-#include "PenStyleAction.h"
-#include "PenWidthAction.h"
-#include "PreviewDialogs.h"
 
-#include <QActionGroup>
-#include <QButtonGroup>
-#include <QComboBox>
+#include <QAction>
+#include <QFileInfo>
+#include <QGraphicsPixmapItem>
 #include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QPainter>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QSlider>
-#include <QSpinBox>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QToolButton>
+#include <QUndoCommand>
 #include <QUndoStack>
+#include <QWheelEvent>
 
-#include <iterator>
+#include <algorithm>
+#include <cmath>
 
 namespace {
-// Font weights of the chosen and the other tool entries.
-constexpr int kChosenWeight = 75;
-constexpr int kOtherWeight = 50;
+constexpr int kMinZoomPercent = 1;
+constexpr int kMaxZoomPercent = 300;
+// One zoom step of the keys, and of a mouse wheel notch (120 eighths of a degree).
+constexpr double kZoomStep = 1.25;
+constexpr double kWheelNotch = 120.0;
+
+// Hides annotations instead of taking them out of the scene: the scene keeps owning them,
+// so no command ever holds an item that another command may delete.
+class HideCommand : public QUndoCommand
+{
+public:
+    HideCommand(QList<QGraphicsItem*> items, QGraphicsScene* scene)
+        : m_items(std::move(items)), m_scene(scene)
+    {
+    }
+    void redo() override { show(false); }
+    void undo() override { show(true); }
+
+private:
+    void show(bool visible)
+    {
+        for (QGraphicsItem* item : qAsConst(m_items)) {
+            if (item->scene() == m_scene)
+                item->setVisible(visible);
+        }
+        m_scene->update();
+    }
+    QList<QGraphicsItem*> m_items;
+    QGraphicsScene* m_scene;
+};
+
+QString withShortcut(const QString& text, const QKeySequence& shortcut)
+{
+    return shortcut.isEmpty() ? text
+                              : QStringLiteral("%1 (%2)").arg(text, shortcut.toString(QKeySequence::NativeText));
+}
 } // namespace
 
 PreviewWindow::PreviewWindow(QWidget* parent, const QList<Photo*>& list, int index,
@@ -57,6 +88,7 @@ void PreviewWindow::detachLibrary()
 {
     m_list = nullptr;
     m_previews = nullptr;
+    updateNavigation();
 }
 
 void PreviewWindow::CommonInit(QWidget* /*parent: given to QMainWindow already*/, const QString& path)
@@ -72,124 +104,119 @@ void PreviewWindow::CommonInit(QWidget* /*parent: given to QMainWindow already*/
     connect(m_scene, &DiagramScene::textInserted, this, &PreviewWindow::textInserted);
     connect(m_scene, &DiagramScene::itemSelected, this, &PreviewWindow::itemSelected);
 
+    createActions();
     createToolbars();
+    createStatusBar();
 
     auto* central = new QWidget(this);
     auto* layout = new QHBoxLayout(central);
     m_view = new QGraphicsView(m_scene, central);
+    m_view->setObjectName(QStringLiteral("pictureView"));
+    m_view->viewport()->setMouseTracking(true);
+    m_view->viewport()->installEventFilter(this);
     layout->addWidget(m_view);
     setCentralWidget(central);
 
+    // Unsaved annotations mark the title.
+    connect(m_undoStack, &QUndoStack::indexChanged, this, &PreviewWindow::updateTitle);
     retranslateUi();
+    updateNavigation();
 }
 
 void PreviewWindow::retranslateUi()
 {
-    setWindowTitle(tr("Image Preview"));
+    updateTitle();
     m_zoomSlider->setToolTip(tr("Adjust Preview size"));
 }
 
-void PreviewWindow::createActions() {}
+void PreviewWindow::updateTitle()
+{
+    const QString name = QFileInfo(m_picturePath).fileName();
+    const QString title = tr("Image Preview");
+    setWindowTitle(name.isEmpty() ? title : QStringLiteral("%1[*] \u2014 %2").arg(name, title));
+    setWindowModified(m_scene->items().size() > 1);
+}
+
 void PreviewWindow::createMenus() {}
 
-void PreviewWindow::createToolbars()
+struct PreviewWindow::Command
 {
+    const char* objectName;
+    const char* text; // translated when the action is made
+    const char* icon; // empty: not on the Tools tool bar
+    QKeySequence::StandardKey standardKey;
+    int key; // used when there is no standard key
+    ActionSlot slot;
+};
+
+void PreviewWindow::createActions()
+{
+    static const Command commands[] = {
+        {"saveAction", QT_TR_NOOP("Save"), ":/new/res/32/save.png", QKeySequence::Save, 0,
+         &PreviewWindow::saveJPG},
+        {"copyAction", QT_TR_NOOP("Copy to clipboard"), ":/new/res/32/file_copy.png",
+         QKeySequence::Copy, 0, &PreviewWindow::copyToClip},
+        {"copyFileAction", QT_TR_NOOP("Copy file"), ":/new/res/32/restore.png",
+         QKeySequence::UnknownKey, 0, &PreviewWindow::copyFileUrl},
+        {"previousAction", QT_TR_NOOP("Previous"), ":/new/res/32/back.png",
+         QKeySequence::UnknownKey, Qt::Key_PageUp, &PreviewWindow::priorPic},
+        {"nextAction", QT_TR_NOOP("Next"), ":/new/res/32/forward.png", QKeySequence::UnknownKey,
+         Qt::Key_PageDown, &PreviewWindow::nextPic},
+        {"zoomInAction", QT_TR_NOOP("Zoom In"), "", QKeySequence::ZoomIn, 0, &PreviewWindow::zoomIn},
+        {"zoomOutAction", QT_TR_NOOP("Zoom Out"), "", QKeySequence::ZoomOut, 0,
+         &PreviewWindow::zoomOut},
+        {"fitAction", QT_TR_NOOP("Fit to Window"), "", QKeySequence::UnknownKey,
+         int(Qt::CTRL) | Qt::Key_0, &PreviewWindow::fitToWindow},
+        {"deleteAction", QT_TR_NOOP("Delete"), "", QKeySequence::Delete, 0,
+         &PreviewWindow::deleteSelection},
+        {"closeAction", QT_TR_NOOP("Close"), "", QKeySequence::Close, 0, &PreviewWindow::closeWindow},
+    };
     m_toolsToolBar = new QToolBar(tr("Tools"), this);
+    m_toolsToolBar->setObjectName(QStringLiteral("toolsToolBar"));
     m_toolsToolBar->setIconSize(QSize(32, 32));
-    m_toolsToolBar->addAction(QIcon(QStringLiteral(":/new/res/32/save.png")), tr("Save"), this,
-                              &PreviewWindow::saveJPG);
-    m_toolsToolBar->addAction(QIcon(QStringLiteral(":/new/res/32/file_copy.png")),
-                              tr("Copy to clipboard"), this, &PreviewWindow::copyToClip);
-    m_toolsToolBar->addAction(QIcon(QStringLiteral(":/new/res/32/restore.png")), tr("Copy file"),
-                              this, &PreviewWindow::copyFileUrl);
-    m_toolsToolBar->addAction(QIcon(QStringLiteral(":/new/res/32/back.png")), tr("Previous"), this,
-                              &PreviewWindow::priorPic);
-    m_toolsToolBar->addAction(QIcon(QStringLiteral(":/new/res/32/forward.png")), tr("Next"), this,
-                              &PreviewWindow::nextPic);
+
+    const auto setUp = [this](QAction* action, const char* objectName, const QString& text,
+                              const QList<QKeySequence>& keys) {
+        action->setObjectName(QLatin1String(objectName));
+        action->setShortcuts(keys);
+        action->setToolTip(withShortcut(text, action->shortcut()));
+        // Window-wide, whether or not a tool bar shows the action.
+        addAction(action);
+    };
+    for (const Command& command : commands) {
+        const QString text = tr(command.text);
+        auto* action = new QAction(text, this);
+        connect(action, &QAction::triggered, this, command.slot);
+        setUp(action, command.objectName, text,
+              command.key ? QList<QKeySequence>{QKeySequence(command.key)}
+                          : QKeySequence::keyBindings(command.standardKey));
+        if (*command.icon) {
+            action->setIcon(QIcon(QString::fromLatin1(command.icon)));
+            m_toolsToolBar->addAction(action);
+        }
+    }
+    m_previousAction = findChild<QAction*>(QStringLiteral("previousAction"));
+    m_nextAction = findChild<QAction*>(QStringLiteral("nextAction"));
+
     QAction* undo = m_undoStack->createUndoAction(this, tr("Undo"));
     undo->setIcon(QIcon(QStringLiteral(":/new/res/32/undo.png")));
+    setUp(undo, "undoAction", tr("Undo"), QKeySequence::keyBindings(QKeySequence::Undo));
     m_toolsToolBar->addAction(undo);
     QAction* redo = m_undoStack->createRedoAction(this, tr("Redo"));
     redo->setIcon(QIcon(QStringLiteral(":/new/res/32/redo.png")));
+    setUp(redo, "redoAction", tr("Redo"), QKeySequence::keyBindings(QKeySequence::Redo));
     m_toolsToolBar->addAction(redo);
+}
 
-    // Drawing tools, with the line style of what they draw.
-    QMenu* drawMenu = createDrawingToolMenu(&PreviewWindow::DrawToolChanged);
-    drawMenu->addSeparator();
-    drawMenu->addMenu(createLineMenu(&m_lineStyle));
-    m_drawingButton = new QToolButton(this);
-    m_drawingButton->setMenu(drawMenu);
-    m_drawingButton->setPopupMode(QToolButton::MenuButtonPopup);
-    m_drawingButton->setDefaultAction(
-        new QAction(QIcon(QStringLiteral(":/new/res/32/pencil.png")), tr("Drawing"), this));
-    m_drawingButton->setCheckable(true);
-    QAction* firstDrawTool = m_drawToolGroup->actions().constFirst();
-    firstDrawTool->setChecked(true);
-    DrawToolChanged(firstDrawTool);
-
-    m_noteButton = new QToolButton(this);
-    m_noteButton->setIcon(QIcon(QStringLiteral(":/images/text.png")));
-    m_noteButton->setText(tr("Note"));
-    m_noteButton->setToolTip(tr("Note"));
-    m_noteButton->setPopupMode(QToolButton::MenuButtonPopup);
-    m_noteButton->setMenu(createTextMenu(&m_noteStyle));
-
-    QMenu* measureMenu = createMeasureToolMenu(&PreviewWindow::MeasureToolChanged);
-    m_measureButton = new QToolButton(this);
-    m_measureButton->setDefaultAction(
-        new QAction(QIcon(QStringLiteral(":/new/res/32/kruler.png")), tr("Measurement"), this));
-    m_measureButton->setCheckable(true);
-    QAction* firstMeasureTool = m_measureToolGroup->actions().constFirst();
-    firstMeasureTool->setChecked(true);
-    measureMenu->addSeparator();
-    measureMenu->addMenu(createLineMenu(&m_measureStyle));
-    measureMenu->addMenu(createTextMenu(&m_measureStyle));
-    measureMenu->addMenu(createUnitMenu(&PreviewWindow::unitChanged));
-    m_measureButton->setMenu(measureMenu);
-    m_measureButton->setPopupMode(QToolButton::MenuButtonPopup);
-
-    QMenu* rulerMenu = createRulerMenue(&PreviewWindow::AdjustMag);
-    m_rulerButton = new QToolButton(this);
-    m_rulerButton->setPopupMode(QToolButton::MenuButtonPopup);
-    m_rulerButton->setMenu(rulerMenu);
-    m_rulerButton->setDefaultAction(rulerMenu->actions().constFirst());
-    m_rulerButton->setCheckable(true);
-
-    // The measurement tool is chosen last, so a new window starts measuring.
-    MeasureToolChanged(firstMeasureTool);
-
-    m_magLabel = new QLabel(tr("Magnification: "), this);
-    m_magField = new QLineEdit(this);
-    m_magField->setFixedWidth(88);
-    m_magLabel->setBuddy(m_magField);
+void PreviewWindow::createToolbars()
+{
+    m_toolBar = new PreviewToolBar(m_lineStyle, m_measureStyle, m_noteStyle, this);
+    connect(m_toolBar, &PreviewToolBar::modeChosen, this, &PreviewWindow::applyMode);
+    connect(m_toolBar, &PreviewToolBar::unitChosen, this, &PreviewWindow::applyUnit);
+    connect(m_toolBar, &PreviewToolBar::magnificationCommandChosen, this,
+            &PreviewWindow::adjustMagnification);
+    m_magField = m_toolBar->magnificationField();
     connect(m_magField, &QLineEdit::textChanged, this, &PreviewWindow::doChangeMagnification);
-
-    m_editToolBar = new QToolBar(tr("Edit"), this);
-    m_editToolBar->setIconSize(QSize(32, 32));
-    m_editToolBar->addWidget(m_drawingButton);
-    m_editToolBar->addWidget(m_noteButton);
-    m_editToolBar->addWidget(m_measureButton);
-    m_editToolBar->addWidget(m_rulerButton);
-    m_editToolBar->addSeparator();
-    auto* spacer = new QWidget(this);
-    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_editToolBar->addWidget(spacer);
-    m_editToolBar->addWidget(m_magLabel);
-    m_editToolBar->addWidget(m_magField);
-
-    m_editToolGroup = new QButtonGroup(this);
-    m_editToolGroup->addButton(m_drawingButton, DrawingTool);
-    m_editToolGroup->addButton(m_measureButton, MeasurementTool);
-    m_editToolGroup->addButton(m_noteButton, NoteTool);
-    m_editToolGroup->addButton(m_rulerButton, RulerTool);
-    connect(m_editToolGroup, &QButtonGroup::idClicked, this, &PreviewWindow::editToolsGroupClicked);
-
-    m_zoomSlider = new QSlider(Qt::Horizontal, this);
-    m_zoomSlider->setFixedWidth(150);
-    m_zoomSlider->setToolTip(tr("Adjust Preview size"));
-    m_zoomSlider->setRange(1, 300);
-    m_zoomSlider->setValue(100);
-    connect(m_zoomSlider, &QSlider::valueChanged, this, &PreviewWindow::setScaleValue);
 
     connect(GlobalSettings::instance(), &GlobalSettings::MagnificationChanged, this,
             &PreviewWindow::SysMagnificationChanged);
@@ -197,214 +224,61 @@ void PreviewWindow::createToolbars()
     connect(m_scene, &DiagramScene::localMagnificationChanged, this, &PreviewWindow::applyCalibration);
 
     showMagnification(float(scaleRecord()->magnification));
+    // A new window measures.
+    m_toolBar->chooseTool(PreviewToolBar::MeasurementTool);
 
     addToolBar(Qt::TopToolBarArea, m_toolsToolBar);
-    addToolBar(Qt::TopToolBarArea, m_editToolBar);
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+}
 
-    auto* statusSpacer = new QWidget(this);
-    statusSpacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    statusBar()->addWidget(statusSpacer, 1);
+void PreviewWindow::createStatusBar()
+{
+    m_cursorLabel = new QLabel(this);
+    m_cursorLabel->setObjectName(QStringLiteral("cursorLabel"));
+    statusBar()->addWidget(m_cursorLabel, 1);
+
+    m_zoomSlider = new QSlider(Qt::Horizontal, this);
+    m_zoomSlider->setObjectName(QStringLiteral("zoomSlider"));
+    m_zoomSlider->setFixedWidth(150);
+    m_zoomSlider->setRange(kMinZoomPercent, kMaxZoomPercent);
+    m_zoomSlider->setValue(100);
+    connect(m_zoomSlider, &QSlider::valueChanged, this, &PreviewWindow::setScaleValue);
     statusBar()->addWidget(m_zoomSlider);
+
     m_zoomLabel = new QLabel(QStringLiteral(" 100% "), this);
+    m_zoomLabel->setObjectName(QStringLiteral("zoomLabel"));
+    // As wide as the widest value, so the slider beside it stays where it is.
+    m_zoomLabel->setFixedWidth(m_zoomLabel->fontMetrics().horizontalAdvance(QStringLiteral(" 300% ")));
+    m_zoomLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_zoomLabel->setBuddy(m_zoomSlider);
     statusBar()->addWidget(m_zoomLabel);
 }
 
-QAction* PreviewWindow::insertActiontoMenu(int data, const QString& text, QActionGroup* group,
-                                           QMenu* menu, bool checkable, ActionSlot slot)
+void PreviewWindow::applyMode(DiagramScene::Mode mode)
 {
-    QAction* action = menu->addAction(text);
-    if (group)
-        group->addAction(action);
-    action->setCheckable(checkable);
-    action->setData(data);
-    if (slot)
-        connect(action, &QAction::triggered, this, slot);
-    return action;
+    m_scene->setMode(mode);
+    m_toolBar->showMode(m_scene->mode());
 }
 
-struct PreviewWindow::ToolEntry
+void PreviewWindow::applyUnit(int)
 {
-    int mode;
-    const char* text; // translated when the entry is made
-    const char* icon;
-};
-
-QMenu* PreviewWindow::createToolMenu(const ToolEntry* entries, int count, QActionGroup* group,
-                                     ChoiceSlot slot)
-{
-    auto* menu = new QMenu(this);
-    for (int i = 0; i < count; ++i) {
-        QAction* a = insertActiontoMenu(entries[i].mode, tr(entries[i].text), group, menu, true,
-                                        nullptr);
-        a->setIcon(QIcon(QString::fromLatin1(entries[i].icon)));
-    }
-    connect(group, &QActionGroup::triggered, this, slot);
-    return menu;
-}
-
-QMenu* PreviewWindow::createDrawingToolMenu(ChoiceSlot slot)
-{
-    static const ToolEntry entries[] = {
-        {DiagramScene::DrawLine, QT_TR_NOOP("Line"), ":/images/linepointer.png"},
-        {DiagramScene::DrawArrow, QT_TR_NOOP("Arrow"), ":/images/arrow.png"},
-        {DiagramScene::DrawFreehand, QT_TR_NOOP("Freehand"), ":/images/curve.png"},
-        {DiagramScene::DrawRectangle, QT_TR_NOOP("Rectangle"), ":/images/rect.png"},
-    };
-    m_drawToolGroup = new QActionGroup(this);
-    return createToolMenu(entries, int(std::size(entries)), m_drawToolGroup, slot);
-}
-
-QMenu* PreviewWindow::createMeasureToolMenu(ChoiceSlot slot)
-{
-    static const ToolEntry entries[] = {
-        {DiagramScene::MeasureAnyAngleLine, QT_TR_NOOP("Any Angle Line"), ":/images/ruler.png"},
-        {DiagramScene::MeasureContinuousLine, QT_TR_NOOP("Continuous Line"), ":/images/lines.png"},
-        {DiagramScene::MeasureRadiusCircle, QT_TR_NOOP("Radius Circle"), ":/images/halfcircle.png"},
-        {DiagramScene::MeasureDiameterCircle, QT_TR_NOOP("Diameter Circle"), ":/images/circle.png"},
-        {DiagramScene::MeasureThreePointAngle, QT_TR_NOOP("Three Points Angle"),
-         ":/images/angle.png"},
-    };
-    m_measureToolGroup = new QActionGroup(this);
-    return createToolMenu(entries, int(std::size(entries)), m_measureToolGroup, slot);
-}
-
-namespace {
-QVariant styleData(DrawingProperty* style)
-{
-    return QVariant::fromValue<qint64>(qint64(reinterpret_cast<quintptr>(style)));
-}
-} // namespace
-
-DrawingProperty* PreviewWindow::styleOf(QObject* sender)
-{
-    auto* action = qobject_cast<QAction*>(sender);
-    if (!action)
-        return nullptr;
-    auto* style = reinterpret_cast<DrawingProperty*>(quintptr(action->data().value<qint64>()));
-    // Only the window's own records: tool entries carry plain numbers.
-    if (style != &m_lineStyle && style != &m_measureStyle && style != &m_noteStyle)
-        return nullptr;
-    return style;
-}
-
-QMenu* PreviewWindow::createLineMenu(DrawingProperty* style)
-{
-    auto* menu = new QMenu(tr("Line Properties"), this);
-
-    auto* penStyle = new PenStyleAction(&PreviewWindow::penStyleChanged, this);
-    penStyle->setData(styleData(style));
-    penStyle->comboBox()->setCurrentIndex(int(style->pen.style()) - 1);
-    menu->addAction(penStyle);
-
-    auto* penWidth = new PenWidthAction(style->pen.width(), &PreviewWindow::penWidthChanged, this);
-    penWidth->setData(styleData(style));
-    menu->addAction(penWidth);
-
-    QAction* color = menu->addAction(createColorIcon(style->pen.color()), tr("Line Color"));
-    color->setData(styleData(style));
-    connect(color, &QAction::triggered, this, &PreviewWindow::lineColorChange);
-    return menu;
-}
-
-QMenu* PreviewWindow::createTextMenu(DrawingProperty* style)
-{
-    auto* menu = new QMenu(tr("Text Properties"), this);
-    QAction* font =
-        menu->addAction(QIcon(QStringLiteral(":/images/text_size.png")), tr("Choose Font"));
-    font->setData(styleData(style));
-    connect(font, &QAction::triggered, this, &PreviewWindow::handleFontChange);
-    QAction* color = menu->addAction(createColorIcon(style->color), tr("Text Color"));
-    color->setData(styleData(style));
-    connect(color, &QAction::triggered, this, &PreviewWindow::textColorChange);
-    return menu;
-}
-
-QMenu* PreviewWindow::createUnitMenu(ChoiceSlot slot)
-{
-    m_unitMenu = new QMenu(tr("Set Units"), this);
-    auto* group = new QActionGroup(this);
-    const char* const names[] = {QT_TR_NOOP("mm"), QT_TR_NOOP("cm"), QT_TR_NOOP("pixel"),
-                                 QT_TR_NOOP("inch")};
-    for (int unit = 0; unit < 4; ++unit)
-        insertActiontoMenu(unit, tr(names[unit]), group, m_unitMenu, true, nullptr);
-    // Show the unit the measurements are really labelled in.
-    const int shown = (m_measureStyle.unit >= 0 && m_measureStyle.unit < 4) ? m_measureStyle.unit : 0;
-    group->actions().at(shown)->setChecked(true);
-    connect(group, &QActionGroup::triggered, this, slot);
-    return m_unitMenu;
-}
-
-QMenu* PreviewWindow::createRulerMenue(ActionSlot slot)
-{
-    auto* menu = new QMenu(this);
-    QAction* calibration = insertActiontoMenu(Calibration, tr("Calibration"), nullptr, menu, false, slot);
-    calibration->setIcon(QIcon(QStringLiteral(":/new/res/32/kruler2.png")));
-    menu->addSeparator();
-    QMenu* set = menu->addMenu(tr("Set Magnification"));
-    insertActiontoMenu(SetPictureMagnification, tr("Set Picture Magnification"), nullptr, set, false, slot);
-    insertActiontoMenu(SetCaptureMagnification, tr("Set Capture Magnification"), nullptr, set, false, slot);
-    QMenu* reset = menu->addMenu(tr("Reset Magnification"));
-    insertActiontoMenu(ResetPictureMagnification, tr("Reset Picture Magnification"), nullptr, reset, false,
-                       slot);
-    insertActiontoMenu(ResetCaptureMagnification, tr("Reset Capture Magnification"), nullptr, reset, false,
-                       slot);
-    return menu;
-}
-
-QIcon PreviewWindow::createColorIcon(const QColor& color)
-{
-    QPixmap pixmap(20, 20);
-    QPainter painter(&pixmap);
-    painter.setPen(Qt::NoPen);
-    painter.fillRect(QRect(0, 0, 20, 20), color);
-    return QIcon(pixmap);
+    // Labels read the unit when they paint.
+    m_scene->update();
 }
 
 void PreviewWindow::editToolsGroupClicked(int id)
 {
-    switch (id) {
-    case DrawingTool:
-        m_scene->setMode(DiagramScene::Mode(m_drawingButton->defaultAction()->data().toInt()));
-        break;
-    case MeasurementTool:
-        m_scene->setMode(DiagramScene::Mode(m_measureButton->defaultAction()->data().toInt()));
-        break;
-    case NoteTool:
-        m_scene->setMode(DiagramScene::InsertText);
-        break;
-    default:
-        // In pixels the ruler's own action explains the refusal.
-        if (MeasureAbstract::isLengthUnit(scaleRecord()->unit()))
-            m_scene->setMode(DiagramScene::Calibrate);
-        break;
-    }
-}
-
-void PreviewWindow::toolChosen(QToolButton* button, QAction* action)
-{
-    const bool wasChecked = button->isChecked();
-    button->defaultAction()->setData(action->data());
-    // A changed default action hands its own (uncheckable) state to the button again.
-    button->setCheckable(true);
-    button->setChecked(wasChecked);
-    for (QAction* entry : button->menu()->actions()) {
-        QFont font = entry->font();
-        font.setWeight(entry->isChecked() ? kChosenWeight : kOtherWeight);
-        entry->setFont(font);
-    }
+    m_toolBar->chooseTool(PreviewToolBar::EditTool(id));
 }
 
 void PreviewWindow::DrawToolChanged(QAction* action)
 {
-    toolChosen(m_drawingButton, action);
-    editToolsGroupClicked(DrawingTool);
+    m_toolBar->chooseDrawingTool(action);
 }
 
 void PreviewWindow::MeasureToolChanged(QAction* action)
 {
-    toolChosen(m_measureButton, action);
-    editToolsGroupClicked(MeasurementTool);
+    m_toolBar->chooseMeasureTool(action);
 }
 
 void PreviewWindow::itemInserted(DiagramItem*) {}
@@ -423,60 +297,32 @@ void PreviewWindow::fontSizeChanged(const QString&)
 
 void PreviewWindow::lineColorChange()
 {
-    DrawingProperty* style = styleOf(sender());
-    if (!style)
-        return;
-    const QColor color = PreviewDialogs::current().color(style->pen.color(), this);
-    if (!color.isValid())
-        return;
-    style->pen.setColor(color);
-    static_cast<QAction*>(sender())->setIcon(createColorIcon(color));
+    m_toolBar->editLineColor(sender());
 }
 
 void PreviewWindow::textColorChange()
 {
-    DrawingProperty* style = styleOf(sender());
-    if (!style)
-        return;
-    const QColor color = PreviewDialogs::current().color(style->color, this);
-    if (!color.isValid())
-        return;
-    style->color = color;
-    static_cast<QAction*>(sender())->setIcon(createColorIcon(color));
+    m_toolBar->editTextColor(sender());
 }
 
 void PreviewWindow::handleFontChange()
 {
-    DrawingProperty* style = styleOf(sender());
-    if (!style)
-        return;
-    QFont font;
-    if (!PreviewDialogs::current().font(style->font, this, &font))
-        return;
-    style->font = font;
-    static_cast<QAction*>(sender())->setFont(font);
+    m_toolBar->editFont(sender());
 }
 
 void PreviewWindow::penStyleChanged(int index)
 {
-    DrawingProperty* style = styleOf(sender());
-    const int value = index + 1;
-    if (!style || value < int(Qt::NoPen) || value > int(Qt::DashDotDotLine))
-        return;
-    style->pen.setStyle(Qt::PenStyle(value));
+    m_toolBar->setPenStyle(sender(), index);
 }
 
 void PreviewWindow::penWidthChanged(int w)
 {
-    if (DrawingProperty* style = styleOf(sender()))
-        style->pen.setWidth(w);
+    m_toolBar->setPenWidth(sender(), w);
 }
 
 void PreviewWindow::unitChanged(QAction* action)
 {
-    m_measureStyle.unit = action->data().toInt();
-    // Labels read the unit when they paint.
-    m_scene->update();
+    m_toolBar->chooseUnit(action);
 }
 
 void PreviewWindow::setScaleValue(int value)
@@ -486,6 +332,132 @@ void PreviewWindow::setScaleValue(int value)
     m_view->translate(old.dx(), old.dy());
     m_view->scale(value / 100.0, value / 100.0);
     m_zoomLabel->setText(QStringLiteral(" %1% ").arg(value));
+}
+
+void PreviewWindow::zoomIn()
+{
+    zoomBy(kZoomStep);
+}
+
+void PreviewWindow::zoomOut()
+{
+    zoomBy(1.0 / kZoomStep);
+}
+
+void PreviewWindow::zoomBy(double factor)
+{
+    const int now = m_zoomSlider->value();
+    int next = int(std::lround(now * factor));
+    // Every step moves, even where rounding would not.
+    if (next == now)
+        next = factor > 1.0 ? now + 1 : now - 1;
+    m_zoomSlider->setValue(std::clamp(next, kMinZoomPercent, kMaxZoomPercent));
+}
+
+void PreviewWindow::fitToWindow()
+{
+    const QRectF picture = m_scene->sceneRect();
+    if (picture.isEmpty())
+        return;
+    // The viewport without scroll bars, which a fitting picture does not need.
+    const QSize room = m_view->maximumViewportSize() - QSize(2, 2);
+    const double scale = std::min(room.width() / picture.width(), room.height() / picture.height());
+    m_zoomSlider->setValue(std::clamp(int(std::floor(scale * 100.0)), kMinZoomPercent, kMaxZoomPercent));
+    m_view->centerOn(picture.center());
+}
+
+void PreviewWindow::zoomAround(int percent, const QPoint& viewportPos)
+{
+    const QPointF anchor = m_view->mapToScene(viewportPos);
+    m_zoomSlider->setValue(std::clamp(percent, kMinZoomPercent, kMaxZoomPercent));
+    const QPoint moved = m_view->mapFromScene(anchor) - viewportPos;
+    m_view->horizontalScrollBar()->setValue(m_view->horizontalScrollBar()->value() + moved.x());
+    m_view->verticalScrollBar()->setValue(m_view->verticalScrollBar()->value() + moved.y());
+}
+
+void PreviewWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_fitted)
+        return;
+    m_fitted = true;
+    // After the layout has given the view its size.
+    QMetaObject::invokeMethod(this, &PreviewWindow::fitToWindow, Qt::QueuedConnection);
+}
+
+bool PreviewWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_view->viewport()) {
+        if (event->type() == QEvent::Wheel) {
+            auto* wheel = static_cast<QWheelEvent*>(event);
+            if (wheel->modifiers() & Qt::ControlModifier) {
+                const double notches = wheel->angleDelta().y() / kWheelNotch;
+                const int percent = int(std::lround(m_zoomSlider->value() * std::pow(kZoomStep, notches)));
+                zoomAround(percent, wheel->position().toPoint());
+                return true;
+            }
+        } else if (event->type() == QEvent::MouseMove) {
+            showCursorInfo(static_cast<QMouseEvent*>(event)->pos());
+        } else if (event->type() == QEvent::Leave) {
+            m_cursorLabel->clear();
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void PreviewWindow::showCursorInfo(const QPoint& viewportPos)
+{
+    const QPointF at = m_view->mapToScene(viewportPos);
+    const int x = int(std::floor(at.x()));
+    const int y = int(std::floor(at.y()));
+    if (!m_image.valid(x, y)) {
+        m_cursorLabel->clear();
+        return;
+    }
+    const MeasureAbstract* scale = scaleRecord();
+    const QColor color = m_image.pixelColor(x, y);
+    m_cursorLabel->setText(tr("%1, %2 px (%3, %4)  RGB %5, %6, %7")
+                               .arg(x)
+                               .arg(y)
+                               .arg(scale->lengthLabel(scale->toUnit(x)), scale->lengthLabel(scale->toUnit(y)))
+                               .arg(color.red())
+                               .arg(color.green())
+                               .arg(color.blue()));
+}
+
+void PreviewWindow::updateNavigation()
+{
+    const int count = m_list ? m_list->size() : 0;
+    m_previousAction->setEnabled(m_index > 0 && m_index < count);
+    m_nextAction->setEnabled(m_index >= 0 && m_index < count - 1);
+}
+
+void PreviewWindow::closeWindow()
+{
+    close();
+}
+
+void PreviewWindow::deleteSelection()
+{
+    QList<QGraphicsItem*> chosen;
+    for (QGraphicsItem* item : m_scene->selectedItems()) {
+        if (item->type() != QGraphicsPixmapItem::Type)
+            chosen << item;
+    }
+    if (chosen.isEmpty()) {
+        // Nothing selected: the annotation drawn last, as the top of the picture.
+        for (QGraphicsItem* item : m_scene->items(Qt::DescendingOrder)) {
+            if (item->isVisible() && item->type() != QGraphicsPixmapItem::Type && !item->parentItem()) {
+                chosen << item;
+                break;
+            }
+        }
+    }
+    if (chosen.isEmpty())
+        return;
+    auto* command = new HideCommand(chosen, m_scene);
+    command->setText(tr("Delete"));
+    m_undoStack->push(command);
 }
 
 void PreviewWindow::deleteItem()
@@ -511,4 +483,11 @@ void PreviewWindow::releaseItems()
     if (m_scene->focusItem())
         m_scene->setFocusItem(nullptr);
     m_undoStack->clear();
+    // Deleted annotations are only hidden; without their history they cannot come back.
+    QList<QGraphicsItem*> deleted;
+    for (QGraphicsItem* item : m_scene->items()) {
+        if (!item->parentItem() && !item->isVisible())
+            deleted << item;
+    }
+    qDeleteAll(deleted);
 }

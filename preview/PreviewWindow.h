@@ -2,7 +2,9 @@
 
 #include "DrawingProperty.h"
 #include "PictureDensity.h"
+#include "PreviewToolBar.h"
 
+#include <QImage>
 #include <QList>
 #include <QMainWindow>
 #include <QMap>
@@ -10,23 +12,17 @@
 #include <QString>
 
 class DiagramItem;
-class DiagramScene;
 class MeasureAbstract;
 class Photo;
 class QAction;
-class QActionGroup;
-class QButtonGroup;
 class QFont;
 class QGraphicsItem;
 class QGraphicsTextItem;
 class QGraphicsView;
-class QIcon;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QSlider;
 class QToolBar;
-class QToolButton;
 class QUndoStack;
 
 // A photo of the library in its own top-level window, with the annotation and measurement
@@ -41,17 +37,6 @@ public:
     // the window, or be let go with detachLibrary() first.
     PreviewWindow(QWidget* parent, const QList<Photo*>& list, int index,
                   QMap<QString, PreviewWindow*>& previews);
-    // The entries of the ruler menu, carried as their actions' data.
-    enum MagnificationCommand {
-        SetPictureMagnification = 0,
-        SetCaptureMagnification = 1,
-        ResetPictureMagnification = 2,
-        ResetCaptureMagnification = 3,
-        Calibration = 5
-    };
-    // The buttons of the edit tool group, by their ids.
-    enum EditTool { DrawingTool = 0, MeasurementTool = 1, NoteTool = 2, RulerTool = 3 };
-
     // A lone picture: no list to move through, no map to keep.
     PreviewWindow(QWidget* parent, const QString& path);
     ~PreviewWindow() override;
@@ -67,19 +52,10 @@ public:
     QString picturePath() const { return m_picturePath; }
     int index() const { return m_index; }
     DiagramScene* scene() const { return m_scene; }
-    QGraphicsView* view() const { return m_view; }
     QUndoStack* undoStack() const { return m_undoStack; }
     DrawingProperty& lineStyle() { return m_lineStyle; }
     DrawingProperty& measureStyle() { return m_measureStyle; }
     DrawingProperty& noteStyle() { return m_noteStyle; }
-    QToolButton* drawingButton() const { return m_drawingButton; }
-    QToolButton* noteButton() const { return m_noteButton; }
-    QToolButton* measureButton() const { return m_measureButton; }
-    QToolButton* rulerButton() const { return m_rulerButton; }
-    QSlider* zoomSlider() const { return m_zoomSlider; }
-    QLabel* zoomLabel() const { return m_zoomLabel; }
-    QLineEdit* magnificationField() const { return m_magField; }
-    QMenu* unitMenu() const { return m_unitMenu; }
 
 public slots:
     void deleteItem();
@@ -113,11 +89,12 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     using ActionSlot = void (PreviewWindow::*)();
-    using ChoiceSlot = void (PreviewWindow::*)(QAction*);
-    struct ToolEntry; // one entry of a tool menu
+    struct Command; // one entry of the command table
 
     void CommonInit(QWidget* parent, const QString& path);
     void readStyles();
@@ -125,21 +102,26 @@ private:
     void createToolbars();
     void createActions();
     void createMenus();
-    QMenu* createToolMenu(const ToolEntry* entries, int count, QActionGroup* group,
-                          ChoiceSlot slot);
-    QMenu* createDrawingToolMenu(ChoiceSlot slot);
-    QMenu* createMeasureToolMenu(ChoiceSlot slot);
-    QMenu* createLineMenu(DrawingProperty* style);
-    QMenu* createTextMenu(DrawingProperty* style);
-    QMenu* createUnitMenu(ChoiceSlot slot);
-    QMenu* createRulerMenue(ActionSlot slot);
-    QAction* insertActiontoMenu(int data, const QString& text, QActionGroup* group, QMenu* menu,
-                                bool checkable, ActionSlot slot);
-    static QIcon createColorIcon(const QColor& color);
+    void createStatusBar();
     void retranslateUi();
+    void adjustMagnification(PreviewToolBar::MagnificationCommand command);
+    // Sets the scene's mode; the tool bar then shows the mode in force.
+    void applyMode(DiagramScene::Mode mode);
+    void applyUnit(int unit);
+    // Zoom: the slider holds the percentage.
+    void zoomIn();
+    void zoomOut();
+    void zoomBy(double factor);
+    void fitToWindow();
+    // Zooms to `percent` keeping the picture point under `viewportPos` where it is.
+    void zoomAround(int percent, const QPoint& viewportPos);
+    void showCursorInfo(const QPoint& viewportPos);
+    // Hides the selected annotations, or the topmost one, as one undoable step.
+    void deleteSelection();
+    void updateNavigation();
+    void updateTitle();
+    void closeWindow();
 
-    // Copies the chosen tool into `button`'s default action and marks the chosen entry bold.
-    void toolChosen(QToolButton* button, QAction* action);
     MeasureAbstract* scaleRecord() const;
     // Loads `path` into the scale record; the pixmap to show comes back.
     QPixmap loadPicture(const QString& path);
@@ -166,7 +148,6 @@ private:
     void reportExport(const QString& name, bool saved, const QString& reason);
     bool saveRenderingAs(const QString& caption, const QString& filter);
     bool saveRenderingAsImage();
-    DrawingProperty* styleOf(QObject* sender);
 
     QUndoStack* m_undoStack = nullptr; // child of the window
     DrawingProperty m_lineStyle;
@@ -180,19 +161,15 @@ private:
     QMap<QString, PreviewWindow*>* m_previews = nullptr; // the library view's
 
     QToolBar* m_toolsToolBar = nullptr;
-    QToolBar* m_editToolBar = nullptr;
-    QToolButton* m_drawingButton = nullptr;
-    QToolButton* m_noteButton = nullptr;
-    QToolButton* m_measureButton = nullptr;
-    QToolButton* m_rulerButton = nullptr;
-    QButtonGroup* m_editToolGroup = nullptr;
-    QActionGroup* m_drawToolGroup = nullptr;
-    QActionGroup* m_measureToolGroup = nullptr;
-    QMenu* m_unitMenu = nullptr;
+    PreviewToolBar* m_toolBar = nullptr;
+    QAction* m_previousAction = nullptr;
+    QAction* m_nextAction = nullptr;
     QSlider* m_zoomSlider = nullptr;
     QLabel* m_zoomLabel = nullptr;
-    QLabel* m_magLabel = nullptr;
-    QLineEdit* m_magField = nullptr;
+    QLabel* m_cursorLabel = nullptr;
+    QLineEdit* m_magField = nullptr; // the tool bar's
+    QImage m_image;                  // the picture, for the colour under the cursor
+    bool m_fitted = false;           // fitted to the window once, when first shown
 
     PictureDensity::Format m_pictureFormat = PictureDensity::Format::Unknown;
     // Set while the window itself writes into the magnification field.

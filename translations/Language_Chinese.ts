@@ -605,6 +605,133 @@ Please check the media service plugins are installed.</source>
     </message>
 </context>
 <context>
+    <name>PreviewToolBar</name>
+    <message>
+        <source>Line</source>
+        <translation>直线</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>箭头</translation>
+    </message>
+    <message>
+        <source>Freehand</source>
+        <translation>手绘</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>绘图</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>注释</translation>
+    </message>
+    <message>
+        <source>Any Angle Line</source>
+        <translation>任意角度直线</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>连续线</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>半径圆</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>直径圆</translation>
+    </message>
+    <message>
+        <source>Three Points Angle</source>
+        <translation>三点角度</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>测量</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>放大倍率： </translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>线条属性</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>线条颜色</translation>
+    </message>
+    <message>
+        <source>Text Properties</source>
+        <translation>文字属性</translation>
+    </message>
+    <message>
+        <source>Choose Font</source>
+        <translation>选择字体</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>文字颜色</translation>
+    </message>
+    <message>
+        <source>Set Units</source>
+        <translation>设置单位</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>inch</translation>
+    </message>
+    <message>
+        <source>Set Magnification</source>
+        <translation>设置放大倍率</translation>
+    </message>
+    <message>
+        <source>Set Picture Magnification</source>
+        <translation>设置图片放大倍率</translation>
+    </message>
+    <message>
+        <source>Set Capture Magnification</source>
+        <translation>设置拍摄放大倍率</translation>
+    </message>
+    <message>
+        <source>Reset Magnification</source>
+        <translation>重置放大倍率</translation>
+    </message>
+    <message>
+        <source>Reset Picture Magnification</source>
+        <translation>重置图片放大倍率</translation>
+    </message>
+    <message>
+        <source>Reset Capture Magnification</source>
+        <translation>重置拍摄放大倍率</translation>
+    </message>
+</context>
+<context>
     <name>PreviewWindow</name>
     <message>
         <source>None</source>
@@ -667,128 +794,8 @@ Please check the media service plugins are installed.</source>
         <translation>重做</translation>
     </message>
     <message>
-        <source>Drawing</source>
-        <translation>绘图</translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <translation>注释</translation>
-    </message>
-    <message>
-        <source>Measurement</source>
-        <translation>测量</translation>
-    </message>
-    <message>
-        <source>Magnification: </source>
-        <translation>放大倍率： </translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>编辑</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>直线</translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation>箭头</translation>
-    </message>
-    <message>
-        <source>Freehand</source>
-        <translation>手绘</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>矩形</translation>
-    </message>
-    <message>
-        <source>Any Angle Line</source>
-        <translation>任意角度直线</translation>
-    </message>
-    <message>
-        <source>Continuous Line</source>
-        <translation>连续线</translation>
-    </message>
-    <message>
-        <source>Radius Circle</source>
-        <translation>半径圆</translation>
-    </message>
-    <message>
-        <source>Diameter Circle</source>
-        <translation>直径圆</translation>
-    </message>
-    <message>
-        <source>Three Points Angle</source>
-        <translation>三点角度</translation>
-    </message>
-    <message>
-        <source>Line Properties</source>
-        <translation>线条属性</translation>
-    </message>
-    <message>
-        <source>Line Color</source>
-        <translation>线条颜色</translation>
-    </message>
-    <message>
-        <source>Text Properties</source>
-        <translation>文字属性</translation>
-    </message>
-    <message>
-        <source>Choose Font</source>
-        <translation>选择字体</translation>
-    </message>
-    <message>
-        <source>Text Color</source>
-        <translation>文字颜色</translation>
-    </message>
-    <message>
-        <source>Set Units</source>
-        <translation>设置单位</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>pixel</source>
-        <translation>pixel</translation>
-    </message>
-    <message>
-        <source>inch</source>
-        <translation>inch</translation>
-    </message>
-    <message>
         <source>Calibration</source>
         <translation>校准</translation>
-    </message>
-    <message>
-        <source>Set Magnification</source>
-        <translation>设置放大倍率</translation>
-    </message>
-    <message>
-        <source>Set Picture Magnification</source>
-        <translation>设置图片放大倍率</translation>
-    </message>
-    <message>
-        <source>Set Capture Magnification</source>
-        <translation>设置拍摄放大倍率</translation>
-    </message>
-    <message>
-        <source>Reset Magnification</source>
-        <translation>重置放大倍率</translation>
-    </message>
-    <message>
-        <source>Reset Picture Magnification</source>
-        <translation>重置图片放大倍率</translation>
-    </message>
-    <message>
-        <source>Reset Capture Magnification</source>
-        <translation>重置拍摄放大倍率</translation>
     </message>
     <message>
         <source>Magnification</source>
@@ -833,6 +840,30 @@ Please check the media service plugins are installed.</source>
     <message>
         <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>
         <translation>校准需要长度单位：以像素表示的长度无法反映物体的实际大小。请先在单位菜单中选择 mm、cm 或 inch。</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation>适合窗口</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>%1, %2 px (%3, %4)  RGB %5, %6, %7</source>
+        <translation>%1, %2 像素 (%3, %4)  RGB %5, %6, %7</translation>
     </message>
 </context>
 <context>

@@ -605,6 +605,133 @@ Controleer of de plug-ins voor de mediaservice zijn geïnstalleerd.</translation
     </message>
 </context>
 <context>
+    <name>PreviewToolBar</name>
+    <message>
+        <source>Line</source>
+        <translation>Lijn</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Pijl</translation>
+    </message>
+    <message>
+        <source>Freehand</source>
+        <translation>Uit de vrije hand</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechthoek</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Tekenen</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notitie</translation>
+    </message>
+    <message>
+        <source>Any Angle Line</source>
+        <translation>Lijn onder willekeurige hoek</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>Polylijn</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Cirkel (straal)</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Cirkel (diameter)</translation>
+    </message>
+    <message>
+        <source>Three Points Angle</source>
+        <translation>Hoek door drie punten</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Meting</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibratie</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Vergroting: </translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>Lijneigenschappen</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>Lijnkleur</translation>
+    </message>
+    <message>
+        <source>Text Properties</source>
+        <translation>Teksteigenschappen</translation>
+    </message>
+    <message>
+        <source>Choose Font</source>
+        <translation>Lettertype kiezen</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Tekstkleur</translation>
+    </message>
+    <message>
+        <source>Set Units</source>
+        <translation>Eenheden instellen</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>inch</translation>
+    </message>
+    <message>
+        <source>Set Magnification</source>
+        <translation>Vergroting instellen</translation>
+    </message>
+    <message>
+        <source>Set Picture Magnification</source>
+        <translation>Afbeeldingsvergroting instellen</translation>
+    </message>
+    <message>
+        <source>Set Capture Magnification</source>
+        <translation>Opnamevergroting instellen</translation>
+    </message>
+    <message>
+        <source>Reset Magnification</source>
+        <translation>Vergroting herstellen</translation>
+    </message>
+    <message>
+        <source>Reset Picture Magnification</source>
+        <translation>Afbeeldingsvergroting herstellen</translation>
+    </message>
+    <message>
+        <source>Reset Capture Magnification</source>
+        <translation>Opnamevergroting herstellen</translation>
+    </message>
+</context>
+<context>
     <name>PreviewWindow</name>
     <message>
         <source>None</source>
@@ -667,128 +794,8 @@ Controleer of de plug-ins voor de mediaservice zijn geïnstalleerd.</translation
         <translation>Opnieuw</translation>
     </message>
     <message>
-        <source>Drawing</source>
-        <translation>Tekenen</translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <translation>Notitie</translation>
-    </message>
-    <message>
-        <source>Measurement</source>
-        <translation>Meting</translation>
-    </message>
-    <message>
-        <source>Magnification: </source>
-        <translation>Vergroting: </translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Bewerken</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>Lijn</translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation>Pijl</translation>
-    </message>
-    <message>
-        <source>Freehand</source>
-        <translation>Uit de vrije hand</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Rechthoek</translation>
-    </message>
-    <message>
-        <source>Any Angle Line</source>
-        <translation>Lijn onder willekeurige hoek</translation>
-    </message>
-    <message>
-        <source>Continuous Line</source>
-        <translation>Polylijn</translation>
-    </message>
-    <message>
-        <source>Radius Circle</source>
-        <translation>Cirkel (straal)</translation>
-    </message>
-    <message>
-        <source>Diameter Circle</source>
-        <translation>Cirkel (diameter)</translation>
-    </message>
-    <message>
-        <source>Three Points Angle</source>
-        <translation>Hoek door drie punten</translation>
-    </message>
-    <message>
-        <source>Line Properties</source>
-        <translation>Lijneigenschappen</translation>
-    </message>
-    <message>
-        <source>Line Color</source>
-        <translation>Lijnkleur</translation>
-    </message>
-    <message>
-        <source>Text Properties</source>
-        <translation>Teksteigenschappen</translation>
-    </message>
-    <message>
-        <source>Choose Font</source>
-        <translation>Lettertype kiezen</translation>
-    </message>
-    <message>
-        <source>Text Color</source>
-        <translation>Tekstkleur</translation>
-    </message>
-    <message>
-        <source>Set Units</source>
-        <translation>Eenheden instellen</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>pixel</source>
-        <translation>pixel</translation>
-    </message>
-    <message>
-        <source>inch</source>
-        <translation>inch</translation>
-    </message>
-    <message>
         <source>Calibration</source>
         <translation>Kalibratie</translation>
-    </message>
-    <message>
-        <source>Set Magnification</source>
-        <translation>Vergroting instellen</translation>
-    </message>
-    <message>
-        <source>Set Picture Magnification</source>
-        <translation>Afbeeldingsvergroting instellen</translation>
-    </message>
-    <message>
-        <source>Set Capture Magnification</source>
-        <translation>Opnamevergroting instellen</translation>
-    </message>
-    <message>
-        <source>Reset Magnification</source>
-        <translation>Vergroting herstellen</translation>
-    </message>
-    <message>
-        <source>Reset Picture Magnification</source>
-        <translation>Afbeeldingsvergroting herstellen</translation>
-    </message>
-    <message>
-        <source>Reset Capture Magnification</source>
-        <translation>Opnamevergroting herstellen</translation>
     </message>
     <message>
         <source>Magnification</source>
@@ -833,6 +840,30 @@ Controleer of de plug-ins voor de mediaservice zijn geïnstalleerd.</translation
     <message>
         <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>
         <translation>Kalibratie vereist een lengte-eenheid: een lengte in pixels zegt niets over de grootte van het object. Kies eerst mm, cm of inch in het eenhedenmenu.</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Inzoomen</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Uitzoomen</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation>Passend in venster</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>%1, %2 px (%3, %4)  RGB %5, %6, %7</source>
+        <translation>%1, %2 px (%3, %4)  RGB %5, %6, %7</translation>
     </message>
 </context>
 <context>

@@ -605,6 +605,133 @@ Please check the media service plugins are installed.</translation>
     </message>
 </context>
 <context>
+    <name>PreviewToolBar</name>
+    <message>
+        <source>Line</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Arrow</translation>
+    </message>
+    <message>
+        <source>Freehand</source>
+        <translation>Freehand</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Drawing</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Any Angle Line</source>
+        <translation>Any Angle Line</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>Continuous Line</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Radius Circle</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Diameter Circle</translation>
+    </message>
+    <message>
+        <source>Three Points Angle</source>
+        <translation>Three Points Angle</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Measurement</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Magnification: </translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>Line Properties</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>Line Color</translation>
+    </message>
+    <message>
+        <source>Text Properties</source>
+        <translation>Text Properties</translation>
+    </message>
+    <message>
+        <source>Choose Font</source>
+        <translation>Choose Font</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Text Color</translation>
+    </message>
+    <message>
+        <source>Set Units</source>
+        <translation>Set Units</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>inch</translation>
+    </message>
+    <message>
+        <source>Set Magnification</source>
+        <translation>Set Magnification</translation>
+    </message>
+    <message>
+        <source>Set Picture Magnification</source>
+        <translation>Set Picture Magnification</translation>
+    </message>
+    <message>
+        <source>Set Capture Magnification</source>
+        <translation>Set Capture Magnification</translation>
+    </message>
+    <message>
+        <source>Reset Magnification</source>
+        <translation>Reset Magnification</translation>
+    </message>
+    <message>
+        <source>Reset Picture Magnification</source>
+        <translation>Reset Picture Magnification</translation>
+    </message>
+    <message>
+        <source>Reset Capture Magnification</source>
+        <translation>Reset Capture Magnification</translation>
+    </message>
+</context>
+<context>
     <name>PreviewWindow</name>
     <message>
         <source>None</source>
@@ -667,128 +794,8 @@ Please check the media service plugins are installed.</translation>
         <translation>Redo</translation>
     </message>
     <message>
-        <source>Drawing</source>
-        <translation>Drawing</translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <source>Measurement</source>
-        <translation>Measurement</translation>
-    </message>
-    <message>
-        <source>Magnification: </source>
-        <translation>Magnification: </translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>Line</translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation>Arrow</translation>
-    </message>
-    <message>
-        <source>Freehand</source>
-        <translation>Freehand</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Rectangle</translation>
-    </message>
-    <message>
-        <source>Any Angle Line</source>
-        <translation>Any Angle Line</translation>
-    </message>
-    <message>
-        <source>Continuous Line</source>
-        <translation>Continuous Line</translation>
-    </message>
-    <message>
-        <source>Radius Circle</source>
-        <translation>Radius Circle</translation>
-    </message>
-    <message>
-        <source>Diameter Circle</source>
-        <translation>Diameter Circle</translation>
-    </message>
-    <message>
-        <source>Three Points Angle</source>
-        <translation>Three Points Angle</translation>
-    </message>
-    <message>
-        <source>Line Properties</source>
-        <translation>Line Properties</translation>
-    </message>
-    <message>
-        <source>Line Color</source>
-        <translation>Line Color</translation>
-    </message>
-    <message>
-        <source>Text Properties</source>
-        <translation>Text Properties</translation>
-    </message>
-    <message>
-        <source>Choose Font</source>
-        <translation>Choose Font</translation>
-    </message>
-    <message>
-        <source>Text Color</source>
-        <translation>Text Color</translation>
-    </message>
-    <message>
-        <source>Set Units</source>
-        <translation>Set Units</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>pixel</source>
-        <translation>pixel</translation>
-    </message>
-    <message>
-        <source>inch</source>
-        <translation>inch</translation>
-    </message>
-    <message>
         <source>Calibration</source>
         <translation>Calibration</translation>
-    </message>
-    <message>
-        <source>Set Magnification</source>
-        <translation>Set Magnification</translation>
-    </message>
-    <message>
-        <source>Set Picture Magnification</source>
-        <translation>Set Picture Magnification</translation>
-    </message>
-    <message>
-        <source>Set Capture Magnification</source>
-        <translation>Set Capture Magnification</translation>
-    </message>
-    <message>
-        <source>Reset Magnification</source>
-        <translation>Reset Magnification</translation>
-    </message>
-    <message>
-        <source>Reset Picture Magnification</source>
-        <translation>Reset Picture Magnification</translation>
-    </message>
-    <message>
-        <source>Reset Capture Magnification</source>
-        <translation>Reset Capture Magnification</translation>
     </message>
     <message>
         <source>Magnification</source>
@@ -833,6 +840,30 @@ Please check the media service plugins are installed.</translation>
     <message>
         <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>
         <translation>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation>Fit to Window</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1, %2 px (%3, %4)  RGB %5, %6, %7</source>
+        <translation>%1, %2 px (%3, %4)  RGB %5, %6, %7</translation>
     </message>
 </context>
 <context>

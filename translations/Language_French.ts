@@ -605,6 +605,133 @@ Vérifiez que les modules du service multimédia sont installés.</translation>
     </message>
 </context>
 <context>
+    <name>PreviewToolBar</name>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Flèche</translation>
+    </message>
+    <message>
+        <source>Freehand</source>
+        <translation>Main levée</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Dessin</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Any Angle Line</source>
+        <translation>Ligne à angle libre</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>Ligne brisée</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Cercle (rayon)</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Cercle (diamètre)</translation>
+    </message>
+    <message>
+        <source>Three Points Angle</source>
+        <translation>Angle par trois points</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Mesure</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Étalonnage</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Grossissement : </translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>Propriétés de la ligne</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>Couleur de la ligne</translation>
+    </message>
+    <message>
+        <source>Text Properties</source>
+        <translation>Propriétés du texte</translation>
+    </message>
+    <message>
+        <source>Choose Font</source>
+        <translation>Choisir la police</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>Set Units</source>
+        <translation>Définir l&apos;unité</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>inch</translation>
+    </message>
+    <message>
+        <source>Set Magnification</source>
+        <translation>Définir le grossissement</translation>
+    </message>
+    <message>
+        <source>Set Picture Magnification</source>
+        <translation>Définir le grossissement de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Set Capture Magnification</source>
+        <translation>Définir le grossissement de capture</translation>
+    </message>
+    <message>
+        <source>Reset Magnification</source>
+        <translation>Réinitialiser le grossissement</translation>
+    </message>
+    <message>
+        <source>Reset Picture Magnification</source>
+        <translation>Réinitialiser le grossissement de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Reset Capture Magnification</source>
+        <translation>Réinitialiser le grossissement de capture</translation>
+    </message>
+</context>
+<context>
     <name>PreviewWindow</name>
     <message>
         <source>None</source>
@@ -667,128 +794,8 @@ Vérifiez que les modules du service multimédia sont installés.</translation>
         <translation>Rétablir</translation>
     </message>
     <message>
-        <source>Drawing</source>
-        <translation>Dessin</translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <source>Measurement</source>
-        <translation>Mesure</translation>
-    </message>
-    <message>
-        <source>Magnification: </source>
-        <translation>Grossissement : </translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Édition</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>Ligne</translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation>Flèche</translation>
-    </message>
-    <message>
-        <source>Freehand</source>
-        <translation>Main levée</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Rectangle</translation>
-    </message>
-    <message>
-        <source>Any Angle Line</source>
-        <translation>Ligne à angle libre</translation>
-    </message>
-    <message>
-        <source>Continuous Line</source>
-        <translation>Ligne brisée</translation>
-    </message>
-    <message>
-        <source>Radius Circle</source>
-        <translation>Cercle (rayon)</translation>
-    </message>
-    <message>
-        <source>Diameter Circle</source>
-        <translation>Cercle (diamètre)</translation>
-    </message>
-    <message>
-        <source>Three Points Angle</source>
-        <translation>Angle par trois points</translation>
-    </message>
-    <message>
-        <source>Line Properties</source>
-        <translation>Propriétés de la ligne</translation>
-    </message>
-    <message>
-        <source>Line Color</source>
-        <translation>Couleur de la ligne</translation>
-    </message>
-    <message>
-        <source>Text Properties</source>
-        <translation>Propriétés du texte</translation>
-    </message>
-    <message>
-        <source>Choose Font</source>
-        <translation>Choisir la police</translation>
-    </message>
-    <message>
-        <source>Text Color</source>
-        <translation>Couleur du texte</translation>
-    </message>
-    <message>
-        <source>Set Units</source>
-        <translation>Définir l&apos;unité</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>pixel</source>
-        <translation>pixel</translation>
-    </message>
-    <message>
-        <source>inch</source>
-        <translation>inch</translation>
-    </message>
-    <message>
         <source>Calibration</source>
         <translation>Étalonnage</translation>
-    </message>
-    <message>
-        <source>Set Magnification</source>
-        <translation>Définir le grossissement</translation>
-    </message>
-    <message>
-        <source>Set Picture Magnification</source>
-        <translation>Définir le grossissement de l&apos;image</translation>
-    </message>
-    <message>
-        <source>Set Capture Magnification</source>
-        <translation>Définir le grossissement de capture</translation>
-    </message>
-    <message>
-        <source>Reset Magnification</source>
-        <translation>Réinitialiser le grossissement</translation>
-    </message>
-    <message>
-        <source>Reset Picture Magnification</source>
-        <translation>Réinitialiser le grossissement de l&apos;image</translation>
-    </message>
-    <message>
-        <source>Reset Capture Magnification</source>
-        <translation>Réinitialiser le grossissement de capture</translation>
     </message>
     <message>
         <source>Magnification</source>
@@ -833,6 +840,30 @@ Vérifiez que les modules du service multimédia sont installés.</translation>
     <message>
         <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>
         <translation>L&apos;étalonnage nécessite une unité de longueur : une longueur en pixels ne dit rien de la taille de l&apos;objet. Choisissez d&apos;abord mm, cm ou inch dans le menu des unités.</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation>Ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>%1, %2 px (%3, %4)  RGB %5, %6, %7</source>
+        <translation>%1, %2 px (%3, %4)  RGB %5, %6, %7</translation>
     </message>
 </context>
 <context>

@@ -605,6 +605,133 @@ Bitte prüfen Sie, ob die Plugins für Mediendienste installiert sind.</translat
     </message>
 </context>
 <context>
+    <name>PreviewToolBar</name>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Pfeil</translation>
+    </message>
+    <message>
+        <source>Freehand</source>
+        <translation>Freihand</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Zeichnen</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Any Angle Line</source>
+        <translation>Linie (beliebiger Winkel)</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>Linienzug</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Kreis (Radius)</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Kreis (Durchmesser)</translation>
+    </message>
+    <message>
+        <source>Three Points Angle</source>
+        <translation>Winkel (drei Punkte)</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Messung</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Vergrößerung: </translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>Linieneigenschaften</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>Linienfarbe</translation>
+    </message>
+    <message>
+        <source>Text Properties</source>
+        <translation>Texteigenschaften</translation>
+    </message>
+    <message>
+        <source>Choose Font</source>
+        <translation>Schriftart wählen</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>Set Units</source>
+        <translation>Einheit festlegen</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>inch</translation>
+    </message>
+    <message>
+        <source>Set Magnification</source>
+        <translation>Vergrößerung festlegen</translation>
+    </message>
+    <message>
+        <source>Set Picture Magnification</source>
+        <translation>Bildvergrößerung festlegen</translation>
+    </message>
+    <message>
+        <source>Set Capture Magnification</source>
+        <translation>Aufnahmevergrößerung festlegen</translation>
+    </message>
+    <message>
+        <source>Reset Magnification</source>
+        <translation>Vergrößerung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset Picture Magnification</source>
+        <translation>Bildvergrößerung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset Capture Magnification</source>
+        <translation>Aufnahmevergrößerung zurücksetzen</translation>
+    </message>
+</context>
+<context>
     <name>PreviewWindow</name>
     <message>
         <source>None</source>
@@ -667,128 +794,8 @@ Bitte prüfen Sie, ob die Plugins für Mediendienste installiert sind.</translat
         <translation>Wiederholen</translation>
     </message>
     <message>
-        <source>Drawing</source>
-        <translation>Zeichnen</translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <translation>Notiz</translation>
-    </message>
-    <message>
-        <source>Measurement</source>
-        <translation>Messung</translation>
-    </message>
-    <message>
-        <source>Magnification: </source>
-        <translation>Vergrößerung: </translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Bearbeiten</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>Linie</translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation>Pfeil</translation>
-    </message>
-    <message>
-        <source>Freehand</source>
-        <translation>Freihand</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Rechteck</translation>
-    </message>
-    <message>
-        <source>Any Angle Line</source>
-        <translation>Linie (beliebiger Winkel)</translation>
-    </message>
-    <message>
-        <source>Continuous Line</source>
-        <translation>Linienzug</translation>
-    </message>
-    <message>
-        <source>Radius Circle</source>
-        <translation>Kreis (Radius)</translation>
-    </message>
-    <message>
-        <source>Diameter Circle</source>
-        <translation>Kreis (Durchmesser)</translation>
-    </message>
-    <message>
-        <source>Three Points Angle</source>
-        <translation>Winkel (drei Punkte)</translation>
-    </message>
-    <message>
-        <source>Line Properties</source>
-        <translation>Linieneigenschaften</translation>
-    </message>
-    <message>
-        <source>Line Color</source>
-        <translation>Linienfarbe</translation>
-    </message>
-    <message>
-        <source>Text Properties</source>
-        <translation>Texteigenschaften</translation>
-    </message>
-    <message>
-        <source>Choose Font</source>
-        <translation>Schriftart wählen</translation>
-    </message>
-    <message>
-        <source>Text Color</source>
-        <translation>Textfarbe</translation>
-    </message>
-    <message>
-        <source>Set Units</source>
-        <translation>Einheit festlegen</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>pixel</source>
-        <translation>pixel</translation>
-    </message>
-    <message>
-        <source>inch</source>
-        <translation>inch</translation>
-    </message>
-    <message>
         <source>Calibration</source>
         <translation>Kalibrierung</translation>
-    </message>
-    <message>
-        <source>Set Magnification</source>
-        <translation>Vergrößerung festlegen</translation>
-    </message>
-    <message>
-        <source>Set Picture Magnification</source>
-        <translation>Bildvergrößerung festlegen</translation>
-    </message>
-    <message>
-        <source>Set Capture Magnification</source>
-        <translation>Aufnahmevergrößerung festlegen</translation>
-    </message>
-    <message>
-        <source>Reset Magnification</source>
-        <translation>Vergrößerung zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Reset Picture Magnification</source>
-        <translation>Bildvergrößerung zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Reset Capture Magnification</source>
-        <translation>Aufnahmevergrößerung zurücksetzen</translation>
     </message>
     <message>
         <source>Magnification</source>
@@ -833,6 +840,30 @@ Bitte prüfen Sie, ob die Plugins für Mediendienste installiert sind.</translat
     <message>
         <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>
         <translation>Die Kalibrierung benötigt eine Längeneinheit: Eine Länge in Pixeln sagt nichts über die Größe des Objekts aus. Wählen Sie zuerst im Einheiten-Menü mm, cm oder inch.</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation>An Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1, %2 px (%3, %4)  RGB %5, %6, %7</source>
+        <translation>%1, %2 px (%3, %4)  RGB %5, %6, %7</translation>
     </message>
 </context>
 <context>

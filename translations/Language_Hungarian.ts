@@ -605,6 +605,133 @@ Ellenőrizze, hogy a médiaszolgáltatás bővítményei telepítve vannak-e.</t
     </message>
 </context>
 <context>
+    <name>PreviewToolBar</name>
+    <message>
+        <source>Line</source>
+        <translation>Vonal</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Nyíl</translation>
+    </message>
+    <message>
+        <source>Freehand</source>
+        <translation>Szabadkézi</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Téglalap</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Rajzolás</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Jegyzet</translation>
+    </message>
+    <message>
+        <source>Any Angle Line</source>
+        <translation>Tetszőleges szögű vonal</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>Törött vonal</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Kör (sugár)</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Kör (átmérő)</translation>
+    </message>
+    <message>
+        <source>Three Points Angle</source>
+        <translation>Hárompontos szög</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Mérés</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrálás</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Szerkesztés</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Nagyítás: </translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>Vonal tulajdonságai</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>Vonal színe</translation>
+    </message>
+    <message>
+        <source>Text Properties</source>
+        <translation>Szöveg tulajdonságai</translation>
+    </message>
+    <message>
+        <source>Choose Font</source>
+        <translation>Betűtípus kiválasztása</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Szöveg színe</translation>
+    </message>
+    <message>
+        <source>Set Units</source>
+        <translation>Mértékegység beállítása</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>inch</translation>
+    </message>
+    <message>
+        <source>Set Magnification</source>
+        <translation>Nagyítás beállítása</translation>
+    </message>
+    <message>
+        <source>Set Picture Magnification</source>
+        <translation>Kép nagyításának beállítása</translation>
+    </message>
+    <message>
+        <source>Set Capture Magnification</source>
+        <translation>Rögzítési nagyítás beállítása</translation>
+    </message>
+    <message>
+        <source>Reset Magnification</source>
+        <translation>Nagyítás visszaállítása</translation>
+    </message>
+    <message>
+        <source>Reset Picture Magnification</source>
+        <translation>Kép nagyításának visszaállítása</translation>
+    </message>
+    <message>
+        <source>Reset Capture Magnification</source>
+        <translation>Rögzítési nagyítás visszaállítása</translation>
+    </message>
+</context>
+<context>
     <name>PreviewWindow</name>
     <message>
         <source>None</source>
@@ -667,128 +794,8 @@ Ellenőrizze, hogy a médiaszolgáltatás bővítményei telepítve vannak-e.</t
         <translation>Újra</translation>
     </message>
     <message>
-        <source>Drawing</source>
-        <translation>Rajzolás</translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <translation>Jegyzet</translation>
-    </message>
-    <message>
-        <source>Measurement</source>
-        <translation>Mérés</translation>
-    </message>
-    <message>
-        <source>Magnification: </source>
-        <translation>Nagyítás: </translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Szerkesztés</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>Vonal</translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation>Nyíl</translation>
-    </message>
-    <message>
-        <source>Freehand</source>
-        <translation>Szabadkézi</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Téglalap</translation>
-    </message>
-    <message>
-        <source>Any Angle Line</source>
-        <translation>Tetszőleges szögű vonal</translation>
-    </message>
-    <message>
-        <source>Continuous Line</source>
-        <translation>Törött vonal</translation>
-    </message>
-    <message>
-        <source>Radius Circle</source>
-        <translation>Kör (sugár)</translation>
-    </message>
-    <message>
-        <source>Diameter Circle</source>
-        <translation>Kör (átmérő)</translation>
-    </message>
-    <message>
-        <source>Three Points Angle</source>
-        <translation>Hárompontos szög</translation>
-    </message>
-    <message>
-        <source>Line Properties</source>
-        <translation>Vonal tulajdonságai</translation>
-    </message>
-    <message>
-        <source>Line Color</source>
-        <translation>Vonal színe</translation>
-    </message>
-    <message>
-        <source>Text Properties</source>
-        <translation>Szöveg tulajdonságai</translation>
-    </message>
-    <message>
-        <source>Choose Font</source>
-        <translation>Betűtípus kiválasztása</translation>
-    </message>
-    <message>
-        <source>Text Color</source>
-        <translation>Szöveg színe</translation>
-    </message>
-    <message>
-        <source>Set Units</source>
-        <translation>Mértékegység beállítása</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>pixel</source>
-        <translation>pixel</translation>
-    </message>
-    <message>
-        <source>inch</source>
-        <translation>inch</translation>
-    </message>
-    <message>
         <source>Calibration</source>
         <translation>Kalibrálás</translation>
-    </message>
-    <message>
-        <source>Set Magnification</source>
-        <translation>Nagyítás beállítása</translation>
-    </message>
-    <message>
-        <source>Set Picture Magnification</source>
-        <translation>Kép nagyításának beállítása</translation>
-    </message>
-    <message>
-        <source>Set Capture Magnification</source>
-        <translation>Rögzítési nagyítás beállítása</translation>
-    </message>
-    <message>
-        <source>Reset Magnification</source>
-        <translation>Nagyítás visszaállítása</translation>
-    </message>
-    <message>
-        <source>Reset Picture Magnification</source>
-        <translation>Kép nagyításának visszaállítása</translation>
-    </message>
-    <message>
-        <source>Reset Capture Magnification</source>
-        <translation>Rögzítési nagyítás visszaállítása</translation>
     </message>
     <message>
         <source>Magnification</source>
@@ -833,6 +840,30 @@ Ellenőrizze, hogy a médiaszolgáltatás bővítményei telepítve vannak-e.</t
     <message>
         <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>
         <translation>A kalibráláshoz hosszmértékegység szükséges: a pixelben megadott hossz semmit sem mond a tárgy méretéről. Előbb válassza ki a mértékegység menüben a mm, cm vagy inch egységet.</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Nagyítás</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Kicsinyítés</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation>Ablakhoz igazítás</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Törlés</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>%1, %2 px (%3, %4)  RGB %5, %6, %7</source>
+        <translation>%1, %2 px (%3, %4)  RGB %5, %6, %7</translation>
     </message>
 </context>
 <context>

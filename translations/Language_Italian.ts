@@ -605,6 +605,133 @@ Verificare che i plugin del servizio multimediale siano installati.</translation
     </message>
 </context>
 <context>
+    <name>PreviewToolBar</name>
+    <message>
+        <source>Line</source>
+        <translation>Linea</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Freccia</translation>
+    </message>
+    <message>
+        <source>Freehand</source>
+        <translation>Mano libera</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rettangolo</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Disegno</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Any Angle Line</source>
+        <translation>Linea ad angolo libero</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>Polilinea</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Cerchio (raggio)</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Cerchio (diametro)</translation>
+    </message>
+    <message>
+        <source>Three Points Angle</source>
+        <translation>Angolo a tre punti</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Misura</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibrazione</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Ingrandimento: </translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>Proprietà linea</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>Colore linea</translation>
+    </message>
+    <message>
+        <source>Text Properties</source>
+        <translation>Proprietà testo</translation>
+    </message>
+    <message>
+        <source>Choose Font</source>
+        <translation>Scegli carattere</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Colore testo</translation>
+    </message>
+    <message>
+        <source>Set Units</source>
+        <translation>Imposta unità</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>inch</translation>
+    </message>
+    <message>
+        <source>Set Magnification</source>
+        <translation>Imposta ingrandimento</translation>
+    </message>
+    <message>
+        <source>Set Picture Magnification</source>
+        <translation>Imposta ingrandimento immagine</translation>
+    </message>
+    <message>
+        <source>Set Capture Magnification</source>
+        <translation>Imposta ingrandimento di acquisizione</translation>
+    </message>
+    <message>
+        <source>Reset Magnification</source>
+        <translation>Ripristina ingrandimento</translation>
+    </message>
+    <message>
+        <source>Reset Picture Magnification</source>
+        <translation>Ripristina ingrandimento immagine</translation>
+    </message>
+    <message>
+        <source>Reset Capture Magnification</source>
+        <translation>Ripristina ingrandimento di acquisizione</translation>
+    </message>
+</context>
+<context>
     <name>PreviewWindow</name>
     <message>
         <source>None</source>
@@ -667,128 +794,8 @@ Verificare che i plugin del servizio multimediale siano installati.</translation
         <translation>Ripeti</translation>
     </message>
     <message>
-        <source>Drawing</source>
-        <translation>Disegno</translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <translation>Nota</translation>
-    </message>
-    <message>
-        <source>Measurement</source>
-        <translation>Misura</translation>
-    </message>
-    <message>
-        <source>Magnification: </source>
-        <translation>Ingrandimento: </translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Modifica</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>Linea</translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation>Freccia</translation>
-    </message>
-    <message>
-        <source>Freehand</source>
-        <translation>Mano libera</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Rettangolo</translation>
-    </message>
-    <message>
-        <source>Any Angle Line</source>
-        <translation>Linea ad angolo libero</translation>
-    </message>
-    <message>
-        <source>Continuous Line</source>
-        <translation>Polilinea</translation>
-    </message>
-    <message>
-        <source>Radius Circle</source>
-        <translation>Cerchio (raggio)</translation>
-    </message>
-    <message>
-        <source>Diameter Circle</source>
-        <translation>Cerchio (diametro)</translation>
-    </message>
-    <message>
-        <source>Three Points Angle</source>
-        <translation>Angolo a tre punti</translation>
-    </message>
-    <message>
-        <source>Line Properties</source>
-        <translation>Proprietà linea</translation>
-    </message>
-    <message>
-        <source>Line Color</source>
-        <translation>Colore linea</translation>
-    </message>
-    <message>
-        <source>Text Properties</source>
-        <translation>Proprietà testo</translation>
-    </message>
-    <message>
-        <source>Choose Font</source>
-        <translation>Scegli carattere</translation>
-    </message>
-    <message>
-        <source>Text Color</source>
-        <translation>Colore testo</translation>
-    </message>
-    <message>
-        <source>Set Units</source>
-        <translation>Imposta unità</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>pixel</source>
-        <translation>pixel</translation>
-    </message>
-    <message>
-        <source>inch</source>
-        <translation>inch</translation>
-    </message>
-    <message>
         <source>Calibration</source>
         <translation>Calibrazione</translation>
-    </message>
-    <message>
-        <source>Set Magnification</source>
-        <translation>Imposta ingrandimento</translation>
-    </message>
-    <message>
-        <source>Set Picture Magnification</source>
-        <translation>Imposta ingrandimento immagine</translation>
-    </message>
-    <message>
-        <source>Set Capture Magnification</source>
-        <translation>Imposta ingrandimento di acquisizione</translation>
-    </message>
-    <message>
-        <source>Reset Magnification</source>
-        <translation>Ripristina ingrandimento</translation>
-    </message>
-    <message>
-        <source>Reset Picture Magnification</source>
-        <translation>Ripristina ingrandimento immagine</translation>
-    </message>
-    <message>
-        <source>Reset Capture Magnification</source>
-        <translation>Ripristina ingrandimento di acquisizione</translation>
     </message>
     <message>
         <source>Magnification</source>
@@ -833,6 +840,30 @@ Verificare che i plugin del servizio multimediale siano installati.</translation
     <message>
         <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>
         <translation>La calibrazione richiede un&apos;unità di lunghezza: una lunghezza in pixel non dice nulla sulle dimensioni dell&apos;oggetto. Scegliere prima mm, cm o inch nel menu delle unità.</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation>Adatta alla finestra</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>%1, %2 px (%3, %4)  RGB %5, %6, %7</source>
+        <translation>%1, %2 px (%3, %4)  RGB %5, %6, %7</translation>
     </message>
 </context>
 <context>

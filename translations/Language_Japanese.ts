@@ -605,6 +605,133 @@ Please check the media service plugins are installed.</source>
     </message>
 </context>
 <context>
+    <name>PreviewToolBar</name>
+    <message>
+        <source>Line</source>
+        <translation>直線</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>矢印</translation>
+    </message>
+    <message>
+        <source>Freehand</source>
+        <translation>フリーハンド</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>四角形</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>描画</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>Any Angle Line</source>
+        <translation>任意角度の線</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>連続線</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>円 (半径)</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>円 (直径)</translation>
+    </message>
+    <message>
+        <source>Three Points Angle</source>
+        <translation>3 点角度</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>測定</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>キャリブレーション</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>倍率: </translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>線のプロパティ</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>線の色</translation>
+    </message>
+    <message>
+        <source>Text Properties</source>
+        <translation>テキストのプロパティ</translation>
+    </message>
+    <message>
+        <source>Choose Font</source>
+        <translation>フォントの選択</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>文字の色</translation>
+    </message>
+    <message>
+        <source>Set Units</source>
+        <translation>単位の設定</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>inch</translation>
+    </message>
+    <message>
+        <source>Set Magnification</source>
+        <translation>倍率の設定</translation>
+    </message>
+    <message>
+        <source>Set Picture Magnification</source>
+        <translation>画像倍率の設定</translation>
+    </message>
+    <message>
+        <source>Set Capture Magnification</source>
+        <translation>撮影倍率の設定</translation>
+    </message>
+    <message>
+        <source>Reset Magnification</source>
+        <translation>倍率のリセット</translation>
+    </message>
+    <message>
+        <source>Reset Picture Magnification</source>
+        <translation>画像倍率のリセット</translation>
+    </message>
+    <message>
+        <source>Reset Capture Magnification</source>
+        <translation>撮影倍率のリセット</translation>
+    </message>
+</context>
+<context>
     <name>PreviewWindow</name>
     <message>
         <source>None</source>
@@ -667,128 +794,8 @@ Please check the media service plugins are installed.</source>
         <translation>やり直し</translation>
     </message>
     <message>
-        <source>Drawing</source>
-        <translation>描画</translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <translation>メモ</translation>
-    </message>
-    <message>
-        <source>Measurement</source>
-        <translation>測定</translation>
-    </message>
-    <message>
-        <source>Magnification: </source>
-        <translation>倍率: </translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>編集</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>直線</translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation>矢印</translation>
-    </message>
-    <message>
-        <source>Freehand</source>
-        <translation>フリーハンド</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>四角形</translation>
-    </message>
-    <message>
-        <source>Any Angle Line</source>
-        <translation>任意角度の線</translation>
-    </message>
-    <message>
-        <source>Continuous Line</source>
-        <translation>連続線</translation>
-    </message>
-    <message>
-        <source>Radius Circle</source>
-        <translation>円 (半径)</translation>
-    </message>
-    <message>
-        <source>Diameter Circle</source>
-        <translation>円 (直径)</translation>
-    </message>
-    <message>
-        <source>Three Points Angle</source>
-        <translation>3 点角度</translation>
-    </message>
-    <message>
-        <source>Line Properties</source>
-        <translation>線のプロパティ</translation>
-    </message>
-    <message>
-        <source>Line Color</source>
-        <translation>線の色</translation>
-    </message>
-    <message>
-        <source>Text Properties</source>
-        <translation>テキストのプロパティ</translation>
-    </message>
-    <message>
-        <source>Choose Font</source>
-        <translation>フォントの選択</translation>
-    </message>
-    <message>
-        <source>Text Color</source>
-        <translation>文字の色</translation>
-    </message>
-    <message>
-        <source>Set Units</source>
-        <translation>単位の設定</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>pixel</source>
-        <translation>pixel</translation>
-    </message>
-    <message>
-        <source>inch</source>
-        <translation>inch</translation>
-    </message>
-    <message>
         <source>Calibration</source>
         <translation>キャリブレーション</translation>
-    </message>
-    <message>
-        <source>Set Magnification</source>
-        <translation>倍率の設定</translation>
-    </message>
-    <message>
-        <source>Set Picture Magnification</source>
-        <translation>画像倍率の設定</translation>
-    </message>
-    <message>
-        <source>Set Capture Magnification</source>
-        <translation>撮影倍率の設定</translation>
-    </message>
-    <message>
-        <source>Reset Magnification</source>
-        <translation>倍率のリセット</translation>
-    </message>
-    <message>
-        <source>Reset Picture Magnification</source>
-        <translation>画像倍率のリセット</translation>
-    </message>
-    <message>
-        <source>Reset Capture Magnification</source>
-        <translation>撮影倍率のリセット</translation>
     </message>
     <message>
         <source>Magnification</source>
@@ -833,6 +840,30 @@ Please check the media service plugins are installed.</source>
     <message>
         <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>
         <translation>キャリブレーションには長さの単位が必要です。ピクセル単位の長さでは対象物の大きさがわかりません。先に単位メニューで mm、cm、inch のいずれかを選択してください。</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation>ウィンドウに合わせる</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>%1, %2 px (%3, %4)  RGB %5, %6, %7</source>
+        <translation>%1, %2 px (%3, %4)  RGB %5, %6, %7</translation>
     </message>
 </context>
 <context>

@@ -605,6 +605,133 @@ Please check the media service plugins are installed.</source>
     </message>
 </context>
 <context>
+    <name>PreviewToolBar</name>
+    <message>
+        <source>Line</source>
+        <translation>직선</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>화살표</translation>
+    </message>
+    <message>
+        <source>Freehand</source>
+        <translation>자유 곡선</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>사각형</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>그리기</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>메모</translation>
+    </message>
+    <message>
+        <source>Any Angle Line</source>
+        <translation>임의 각도 선</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>연속선</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>원(반지름)</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>원(지름)</translation>
+    </message>
+    <message>
+        <source>Three Points Angle</source>
+        <translation>세 점 각도</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>측정</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>보정</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>편집</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>배율: </translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>선 속성</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>선 색</translation>
+    </message>
+    <message>
+        <source>Text Properties</source>
+        <translation>텍스트 속성</translation>
+    </message>
+    <message>
+        <source>Choose Font</source>
+        <translation>글꼴 선택</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>텍스트 색</translation>
+    </message>
+    <message>
+        <source>Set Units</source>
+        <translation>단위 설정</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>inch</translation>
+    </message>
+    <message>
+        <source>Set Magnification</source>
+        <translation>배율 설정</translation>
+    </message>
+    <message>
+        <source>Set Picture Magnification</source>
+        <translation>이미지 배율 설정</translation>
+    </message>
+    <message>
+        <source>Set Capture Magnification</source>
+        <translation>캡처 배율 설정</translation>
+    </message>
+    <message>
+        <source>Reset Magnification</source>
+        <translation>배율 초기화</translation>
+    </message>
+    <message>
+        <source>Reset Picture Magnification</source>
+        <translation>이미지 배율 초기화</translation>
+    </message>
+    <message>
+        <source>Reset Capture Magnification</source>
+        <translation>캡처 배율 초기화</translation>
+    </message>
+</context>
+<context>
     <name>PreviewWindow</name>
     <message>
         <source>None</source>
@@ -667,128 +794,8 @@ Please check the media service plugins are installed.</source>
         <translation>다시 실행</translation>
     </message>
     <message>
-        <source>Drawing</source>
-        <translation>그리기</translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <translation>메모</translation>
-    </message>
-    <message>
-        <source>Measurement</source>
-        <translation>측정</translation>
-    </message>
-    <message>
-        <source>Magnification: </source>
-        <translation>배율: </translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>편집</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>직선</translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation>화살표</translation>
-    </message>
-    <message>
-        <source>Freehand</source>
-        <translation>자유 곡선</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>사각형</translation>
-    </message>
-    <message>
-        <source>Any Angle Line</source>
-        <translation>임의 각도 선</translation>
-    </message>
-    <message>
-        <source>Continuous Line</source>
-        <translation>연속선</translation>
-    </message>
-    <message>
-        <source>Radius Circle</source>
-        <translation>원(반지름)</translation>
-    </message>
-    <message>
-        <source>Diameter Circle</source>
-        <translation>원(지름)</translation>
-    </message>
-    <message>
-        <source>Three Points Angle</source>
-        <translation>세 점 각도</translation>
-    </message>
-    <message>
-        <source>Line Properties</source>
-        <translation>선 속성</translation>
-    </message>
-    <message>
-        <source>Line Color</source>
-        <translation>선 색</translation>
-    </message>
-    <message>
-        <source>Text Properties</source>
-        <translation>텍스트 속성</translation>
-    </message>
-    <message>
-        <source>Choose Font</source>
-        <translation>글꼴 선택</translation>
-    </message>
-    <message>
-        <source>Text Color</source>
-        <translation>텍스트 색</translation>
-    </message>
-    <message>
-        <source>Set Units</source>
-        <translation>단위 설정</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>pixel</source>
-        <translation>pixel</translation>
-    </message>
-    <message>
-        <source>inch</source>
-        <translation>inch</translation>
-    </message>
-    <message>
         <source>Calibration</source>
         <translation>보정</translation>
-    </message>
-    <message>
-        <source>Set Magnification</source>
-        <translation>배율 설정</translation>
-    </message>
-    <message>
-        <source>Set Picture Magnification</source>
-        <translation>이미지 배율 설정</translation>
-    </message>
-    <message>
-        <source>Set Capture Magnification</source>
-        <translation>캡처 배율 설정</translation>
-    </message>
-    <message>
-        <source>Reset Magnification</source>
-        <translation>배율 초기화</translation>
-    </message>
-    <message>
-        <source>Reset Picture Magnification</source>
-        <translation>이미지 배율 초기화</translation>
-    </message>
-    <message>
-        <source>Reset Capture Magnification</source>
-        <translation>캡처 배율 초기화</translation>
     </message>
     <message>
         <source>Magnification</source>
@@ -833,6 +840,30 @@ Please check the media service plugins are installed.</source>
     <message>
         <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>
         <translation>보정하려면 길이 단위가 필요합니다. 픽셀 단위의 길이로는 물체의 크기를 알 수 없습니다. 먼저 단위 메뉴에서 mm, cm 또는 inch를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>확대</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>축소</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation>창에 맞추기</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>%1, %2 px (%3, %4)  RGB %5, %6, %7</source>
+        <translation>%1, %2 px (%3, %4)  RGB %5, %6, %7</translation>
     </message>
 </context>
 <context>

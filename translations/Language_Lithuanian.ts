@@ -605,6 +605,133 @@ Patikrinkite, ar įdiegti medijos paslaugos papildiniai.</translation>
     </message>
 </context>
 <context>
+    <name>PreviewToolBar</name>
+    <message>
+        <source>Line</source>
+        <translation>Linija</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Rodyklė</translation>
+    </message>
+    <message>
+        <source>Freehand</source>
+        <translation>Laisva ranka</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Stačiakampis</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Piešimas</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Pastaba</translation>
+    </message>
+    <message>
+        <source>Any Angle Line</source>
+        <translation>Bet kokio kampo linija</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>Laužtė</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Apskritimas (spindulys)</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Apskritimas (skersmuo)</translation>
+    </message>
+    <message>
+        <source>Three Points Angle</source>
+        <translation>Trijų taškų kampas</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Matavimas</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibravimas</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Taisa</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Didinimas: </translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>Linijos savybės</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>Linijos spalva</translation>
+    </message>
+    <message>
+        <source>Text Properties</source>
+        <translation>Teksto savybės</translation>
+    </message>
+    <message>
+        <source>Choose Font</source>
+        <translation>Pasirinkti šriftą</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Teksto spalva</translation>
+    </message>
+    <message>
+        <source>Set Units</source>
+        <translation>Nustatyti vienetus</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>inch</translation>
+    </message>
+    <message>
+        <source>Set Magnification</source>
+        <translation>Nustatyti didinimą</translation>
+    </message>
+    <message>
+        <source>Set Picture Magnification</source>
+        <translation>Nustatyti paveikslėlio didinimą</translation>
+    </message>
+    <message>
+        <source>Set Capture Magnification</source>
+        <translation>Nustatyti fiksavimo didinimą</translation>
+    </message>
+    <message>
+        <source>Reset Magnification</source>
+        <translation>Atstatyti didinimą</translation>
+    </message>
+    <message>
+        <source>Reset Picture Magnification</source>
+        <translation>Atstatyti paveikslėlio didinimą</translation>
+    </message>
+    <message>
+        <source>Reset Capture Magnification</source>
+        <translation>Atstatyti fiksavimo didinimą</translation>
+    </message>
+</context>
+<context>
     <name>PreviewWindow</name>
     <message>
         <source>None</source>
@@ -667,128 +794,8 @@ Patikrinkite, ar įdiegti medijos paslaugos papildiniai.</translation>
         <translation>Grąžinti</translation>
     </message>
     <message>
-        <source>Drawing</source>
-        <translation>Piešimas</translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <translation>Pastaba</translation>
-    </message>
-    <message>
-        <source>Measurement</source>
-        <translation>Matavimas</translation>
-    </message>
-    <message>
-        <source>Magnification: </source>
-        <translation>Didinimas: </translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Taisa</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>Linija</translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation>Rodyklė</translation>
-    </message>
-    <message>
-        <source>Freehand</source>
-        <translation>Laisva ranka</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Stačiakampis</translation>
-    </message>
-    <message>
-        <source>Any Angle Line</source>
-        <translation>Bet kokio kampo linija</translation>
-    </message>
-    <message>
-        <source>Continuous Line</source>
-        <translation>Laužtė</translation>
-    </message>
-    <message>
-        <source>Radius Circle</source>
-        <translation>Apskritimas (spindulys)</translation>
-    </message>
-    <message>
-        <source>Diameter Circle</source>
-        <translation>Apskritimas (skersmuo)</translation>
-    </message>
-    <message>
-        <source>Three Points Angle</source>
-        <translation>Trijų taškų kampas</translation>
-    </message>
-    <message>
-        <source>Line Properties</source>
-        <translation>Linijos savybės</translation>
-    </message>
-    <message>
-        <source>Line Color</source>
-        <translation>Linijos spalva</translation>
-    </message>
-    <message>
-        <source>Text Properties</source>
-        <translation>Teksto savybės</translation>
-    </message>
-    <message>
-        <source>Choose Font</source>
-        <translation>Pasirinkti šriftą</translation>
-    </message>
-    <message>
-        <source>Text Color</source>
-        <translation>Teksto spalva</translation>
-    </message>
-    <message>
-        <source>Set Units</source>
-        <translation>Nustatyti vienetus</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>pixel</source>
-        <translation>pixel</translation>
-    </message>
-    <message>
-        <source>inch</source>
-        <translation>inch</translation>
-    </message>
-    <message>
         <source>Calibration</source>
         <translation>Kalibravimas</translation>
-    </message>
-    <message>
-        <source>Set Magnification</source>
-        <translation>Nustatyti didinimą</translation>
-    </message>
-    <message>
-        <source>Set Picture Magnification</source>
-        <translation>Nustatyti paveikslėlio didinimą</translation>
-    </message>
-    <message>
-        <source>Set Capture Magnification</source>
-        <translation>Nustatyti fiksavimo didinimą</translation>
-    </message>
-    <message>
-        <source>Reset Magnification</source>
-        <translation>Atstatyti didinimą</translation>
-    </message>
-    <message>
-        <source>Reset Picture Magnification</source>
-        <translation>Atstatyti paveikslėlio didinimą</translation>
-    </message>
-    <message>
-        <source>Reset Capture Magnification</source>
-        <translation>Atstatyti fiksavimo didinimą</translation>
     </message>
     <message>
         <source>Magnification</source>
@@ -833,6 +840,30 @@ Patikrinkite, ar įdiegti medijos paslaugos papildiniai.</translation>
     <message>
         <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>
         <translation>Kalibravimui reikia ilgio vieneto: ilgis pikseliais nieko nepasako apie objekto dydį. Pirmiausia vienetų meniu pasirinkite mm, cm arba inch.</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Priartinti</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Nutolinti</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation>Pritaikyti langui</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ištrinti</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Uždaryti</translation>
+    </message>
+    <message>
+        <source>%1, %2 px (%3, %4)  RGB %5, %6, %7</source>
+        <translation>%1, %2 px (%3, %4)  RGB %5, %6, %7</translation>
     </message>
 </context>
 <context>

@@ -605,6 +605,133 @@ Sprawdź, czy wtyczki usługi multimedialnej są zainstalowane.</translation>
     </message>
 </context>
 <context>
+    <name>PreviewToolBar</name>
+    <message>
+        <source>Line</source>
+        <translation>Linia</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Strzałka</translation>
+    </message>
+    <message>
+        <source>Freehand</source>
+        <translation>Odręcznie</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Prostokąt</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Rysowanie</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notatka</translation>
+    </message>
+    <message>
+        <source>Any Angle Line</source>
+        <translation>Linia pod dowolnym kątem</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>Linia łamana</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Okrąg (promień)</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Okrąg (średnica)</translation>
+    </message>
+    <message>
+        <source>Three Points Angle</source>
+        <translation>Kąt z trzech punktów</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Pomiar</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibracja</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edycja</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Powiększenie: </translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>Właściwości linii</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>Kolor linii</translation>
+    </message>
+    <message>
+        <source>Text Properties</source>
+        <translation>Właściwości tekstu</translation>
+    </message>
+    <message>
+        <source>Choose Font</source>
+        <translation>Wybierz czcionkę</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Kolor tekstu</translation>
+    </message>
+    <message>
+        <source>Set Units</source>
+        <translation>Ustaw jednostki</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>inch</translation>
+    </message>
+    <message>
+        <source>Set Magnification</source>
+        <translation>Ustaw powiększenie</translation>
+    </message>
+    <message>
+        <source>Set Picture Magnification</source>
+        <translation>Ustaw powiększenie obrazu</translation>
+    </message>
+    <message>
+        <source>Set Capture Magnification</source>
+        <translation>Ustaw powiększenie przechwytywania</translation>
+    </message>
+    <message>
+        <source>Reset Magnification</source>
+        <translation>Resetuj powiększenie</translation>
+    </message>
+    <message>
+        <source>Reset Picture Magnification</source>
+        <translation>Resetuj powiększenie obrazu</translation>
+    </message>
+    <message>
+        <source>Reset Capture Magnification</source>
+        <translation>Resetuj powiększenie przechwytywania</translation>
+    </message>
+</context>
+<context>
     <name>PreviewWindow</name>
     <message>
         <source>None</source>
@@ -667,128 +794,8 @@ Sprawdź, czy wtyczki usługi multimedialnej są zainstalowane.</translation>
         <translation>Ponów</translation>
     </message>
     <message>
-        <source>Drawing</source>
-        <translation>Rysowanie</translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <translation>Notatka</translation>
-    </message>
-    <message>
-        <source>Measurement</source>
-        <translation>Pomiar</translation>
-    </message>
-    <message>
-        <source>Magnification: </source>
-        <translation>Powiększenie: </translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Edycja</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>Linia</translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation>Strzałka</translation>
-    </message>
-    <message>
-        <source>Freehand</source>
-        <translation>Odręcznie</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Prostokąt</translation>
-    </message>
-    <message>
-        <source>Any Angle Line</source>
-        <translation>Linia pod dowolnym kątem</translation>
-    </message>
-    <message>
-        <source>Continuous Line</source>
-        <translation>Linia łamana</translation>
-    </message>
-    <message>
-        <source>Radius Circle</source>
-        <translation>Okrąg (promień)</translation>
-    </message>
-    <message>
-        <source>Diameter Circle</source>
-        <translation>Okrąg (średnica)</translation>
-    </message>
-    <message>
-        <source>Three Points Angle</source>
-        <translation>Kąt z trzech punktów</translation>
-    </message>
-    <message>
-        <source>Line Properties</source>
-        <translation>Właściwości linii</translation>
-    </message>
-    <message>
-        <source>Line Color</source>
-        <translation>Kolor linii</translation>
-    </message>
-    <message>
-        <source>Text Properties</source>
-        <translation>Właściwości tekstu</translation>
-    </message>
-    <message>
-        <source>Choose Font</source>
-        <translation>Wybierz czcionkę</translation>
-    </message>
-    <message>
-        <source>Text Color</source>
-        <translation>Kolor tekstu</translation>
-    </message>
-    <message>
-        <source>Set Units</source>
-        <translation>Ustaw jednostki</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>pixel</source>
-        <translation>pixel</translation>
-    </message>
-    <message>
-        <source>inch</source>
-        <translation>inch</translation>
-    </message>
-    <message>
         <source>Calibration</source>
         <translation>Kalibracja</translation>
-    </message>
-    <message>
-        <source>Set Magnification</source>
-        <translation>Ustaw powiększenie</translation>
-    </message>
-    <message>
-        <source>Set Picture Magnification</source>
-        <translation>Ustaw powiększenie obrazu</translation>
-    </message>
-    <message>
-        <source>Set Capture Magnification</source>
-        <translation>Ustaw powiększenie przechwytywania</translation>
-    </message>
-    <message>
-        <source>Reset Magnification</source>
-        <translation>Resetuj powiększenie</translation>
-    </message>
-    <message>
-        <source>Reset Picture Magnification</source>
-        <translation>Resetuj powiększenie obrazu</translation>
-    </message>
-    <message>
-        <source>Reset Capture Magnification</source>
-        <translation>Resetuj powiększenie przechwytywania</translation>
     </message>
     <message>
         <source>Magnification</source>
@@ -833,6 +840,30 @@ Sprawdź, czy wtyczki usługi multimedialnej są zainstalowane.</translation>
     <message>
         <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>
         <translation>Kalibracja wymaga jednostki długości: długość w pikselach nic nie mówi o rozmiarze obiektu. Najpierw wybierz mm, cm lub inch w menu jednostek.</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Powiększ</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Pomniejsz</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation>Dopasuj do okna</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>%1, %2 px (%3, %4)  RGB %5, %6, %7</source>
+        <translation>%1, %2 px (%3, %4)  RGB %5, %6, %7</translation>
     </message>
 </context>
 <context>

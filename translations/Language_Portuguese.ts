@@ -605,6 +605,133 @@ Verifique se os plugins do serviço multimédia estão instalados.</translation>
     </message>
 </context>
 <context>
+    <name>PreviewToolBar</name>
+    <message>
+        <source>Line</source>
+        <translation>Linha</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Seta</translation>
+    </message>
+    <message>
+        <source>Freehand</source>
+        <translation>Mão livre</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Retângulo</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Desenho</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Any Angle Line</source>
+        <translation>Linha de ângulo livre</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>Linha poligonal</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Círculo (raio)</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Círculo (diâmetro)</translation>
+    </message>
+    <message>
+        <source>Three Points Angle</source>
+        <translation>Ângulo de três pontos</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Medição</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibração</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Ampliação: </translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>Propriedades da linha</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>Cor da linha</translation>
+    </message>
+    <message>
+        <source>Text Properties</source>
+        <translation>Propriedades do texto</translation>
+    </message>
+    <message>
+        <source>Choose Font</source>
+        <translation>Escolher tipo de letra</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Cor do texto</translation>
+    </message>
+    <message>
+        <source>Set Units</source>
+        <translation>Definir unidades</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>inch</translation>
+    </message>
+    <message>
+        <source>Set Magnification</source>
+        <translation>Definir ampliação</translation>
+    </message>
+    <message>
+        <source>Set Picture Magnification</source>
+        <translation>Definir ampliação da imagem</translation>
+    </message>
+    <message>
+        <source>Set Capture Magnification</source>
+        <translation>Definir ampliação de captura</translation>
+    </message>
+    <message>
+        <source>Reset Magnification</source>
+        <translation>Repor ampliação</translation>
+    </message>
+    <message>
+        <source>Reset Picture Magnification</source>
+        <translation>Repor ampliação da imagem</translation>
+    </message>
+    <message>
+        <source>Reset Capture Magnification</source>
+        <translation>Repor ampliação de captura</translation>
+    </message>
+</context>
+<context>
     <name>PreviewWindow</name>
     <message>
         <source>None</source>
@@ -667,128 +794,8 @@ Verifique se os plugins do serviço multimédia estão instalados.</translation>
         <translation>Refazer</translation>
     </message>
     <message>
-        <source>Drawing</source>
-        <translation>Desenho</translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <translation>Nota</translation>
-    </message>
-    <message>
-        <source>Measurement</source>
-        <translation>Medição</translation>
-    </message>
-    <message>
-        <source>Magnification: </source>
-        <translation>Ampliação: </translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>Linha</translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation>Seta</translation>
-    </message>
-    <message>
-        <source>Freehand</source>
-        <translation>Mão livre</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Retângulo</translation>
-    </message>
-    <message>
-        <source>Any Angle Line</source>
-        <translation>Linha de ângulo livre</translation>
-    </message>
-    <message>
-        <source>Continuous Line</source>
-        <translation>Linha poligonal</translation>
-    </message>
-    <message>
-        <source>Radius Circle</source>
-        <translation>Círculo (raio)</translation>
-    </message>
-    <message>
-        <source>Diameter Circle</source>
-        <translation>Círculo (diâmetro)</translation>
-    </message>
-    <message>
-        <source>Three Points Angle</source>
-        <translation>Ângulo de três pontos</translation>
-    </message>
-    <message>
-        <source>Line Properties</source>
-        <translation>Propriedades da linha</translation>
-    </message>
-    <message>
-        <source>Line Color</source>
-        <translation>Cor da linha</translation>
-    </message>
-    <message>
-        <source>Text Properties</source>
-        <translation>Propriedades do texto</translation>
-    </message>
-    <message>
-        <source>Choose Font</source>
-        <translation>Escolher tipo de letra</translation>
-    </message>
-    <message>
-        <source>Text Color</source>
-        <translation>Cor do texto</translation>
-    </message>
-    <message>
-        <source>Set Units</source>
-        <translation>Definir unidades</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>pixel</source>
-        <translation>pixel</translation>
-    </message>
-    <message>
-        <source>inch</source>
-        <translation>inch</translation>
-    </message>
-    <message>
         <source>Calibration</source>
         <translation>Calibração</translation>
-    </message>
-    <message>
-        <source>Set Magnification</source>
-        <translation>Definir ampliação</translation>
-    </message>
-    <message>
-        <source>Set Picture Magnification</source>
-        <translation>Definir ampliação da imagem</translation>
-    </message>
-    <message>
-        <source>Set Capture Magnification</source>
-        <translation>Definir ampliação de captura</translation>
-    </message>
-    <message>
-        <source>Reset Magnification</source>
-        <translation>Repor ampliação</translation>
-    </message>
-    <message>
-        <source>Reset Picture Magnification</source>
-        <translation>Repor ampliação da imagem</translation>
-    </message>
-    <message>
-        <source>Reset Capture Magnification</source>
-        <translation>Repor ampliação de captura</translation>
     </message>
     <message>
         <source>Magnification</source>
@@ -833,6 +840,30 @@ Verifique se os plugins do serviço multimédia estão instalados.</translation>
     <message>
         <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>
         <translation>A calibração requer uma unidade de comprimento: um comprimento em píxeis nada diz sobre o tamanho do objeto. Escolha primeiro mm, cm ou inch no menu de unidades.</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation>Ajustar à janela</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>%1, %2 px (%3, %4)  RGB %5, %6, %7</source>
+        <translation>%1, %2 px (%3, %4)  RGB %5, %6, %7</translation>
     </message>
 </context>
 <context>

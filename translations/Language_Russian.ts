@@ -605,6 +605,133 @@ Please check the media service plugins are installed.</source>
     </message>
 </context>
 <context>
+    <name>PreviewToolBar</name>
+    <message>
+        <source>Line</source>
+        <translation>Линия</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Стрелка</translation>
+    </message>
+    <message>
+        <source>Freehand</source>
+        <translation>От руки</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Прямоугольник</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Рисование</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Заметка</translation>
+    </message>
+    <message>
+        <source>Any Angle Line</source>
+        <translation>Линия под любым углом</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>Ломаная линия</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Окружность по радиусу</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Окружность по диаметру</translation>
+    </message>
+    <message>
+        <source>Three Points Angle</source>
+        <translation>Угол по трём точкам</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Измерение</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Калибровка</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Увеличение: </translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>Свойства линии</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>Цвет линии</translation>
+    </message>
+    <message>
+        <source>Text Properties</source>
+        <translation>Свойства текста</translation>
+    </message>
+    <message>
+        <source>Choose Font</source>
+        <translation>Выбрать шрифт</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Цвет текста</translation>
+    </message>
+    <message>
+        <source>Set Units</source>
+        <translation>Единицы измерения</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>inch</translation>
+    </message>
+    <message>
+        <source>Set Magnification</source>
+        <translation>Задать увеличение</translation>
+    </message>
+    <message>
+        <source>Set Picture Magnification</source>
+        <translation>Задать увеличение изображения</translation>
+    </message>
+    <message>
+        <source>Set Capture Magnification</source>
+        <translation>Задать увеличение съёмки</translation>
+    </message>
+    <message>
+        <source>Reset Magnification</source>
+        <translation>Сбросить увеличение</translation>
+    </message>
+    <message>
+        <source>Reset Picture Magnification</source>
+        <translation>Сбросить увеличение изображения</translation>
+    </message>
+    <message>
+        <source>Reset Capture Magnification</source>
+        <translation>Сбросить увеличение съёмки</translation>
+    </message>
+</context>
+<context>
     <name>PreviewWindow</name>
     <message>
         <source>None</source>
@@ -667,128 +794,8 @@ Please check the media service plugins are installed.</source>
         <translation>Повторить</translation>
     </message>
     <message>
-        <source>Drawing</source>
-        <translation>Рисование</translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <translation>Заметка</translation>
-    </message>
-    <message>
-        <source>Measurement</source>
-        <translation>Измерение</translation>
-    </message>
-    <message>
-        <source>Magnification: </source>
-        <translation>Увеличение: </translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Правка</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>Линия</translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation>Стрелка</translation>
-    </message>
-    <message>
-        <source>Freehand</source>
-        <translation>От руки</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Прямоугольник</translation>
-    </message>
-    <message>
-        <source>Any Angle Line</source>
-        <translation>Линия под любым углом</translation>
-    </message>
-    <message>
-        <source>Continuous Line</source>
-        <translation>Ломаная линия</translation>
-    </message>
-    <message>
-        <source>Radius Circle</source>
-        <translation>Окружность по радиусу</translation>
-    </message>
-    <message>
-        <source>Diameter Circle</source>
-        <translation>Окружность по диаметру</translation>
-    </message>
-    <message>
-        <source>Three Points Angle</source>
-        <translation>Угол по трём точкам</translation>
-    </message>
-    <message>
-        <source>Line Properties</source>
-        <translation>Свойства линии</translation>
-    </message>
-    <message>
-        <source>Line Color</source>
-        <translation>Цвет линии</translation>
-    </message>
-    <message>
-        <source>Text Properties</source>
-        <translation>Свойства текста</translation>
-    </message>
-    <message>
-        <source>Choose Font</source>
-        <translation>Выбрать шрифт</translation>
-    </message>
-    <message>
-        <source>Text Color</source>
-        <translation>Цвет текста</translation>
-    </message>
-    <message>
-        <source>Set Units</source>
-        <translation>Единицы измерения</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>pixel</source>
-        <translation>pixel</translation>
-    </message>
-    <message>
-        <source>inch</source>
-        <translation>inch</translation>
-    </message>
-    <message>
         <source>Calibration</source>
         <translation>Калибровка</translation>
-    </message>
-    <message>
-        <source>Set Magnification</source>
-        <translation>Задать увеличение</translation>
-    </message>
-    <message>
-        <source>Set Picture Magnification</source>
-        <translation>Задать увеличение изображения</translation>
-    </message>
-    <message>
-        <source>Set Capture Magnification</source>
-        <translation>Задать увеличение съёмки</translation>
-    </message>
-    <message>
-        <source>Reset Magnification</source>
-        <translation>Сбросить увеличение</translation>
-    </message>
-    <message>
-        <source>Reset Picture Magnification</source>
-        <translation>Сбросить увеличение изображения</translation>
-    </message>
-    <message>
-        <source>Reset Capture Magnification</source>
-        <translation>Сбросить увеличение съёмки</translation>
     </message>
     <message>
         <source>Magnification</source>
@@ -833,6 +840,30 @@ Please check the media service plugins are installed.</source>
     <message>
         <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>
         <translation>Для калибровки нужна единица длины: длина в пикселях ничего не говорит о размере объекта. Сначала выберите mm, cm или inch в меню единиц измерения.</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation>По размеру окна</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>%1, %2 px (%3, %4)  RGB %5, %6, %7</source>
+        <translation>%1, %2 пикс. (%3, %4)  RGB %5, %6, %7</translation>
     </message>
 </context>
 <context>

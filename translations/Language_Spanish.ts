@@ -605,6 +605,133 @@ Compruebe que los complementos del servicio multimedia están instalados.</trans
     </message>
 </context>
 <context>
+    <name>PreviewToolBar</name>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Flecha</translation>
+    </message>
+    <message>
+        <source>Freehand</source>
+        <translation>Mano alzada</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Dibujo</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Any Angle Line</source>
+        <translation>Línea de ángulo libre</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>Polilínea</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Círculo (radio)</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Círculo (diámetro)</translation>
+    </message>
+    <message>
+        <source>Three Points Angle</source>
+        <translation>Ángulo de tres puntos</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Medición</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibración</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Aumento: </translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>Propiedades de línea</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>Color de línea</translation>
+    </message>
+    <message>
+        <source>Text Properties</source>
+        <translation>Propiedades de texto</translation>
+    </message>
+    <message>
+        <source>Choose Font</source>
+        <translation>Elegir fuente</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Color de texto</translation>
+    </message>
+    <message>
+        <source>Set Units</source>
+        <translation>Establecer unidades</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>inch</translation>
+    </message>
+    <message>
+        <source>Set Magnification</source>
+        <translation>Establecer aumento</translation>
+    </message>
+    <message>
+        <source>Set Picture Magnification</source>
+        <translation>Establecer aumento de la imagen</translation>
+    </message>
+    <message>
+        <source>Set Capture Magnification</source>
+        <translation>Establecer aumento de captura</translation>
+    </message>
+    <message>
+        <source>Reset Magnification</source>
+        <translation>Restablecer aumento</translation>
+    </message>
+    <message>
+        <source>Reset Picture Magnification</source>
+        <translation>Restablecer aumento de la imagen</translation>
+    </message>
+    <message>
+        <source>Reset Capture Magnification</source>
+        <translation>Restablecer aumento de captura</translation>
+    </message>
+</context>
+<context>
     <name>PreviewWindow</name>
     <message>
         <source>None</source>
@@ -667,128 +794,8 @@ Compruebe que los complementos del servicio multimedia están instalados.</trans
         <translation>Rehacer</translation>
     </message>
     <message>
-        <source>Drawing</source>
-        <translation>Dibujo</translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <translation>Nota</translation>
-    </message>
-    <message>
-        <source>Measurement</source>
-        <translation>Medición</translation>
-    </message>
-    <message>
-        <source>Magnification: </source>
-        <translation>Aumento: </translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Edición</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>Línea</translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation>Flecha</translation>
-    </message>
-    <message>
-        <source>Freehand</source>
-        <translation>Mano alzada</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Rectángulo</translation>
-    </message>
-    <message>
-        <source>Any Angle Line</source>
-        <translation>Línea de ángulo libre</translation>
-    </message>
-    <message>
-        <source>Continuous Line</source>
-        <translation>Polilínea</translation>
-    </message>
-    <message>
-        <source>Radius Circle</source>
-        <translation>Círculo (radio)</translation>
-    </message>
-    <message>
-        <source>Diameter Circle</source>
-        <translation>Círculo (diámetro)</translation>
-    </message>
-    <message>
-        <source>Three Points Angle</source>
-        <translation>Ángulo de tres puntos</translation>
-    </message>
-    <message>
-        <source>Line Properties</source>
-        <translation>Propiedades de línea</translation>
-    </message>
-    <message>
-        <source>Line Color</source>
-        <translation>Color de línea</translation>
-    </message>
-    <message>
-        <source>Text Properties</source>
-        <translation>Propiedades de texto</translation>
-    </message>
-    <message>
-        <source>Choose Font</source>
-        <translation>Elegir fuente</translation>
-    </message>
-    <message>
-        <source>Text Color</source>
-        <translation>Color de texto</translation>
-    </message>
-    <message>
-        <source>Set Units</source>
-        <translation>Establecer unidades</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>pixel</source>
-        <translation>pixel</translation>
-    </message>
-    <message>
-        <source>inch</source>
-        <translation>inch</translation>
-    </message>
-    <message>
         <source>Calibration</source>
         <translation>Calibración</translation>
-    </message>
-    <message>
-        <source>Set Magnification</source>
-        <translation>Establecer aumento</translation>
-    </message>
-    <message>
-        <source>Set Picture Magnification</source>
-        <translation>Establecer aumento de la imagen</translation>
-    </message>
-    <message>
-        <source>Set Capture Magnification</source>
-        <translation>Establecer aumento de captura</translation>
-    </message>
-    <message>
-        <source>Reset Magnification</source>
-        <translation>Restablecer aumento</translation>
-    </message>
-    <message>
-        <source>Reset Picture Magnification</source>
-        <translation>Restablecer aumento de la imagen</translation>
-    </message>
-    <message>
-        <source>Reset Capture Magnification</source>
-        <translation>Restablecer aumento de captura</translation>
     </message>
     <message>
         <source>Magnification</source>
@@ -833,6 +840,30 @@ Compruebe que los complementos del servicio multimedia están instalados.</trans
     <message>
         <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>
         <translation>La calibración necesita una unidad de longitud: una longitud en píxeles no dice nada del tamaño del objeto. Elija primero mm, cm o inch en el menú de unidades.</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation>Ajustar a la ventana</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>%1, %2 px (%3, %4)  RGB %5, %6, %7</source>
+        <translation>%1, %2 px (%3, %4)  RGB %5, %6, %7</translation>
     </message>
 </context>
 <context>

@@ -605,6 +605,133 @@ Please check the media service plugins are installed.</source>
     </message>
 </context>
 <context>
+    <name>PreviewToolBar</name>
+    <message>
+        <source>Line</source>
+        <translation>Лінія</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Стрілка</translation>
+    </message>
+    <message>
+        <source>Freehand</source>
+        <translation>Від руки</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Прямокутник</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Малювання</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Нотатка</translation>
+    </message>
+    <message>
+        <source>Any Angle Line</source>
+        <translation>Лінія під довільним кутом</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>Ламана лінія</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Коло за радіусом</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Коло за діаметром</translation>
+    </message>
+    <message>
+        <source>Three Points Angle</source>
+        <translation>Кут за трьома точками</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Вимірювання</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Калібрування</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Редагування</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Збільшення: </translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>Властивості лінії</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>Колір лінії</translation>
+    </message>
+    <message>
+        <source>Text Properties</source>
+        <translation>Властивості тексту</translation>
+    </message>
+    <message>
+        <source>Choose Font</source>
+        <translation>Вибрати шрифт</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Колір тексту</translation>
+    </message>
+    <message>
+        <source>Set Units</source>
+        <translation>Одиниці вимірювання</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>inch</translation>
+    </message>
+    <message>
+        <source>Set Magnification</source>
+        <translation>Задати збільшення</translation>
+    </message>
+    <message>
+        <source>Set Picture Magnification</source>
+        <translation>Задати збільшення зображення</translation>
+    </message>
+    <message>
+        <source>Set Capture Magnification</source>
+        <translation>Задати збільшення зйомки</translation>
+    </message>
+    <message>
+        <source>Reset Magnification</source>
+        <translation>Скинути збільшення</translation>
+    </message>
+    <message>
+        <source>Reset Picture Magnification</source>
+        <translation>Скинути збільшення зображення</translation>
+    </message>
+    <message>
+        <source>Reset Capture Magnification</source>
+        <translation>Скинути збільшення зйомки</translation>
+    </message>
+</context>
+<context>
     <name>PreviewWindow</name>
     <message>
         <source>None</source>
@@ -667,128 +794,8 @@ Please check the media service plugins are installed.</source>
         <translation>Повторити</translation>
     </message>
     <message>
-        <source>Drawing</source>
-        <translation>Малювання</translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <translation>Нотатка</translation>
-    </message>
-    <message>
-        <source>Measurement</source>
-        <translation>Вимірювання</translation>
-    </message>
-    <message>
-        <source>Magnification: </source>
-        <translation>Збільшення: </translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Редагування</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>Лінія</translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation>Стрілка</translation>
-    </message>
-    <message>
-        <source>Freehand</source>
-        <translation>Від руки</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Прямокутник</translation>
-    </message>
-    <message>
-        <source>Any Angle Line</source>
-        <translation>Лінія під довільним кутом</translation>
-    </message>
-    <message>
-        <source>Continuous Line</source>
-        <translation>Ламана лінія</translation>
-    </message>
-    <message>
-        <source>Radius Circle</source>
-        <translation>Коло за радіусом</translation>
-    </message>
-    <message>
-        <source>Diameter Circle</source>
-        <translation>Коло за діаметром</translation>
-    </message>
-    <message>
-        <source>Three Points Angle</source>
-        <translation>Кут за трьома точками</translation>
-    </message>
-    <message>
-        <source>Line Properties</source>
-        <translation>Властивості лінії</translation>
-    </message>
-    <message>
-        <source>Line Color</source>
-        <translation>Колір лінії</translation>
-    </message>
-    <message>
-        <source>Text Properties</source>
-        <translation>Властивості тексту</translation>
-    </message>
-    <message>
-        <source>Choose Font</source>
-        <translation>Вибрати шрифт</translation>
-    </message>
-    <message>
-        <source>Text Color</source>
-        <translation>Колір тексту</translation>
-    </message>
-    <message>
-        <source>Set Units</source>
-        <translation>Одиниці вимірювання</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>pixel</source>
-        <translation>pixel</translation>
-    </message>
-    <message>
-        <source>inch</source>
-        <translation>inch</translation>
-    </message>
-    <message>
         <source>Calibration</source>
         <translation>Калібрування</translation>
-    </message>
-    <message>
-        <source>Set Magnification</source>
-        <translation>Задати збільшення</translation>
-    </message>
-    <message>
-        <source>Set Picture Magnification</source>
-        <translation>Задати збільшення зображення</translation>
-    </message>
-    <message>
-        <source>Set Capture Magnification</source>
-        <translation>Задати збільшення зйомки</translation>
-    </message>
-    <message>
-        <source>Reset Magnification</source>
-        <translation>Скинути збільшення</translation>
-    </message>
-    <message>
-        <source>Reset Picture Magnification</source>
-        <translation>Скинути збільшення зображення</translation>
-    </message>
-    <message>
-        <source>Reset Capture Magnification</source>
-        <translation>Скинути збільшення зйомки</translation>
     </message>
     <message>
         <source>Magnification</source>
@@ -833,6 +840,30 @@ Please check the media service plugins are installed.</source>
     <message>
         <source>Calibration needs a length unit: a length in pixels says nothing about the size of the object. Choose mm, cm or inch in the Unit menu first.</source>
         <translation>Для калібрування потрібна одиниця довжини: довжина в пікселях нічого не говорить про розмір об&apos;єкта. Спочатку виберіть mm, cm або inch у меню одиниць вимірювання.</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Збільшити</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Зменшити</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation>За розміром вікна</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>%1, %2 px (%3, %4)  RGB %5, %6, %7</source>
+        <translation>%1, %2 пікс. (%3, %4)  RGB %5, %6, %7</translation>
     </message>
 </context>
 <context>

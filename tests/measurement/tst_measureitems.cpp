@@ -27,6 +27,40 @@ QRect paintedBox(QGraphicsItem& item, QSize size = QSize(800, 800))
     return box;
 }
 
+// The part of `region` that differs from white, cut out of `image`.
+QImage ink(const QImage& image, const QRect& region)
+{
+    QRect box;
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        for (int x = region.left(); x <= region.right(); ++x) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return image.copy(box);
+}
+
+// Summed grey-level difference over the common area; a measure of unlikeness.
+qint64 unlikeness(const QImage& a, const QImage& b)
+{
+    qint64 sum = 0;
+    for (int y = 0; y < qMin(a.height(), b.height()); ++y) {
+        for (int x = 0; x < qMin(a.width(), b.width()); ++x)
+            sum += qAbs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y)));
+    }
+    return sum;
+}
+
+QImage painted(QGraphicsItem& item)
+{
+    QImage image(QSize(640, 640), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QStyleOptionGraphicsItem option;
+    item.paint(&painter, &option, nullptr);
+    return image;
+}
+
 } // namespace
 
 class TestMeasureItems : public QObject
@@ -45,6 +79,7 @@ private slots:
     void unitSwitchChangesTheNextPaint();
     void paintStaysInsideTheBoundingRect_data();
     void paintStaysInsideTheBoundingRect();
+    void lineDrawnLeftwardsKeepsItsLabelUpright();
 };
 
 void TestMeasureItems::itemsTakeTheMeasurementStyle()
@@ -254,3 +289,30 @@ void TestMeasureItems::paintStaysInsideTheBoundingRect()
 
 QTEST_MAIN(TestMeasureItems)
 #include "tst_measureitems.moc"
+
+void TestMeasureItems::lineDrawnLeftwardsKeepsItsLabelUpright()
+{
+    SceneFixture f;
+    f.measureStyle.font = QFont(QStringLiteral("Liberation Sans"), 24);
+    MeasureLine rightwards(nullptr, f.scene.get());
+    rightwards.setLine(100, 300, 500, 300);
+    MeasureLine leftwards(nullptr, f.scene.get());
+    leftwards.setLine(500, 300, 100, 300);
+    QCOMPARE(leftwards.labelText(), rightwards.labelText());
+
+    // The label sits on its own side of the line (below a rightward line, above a leftward
+    // one); between the end ticks, clear of the line itself.
+    const QImage upright = ink(painted(rightwards), QRect(110, 303, 380, 100));
+    const QImage turned = ink(painted(leftwards), QRect(110, 197, 380, 100));
+    QVERIFY(!upright.isNull());
+    QVERIFY(!turned.isNull());
+    QVERIFY(qAbs(turned.width() - upright.width()) <= 1);
+    QVERIFY(qAbs(turned.height() - upright.height()) <= 1);
+    // Upright text resembles upright text far more than text standing on its head.
+    const QImage upsideDown = upright.mirrored(true, true);
+    QVERIFY2(unlikeness(turned, upright) * 3 < unlikeness(turned, upsideDown),
+             qPrintable(QStringLiteral("%1 vs %2").arg(unlikeness(turned, upright))
+                            .arg(unlikeness(turned, upsideDown))));
+    // The geometry is the line's, whichever way it was drawn.
+    QCOMPARE(leftwards.boundingRect().height(), rightwards.boundingRect().height());
+}

@@ -82,9 +82,14 @@ void sendMouse(QWidget* viewport, QEvent::Type type, QPoint pos, Qt::MouseButton
 }
 } // namespace
 
+QGraphicsView* view(PreviewWindow* window)
+{
+    return child<QGraphicsView>(window, "pictureView");
+}
+
 void drag(PreviewWindow* window, QPointF from, QPointF to)
 {
-    QGraphicsView* view = window->view();
+    QGraphicsView* view = PreviewFixture::view(window);
     QWidget* viewport = view->viewport();
     const QPoint a = view->mapFromScene(from);
     const QPoint b = view->mapFromScene(to);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PreviewDialogs.h"
+#include "PreviewWindow.h"
 
 #include <QColor>
 #include <QFont>
@@ -11,8 +12,8 @@
 
 #include <optional>
 
-class PreviewWindow;
 class QAction;
+class QGraphicsView;
 
 namespace PreviewFixture {
 
@@ -59,6 +60,16 @@ private:
 // horizontal and vertical dots per metre.
 bool writePicture(const QString& path, const QSize& size, int dotsPerMeter,
                   const QColor& fill = Qt::white);
+
+// The window's widget or action of that object name and type; null when there is none.
+template <typename T>
+T* child(PreviewWindow* window, const char* name)
+{
+    return window->findChild<T*>(QLatin1String(name));
+}
+
+// The view of the picture.
+QGraphicsView* view(PreviewWindow* window);
 
 // A left-button drag on the window's view, from and to scene positions.
 void drag(PreviewWindow* window, QPointF from, QPointF to);

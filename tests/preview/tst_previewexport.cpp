@@ -98,7 +98,7 @@ void TestPreviewExport::saveRendersAtPictureSize()
 
     ScopedDialogs dialogs;
     PreviewWindow* w = annotatedWindow();
-    w->zoomSlider()->setValue(zoom);
+    child<QSlider>(w, "zoomSlider")->setValue(zoom);
     dialogs->fileName = m_dir.filePath(QStringLiteral("export-%1.%2").arg(zoom).arg(suffix));
     action(w, "Save")->trigger();
 
@@ -259,7 +259,7 @@ void TestPreviewExport::pdfIsAnA3Document()
 void TestPreviewExport::clipboardGetsRenderingOrFileUrl()
 {
     PreviewWindow* w = annotatedWindow();
-    w->zoomSlider()->setValue(50);
+    child<QSlider>(w, "zoomSlider")->setValue(50);
     action(w, "Copy to clipboard")->trigger();
     const QImage copied = QApplication::clipboard()->image(QClipboard::Clipboard);
     QCOMPARE(copied.size(), QSize(1280, 1024));

@@ -81,9 +81,9 @@ QString makeNoisyJpeg(const QString& path, int dotsPerMeter)
 // Places a note: the note button, then a click on the picture.
 void clickNote(PreviewWindow* w, QPointF at)
 {
-    w->noteButton()->click();
-    QTest::mouseClick(w->view()->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      w->view()->mapFromScene(at));
+    child<QToolButton>(w, "noteButton")->click();
+    QTest::mouseClick(view(w)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      view(w)->mapFromScene(at));
 }
 
 void addAnnotation(PreviewWindow* w)
@@ -178,12 +178,12 @@ void TestPreviewPicture::pictureMagnificationRoundTrip()
     ScopedDialogs dialogs;
     const QString path = makePicture("round.png", QSize(64, 48), 2835); // 72 dpi
     PreviewWindow* w = open(0);
-    QCOMPARE(w->magnificationField()->text(), QStringLiteral("None"));
+    QCOMPARE(child<QLineEdit>(w, "magnificationField")->text(), QStringLiteral("None"));
 
     dialogs->magnificationAnswer = 2.5;
     action(w, "Set Picture Magnification")->trigger();
     QCOMPARE(dialogs->magnificationTitles, QStringList{"Set Picture Maginification"});
-    QCOMPARE(w->magnificationField()->text(), QStringLiteral("2.500"));
+    QCOMPARE(child<QLineEdit>(w, "magnificationField")->text(), QStringLiteral("2.500"));
     QCOMPARE(w->scene()->scaleRecord()->magnification, 2.5);
     QCOMPARE(w->scene()->scaleRecord()->pixelsPerMeter, MeasureAbstract::baseResolution() * 2.5f);
 
@@ -193,7 +193,7 @@ void TestPreviewPicture::pictureMagnificationRoundTrip()
 
     const QByteArray bytes = TestSupport::readFile(path);
     w = open(0);
-    QCOMPARE(w->magnificationField()->text(), QStringLiteral("2.500"));
+    QCOMPARE(child<QLineEdit>(w, "magnificationField")->text(), QStringLiteral("2.500"));
     QCOMPARE(w->scene()->scaleRecord()->magnification, 2.5);
     QVERIFY(closeAndWait(w));
     QCOMPARE(TestSupport::readFile(path), bytes);
@@ -207,7 +207,7 @@ void TestPreviewPicture::resetMagnificationShowsNoneAfterReopen()
     dialogs->magnificationAnswer = 4.0;
     action(w, "Set Picture Magnification")->trigger();
     action(w, "Reset Picture Magnification")->trigger();
-    QCOMPARE(w->magnificationField()->text(), QStringLiteral("None"));
+    QCOMPARE(child<QLineEdit>(w, "magnificationField")->text(), QStringLiteral("None"));
     QCOMPARE(w->scene()->scaleRecord()->magnification, double(GlobalSettings::notCalibrated));
     QCOMPARE(w->scene()->scaleRecord()->pixelsPerMeter, MeasureAbstract::baseResolution());
     const double before = w->scene()->scaleRecord()->toUnit(100);
@@ -216,7 +216,7 @@ void TestPreviewPicture::resetMagnificationShowsNoneAfterReopen()
     QCOMPARE(PictureDensity::read(TestSupport::readFile(path)).dotsPerMeter, 0.0);
 
     w = open(0);
-    QCOMPARE(w->magnificationField()->text(), QStringLiteral("None"));
+    QCOMPARE(child<QLineEdit>(w, "magnificationField")->text(), QStringLiteral("None"));
     QCOMPARE(w->scene()->scaleRecord()->magnification, 0.0);
     QCOMPARE(w->scene()->scaleRecord()->toUnit(100), before);
 }
@@ -246,7 +246,7 @@ void TestPreviewPicture::untouchedPictureIsNeverRewritten()
     const QDateTime stamp = QFileInfo(path).lastModified();
 
     PreviewWindow* w = open(0);
-    QCOMPARE(w->magnificationField()->text(), shown);
+    QCOMPARE(child<QLineEdit>(w, "magnificationField")->text(), shown);
     QVERIFY(closeAndWait(w));
     QCOMPARE(TestSupport::readFile(path), bytes);
     QCOMPARE(QFileInfo(path).lastModified(), stamp);
@@ -271,7 +271,7 @@ void TestPreviewPicture::typedMagnification()
 
     const QString path = makePicture("typed.png", QSize(64, 48), 2835);
     PreviewWindow* w = open(0);
-    QLineEdit* field = w->magnificationField();
+    QLineEdit* field = child<QLineEdit>(w, "magnificationField");
     field->clear();
     QTest::keyClicks(field, typed);
     QCOMPARE(field->text(), typed);
@@ -303,7 +303,7 @@ void TestPreviewPicture::calibrationBecomesPictureMagnification()
     QCOMPARE(w->scene()->mode(), DiagramScene::Calibrate);
 
     // Press, drag and wait for the line to show its length before letting go.
-    QGraphicsView* view = w->view();
+    QGraphicsView* view = PreviewFixture::view(w);
     const QPoint a = view->mapFromScene(QPointF(20, 100));
     const QPoint b = view->mapFromScene(QPointF(220, 100));
     QMouseEvent press(QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -319,7 +319,7 @@ void TestPreviewPicture::calibrationBecomesPictureMagnification()
     QVERIFY(!adjusted.isEmpty() && adjusted != QLatin1String("None"));
     const double mag = w->scene()->scaleRecord()->magnification;
     QCOMPARE(QString::number(mag, 'f', 2), adjusted);
-    QCOMPARE(w->magnificationField()->text(), QString::number(mag, 'f', 3));
+    QCOMPARE(child<QLineEdit>(w, "magnificationField")->text(), QString::number(mag, 'f', 3));
     QCOMPARE(w->scene()->items().size(), 1); // the calibration line is gone
     QCOMPARE(w->undoStack()->count(), 0);
     QCOMPARE(GlobalSettings::instance()->systemMagnification, 7.0f);
@@ -433,7 +433,7 @@ void TestPreviewPicture::magnificationSurvivesTheFile()
 
     w = open(0);
     const QString shown = stored ? QString::number(magnification, 'f', 3) : QStringLiteral("None");
-    QCOMPARE(w->magnificationField()->text(), shown);
+    QCOMPARE(child<QLineEdit>(w, "magnificationField")->text(), shown);
     QCOMPARE(w->scene()->scaleRecord()->magnification, stored ? magnification : 0.0);
 }
 
@@ -441,7 +441,7 @@ void TestPreviewPicture::typedPastWhatTheFileCarries()
 {
     makePicture("typed.jpg", QSize(64, 48), 1890);
     PreviewWindow* w = open(0);
-    QLineEdit* field = w->magnificationField();
+    QLineEdit* field = child<QLineEdit>(w, "magnificationField");
     field->clear();
     QTest::keyClicks(field, QStringLiteral("2000")); // 2000 is past a JPEG's 1733
 
@@ -471,7 +471,7 @@ void TestPreviewPicture::onlyTheDensityIsRewritten()
     const QByteArray before = TestSupport::readFile(path);
 
     PreviewWindow* w = open(0);
-    w->magnificationField()->setText(QStringLiteral("50"));
+    child<QLineEdit>(w, "magnificationField")->setText(QStringLiteral("50"));
     QVERIFY(closeAndWait(w));
 
     const QByteArray after = TestSupport::readFile(path);
@@ -504,7 +504,7 @@ void TestPreviewPicture::samePictureMeasuresTheSameEverywhere()
     }
     m_list << new Photo(path);
     PreviewWindow* w = open(0);
-    QTEST(w->magnificationField()->text(), "shown");
+    QTEST(child<QLineEdit>(w, "magnificationField")->text(), "shown");
     const double expected = PictureDensity::magnificationOf(PictureDensity::read(TestSupport::readFile(path)));
     const double p = expected >= 1 ? PictureDensity::densityFor(expected)
                                    : (name.startsWith(QLatin1String("bare")) ? PictureDensity::baseDotsPerMeter
@@ -534,7 +534,7 @@ void TestPreviewPicture::captureMagnificationLeavesPicture()
     action(w, "Set Capture Magnification")->trigger();
     QCOMPARE(changed.size(), 2);
 
-    QCOMPARE(w->magnificationField()->text(), QStringLiteral("None"));
+    QCOMPARE(child<QLineEdit>(w, "magnificationField")->text(), QStringLiteral("None"));
     QVERIFY(closeAndWait(w));
     QCOMPARE(TestSupport::readFile(path), bytes);
 }
@@ -548,6 +548,11 @@ void TestPreviewPicture::navigationMovesThroughList()
     const QByteArray smallBytes = TestSupport::readFile(small);
 
     PreviewWindow* w = open(0);
+    QAction* previous = action(w, "Previous");
+    QAction* next = action(w, "Next");
+    // No way past either end: the button says so.
+    QVERIFY(!previous->isEnabled());
+    QVERIFY(next->isEnabled());
     dialogs->magnificationAnswer = 9.0; // changed here, but moving on does not write it
     action(w, "Set Picture Magnification")->trigger();
     action(w, "Previous")->trigger();
@@ -556,9 +561,12 @@ void TestPreviewPicture::navigationMovesThroughList()
     action(w, "Next")->trigger();
     QCOMPARE(w->index(), 1);
     QCOMPARE(w->picturePath(), big);
+    QCOMPARE(w->windowTitle(), QStringLiteral("b.png[*] \u2014 Image Preview"));
+    QVERIFY(previous->isEnabled());
+    QVERIFY(next->isEnabled());
     QCOMPARE(w->scene()->sceneRect(), QRectF(0, 0, 1280, 1024));
     QCOMPARE(w->renderScene().size(), QSize(1280, 1024));
-    QCOMPARE(w->magnificationField()->text(), QStringLiteral("None"));
+    QCOMPARE(child<QLineEdit>(w, "magnificationField")->text(), QStringLiteral("None"));
     QCOMPARE(m_previews.keys(), QStringList{big});
     QCOMPARE(m_previews.value(big), w);
 
@@ -566,6 +574,8 @@ void TestPreviewPicture::navigationMovesThroughList()
     action(w, "Next")->trigger(); // no wrap-around
     QCOMPARE(w->index(), 2);
     QCOMPARE(w->picturePath(), last);
+    QVERIFY(previous->isEnabled());
+    QVERIFY(!next->isEnabled());
 
     // An entry whose file went away is skipped over by nothing: the window stays.
     QFile::remove(big);
@@ -595,7 +605,7 @@ void TestPreviewPicture::noteBeingEditedGoesWithPictureAndWindow()
     for (int picture = 0; picture < 2; ++picture) {
         clickNote(w, QPointF(40, 40));
         QVERIFY(w->scene()->focusItem());
-        QTest::keyClicks(w->view()->viewport(), "seen");
+        QTest::keyClicks(view(w)->viewport(), "seen");
         QCOMPARE(w->scene()->items().size(), 2);
         if (picture == 0) {
             // The note records itself as it loses focus; the history then goes with the picture.
@@ -633,7 +643,7 @@ void TestPreviewPicture::navigationWithAnnotationsAsks()
     makePicture("second.png", QSize(120, 90), 2835);
     PreviewWindow* w = open(0);
     QVERIFY(showAndWait(w));
-    w->drawingButton()->menu()->actions().at(3)->trigger(); // Rectangle
+    child<QToolButton>(w, "drawingButton")->menu()->actions().at(3)->trigger(); // Rectangle
     drag(w, QPointF(10, 10), QPointF(50, 40));
     QCOMPARE(w->undoStack()->count(), 1);
 
