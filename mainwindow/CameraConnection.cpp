@@ -77,6 +77,7 @@ void MainWindow::showLiveViewNotice(const QString& text)
     noDeviceLabel->repaint();
 
     menuBar()->show();
+    setResolutionMenuEnabled(false);
     ui->actionPhoto->setEnabled(false);
     ui->actionVideo->setEnabled(false);
     ui->actionTimer->setEnabled(false);
@@ -158,6 +159,7 @@ void MainWindow::connectToCamera(int width, int height)
         return;
     }
 
+    setResolutionMenuEnabled(true);
     ui->actionPhoto->setVisible(true);
     ui->actionPhoto->setEnabled(true);
     ui->actionVideo->setVisible(true);
@@ -215,6 +217,14 @@ void MainWindow::disconnectCamera()
     }
     delete controller;
     controller = nullptr;
+    setResolutionMenuEnabled(false);
+}
+
+void MainWindow::setResolutionMenuEnabled(bool enabled)
+{
+    // Without a camera the sizes offered mean nothing: a grey entry says so, an empty menu does not.
+    if (ui)
+        ui->menuPreview_Size->menuAction()->setEnabled(enabled);
 }
 
 void MainWindow::updateSizeInfo()

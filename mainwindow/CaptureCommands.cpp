@@ -22,6 +22,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
+#include <QLabel>
+#include <QStatusBar>
 #include <QTimer>
 
 namespace {
@@ -29,6 +31,9 @@ QString captureStamp()
 {
     return QDateTime::currentDateTime().toString(QStringLiteral("yyMMddhhmmsszzz"));
 }
+
+// Long enough to read a file name.
+constexpr int kPhotoMessage_ms = 4000;
 
 // An uncalibrated photo is marked by half the base density, which reads back as unknown.
 constexpr double uncalibratedDensityFactor = 0.5;
@@ -97,8 +102,11 @@ void MainWindow::doCapturePhoto()
                                  .arg(QDir::toNativeSeparators(folder)));
         return;
     }
-    WaitCursor wait;
-    ui->PhotolistView->new_file(path);
+    {
+        WaitCursor wait;
+        ui->PhotolistView->new_file(path);
+    }
+    ui->statusBar->showMessage(tr("Photo saved: %1").arg(QFileInfo(path).fileName()), kPhotoMessage_ms);
 }
 
 void MainWindow::doCaptureVideo(bool on)
@@ -247,6 +255,7 @@ void MainWindow::showRecordingState()
 {
     const bool blinking = !recordingFile.isEmpty() && recordingStarted && !stopRequested;
     if (blinking && !recordBlinkTimer->isActive()) {
+        recordingClock.start();
         recordBlinkTimer->start(500);
         connect(recordBlinkTimer, &QTimer::timeout, this, &MainWindow::doIconTimer, Qt::UniqueConnection);
     } else if (!blinking && recordBlinkTimer->isActive()) {
@@ -254,6 +263,9 @@ void MainWindow::showRecordingState()
         recordBlinkTimer->stop();
         ui->actionVideo->setIcon(QIcon(QStringLiteral(":/new/res/32/video-camera.png")));
     }
+    recordingLabel->setVisible(blinking);
+    if (blinking)
+        showRecordingTime();
     // A timed run started now would replace the running recording.
     ui->actionTimer->setEnabled(ui->actionVideo->isEnabled() && recordingIdle());
 }
@@ -264,6 +276,16 @@ void MainWindow::doIconTimer()
     ui->actionVideo->setIcon(QIcon(toggle ? QStringLiteral(":/new/res/32/video-camera.png")
                                           : QStringLiteral(":/new/res/32/video-camera1.png")));
     toggle = !toggle;
+    showRecordingTime();
+}
+
+void MainWindow::showRecordingTime()
+{
+    const qint64 seconds = recordingClock.isValid() ? recordingClock.elapsed() / 1000 : 0;
+    const QLatin1Char zero('0');
+    // Minutes go on past 59: a long recording reads 75:03, not 15:03.
+    const QString elapsed = QStringLiteral("%1:%2").arg(seconds / 60, 2, 10, zero).arg(seconds % 60, 2, 10, zero);
+    recordingLabel->setText(tr("Recording %1 - %2").arg(elapsed, QFileInfo(recordingFile).fileName()));
 }
 
 void MainWindow::doSelPhotoDir()
@@ -271,6 +293,7 @@ void MainWindow::doSelPhotoDir()
     GlobalSettings* settings = GlobalSettings::instance();
     qDebug().noquote() << "Photo dir = " + settings->photoDir;
     settings->setPhotoDir(env.dialogs->existingDirectory(this, QStringLiteral("Photo"), settings->photoDir));
+    updateToolTips();
 }
 
 void MainWindow::doSelVideoDir()
@@ -278,6 +301,7 @@ void MainWindow::doSelVideoDir()
     GlobalSettings* settings = GlobalSettings::instance();
     qDebug().noquote() << "Video dir = " + settings->videoDir;
     settings->setVideoDir(env.dialogs->existingDirectory(this, QStringLiteral("Video"), settings->videoDir));
+    updateToolTips();
 }
 
 void MainWindow::doImport()

@@ -3,8 +3,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
 
-FrameLabel::FrameLabel(QWidget* parent) : QLabel(parent)
+FrameLabel::FrameLabel(QWidget* parent) : FittedLabel(parent)
 {
     mouseData.leftButtonRelease = false;
     mouseData.rightButtonRelease = false;
@@ -65,7 +66,10 @@ void FrameLabel::mouseReleaseEvent(QMouseEvent* ev)
         mouseData.leftButtonRelease = true;
         if (drawBox) {
             drawBox = false;
-            mouseData.selectionBox = box;
+            // The processing thread cuts its region from the frame, not from the widget.
+            const QPoint start = framePixel(box.topLeft());
+            const QPoint end = framePixel(QPoint(box.left() + box.width(), box.top() + box.height()));
+            mouseData.selectionBox = QRect(start.x(), start.y(), end.x() - start.x(), end.y() - start.y());
             emit newMouseData(mouseData);
         }
         mouseData.leftButtonRelease = false;
@@ -92,18 +96,15 @@ void FrameLabel::keyPressEvent(QKeyEvent* ev)
         emit onExitFullScreen();
 }
 
+QPoint FrameLabel::framePixel(const QPoint& widgetPos) const
+{
+    const QPointF pos = toPicture(QPointF(widgetPos) + QPointF(0.5, 0.5));
+    return QPoint(qFloor(pos.x()), qFloor(pos.y()));
+}
+
 void FrameLabel::paintEvent(QPaintEvent* ev)
 {
-    // Scale the frame ourselves: QLabel's scaled-contents path re-scales a copy of
-    // every new frame, which is several times slower at camera sizes.
-    const QPixmap frame = pixmap(Qt::ReturnByValue);
-    if (!frame.isNull()) {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(rect(), frame);
-    } else {
-        QLabel::paintEvent(ev);
-    }
+    FittedLabel::paintEvent(ev);
 
     QPainter painter(this);
     if (drawBox) {
@@ -112,10 +113,11 @@ void FrameLabel::paintEvent(QPaintEvent* ev)
     }
     if (showCrossing) {
         painter.setPen(Qt::blue);
-        const qreal w = width();
-        const qreal h = height();
-        painter.drawLine(QPointF(0, h / 2), QPointF(w, h / 2));
-        painter.drawLine(QPointF(w / 2, 0), QPointF(w / 2, h));
+        // Through the centre of the frame, across the frame only.
+        const QRectF area = pictureRect();
+        const QPointF centre = area.center();
+        painter.drawLine(QPointF(area.left(), centre.y()), QPointF(area.right(), centre.y()));
+        painter.drawLine(QPointF(centre.x(), area.top()), QPointF(centre.x(), area.bottom()));
     }
     if (isFullScreen()) {
         QFont font = painter.font();

@@ -2,13 +2,15 @@
 
 #include "FrameRecords.h"
 
-#include <QLabel>
+#include "FittedLabel.h"
+
 #include <QPoint>
 #include <QRect>
 
-// The live view: paints the newest frame scaled to the whole widget, with the crosshair,
-// the rubber band of a left drag and, in full screen, the hint how to leave it.
-class FrameLabel : public QLabel
+// The live view: paints the newest frame as large as fits with its proportions kept, with the
+// crosshair, the rubber band of a left drag and, in full screen, the hint how to leave it.
+// The rectangles it reports are in frame pixels.
+class FrameLabel : public FittedLabel
 {
     Q_OBJECT
 
@@ -38,6 +40,9 @@ protected:
     void paintEvent(QPaintEvent* ev) override;
 
 private:
+    // A widget position as a whole frame pixel.
+    QPoint framePixel(const QPoint& widgetPos) const;
+
     // The first three members form one MouseData record.
     MouseData mouseData;
     QPoint startPoint;

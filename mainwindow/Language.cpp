@@ -59,6 +59,7 @@ void MainWindow::doLang(QAction* action)
     ui->PhotolistView->retranslateUi();
     ui->VideolistView->retranslateUi();
     importAction->setText(tr("Import"));
+    updateToolTips();
     setWindowTitle(settings->appName.isEmpty() ? QStringLiteral("Kestrova Plus") : settings->appName);
     doChangeSysMagnification(magnificationEdit->text());
 }

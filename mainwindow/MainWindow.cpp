@@ -11,6 +11,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QEventLoop>
 #include <QIcon>
 #include <QLabel>
@@ -54,6 +55,11 @@ MainWindow::MainWindow(QWidget* parent, MainWindowEnvironment environment)
     ui->statusBar->addWidget(statusLabel);
     ui->statusBar->setStyleSheet(QStringLiteral("QStatusBar::item{border:0px}"));
     ui->statusBar->setSizeGripEnabled(false);
+    recordingLabel = new QLabel(this);
+    recordingLabel->setObjectName(QStringLiteral("recordingLabel"));
+    recordingLabel->hide();
+    ui->statusBar->addPermanentWidget(recordingLabel);
+    updateToolTips();
 
     connect(cameraTimer, &QTimer::timeout, this, &MainWindow::doCameraTimer);
     cameraTimer->start(kCameraPollInterval_ms);
@@ -140,6 +146,15 @@ void MainWindow::initGui()
     ui->mainToolBar->addSeparator();
     connect(importAction, &QAction::triggered, this, &MainWindow::doImport);
 
+    // Window-wide keys; the live view carries the capture keys into its full-screen window.
+    ui->actionPhoto->setShortcut(QKeySequence(Qt::Key_Space));
+    ui->actionVideo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    ui->actionFullscreen_mode->setShortcut(QKeySequence(Qt::Key_F11));
+    importAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    ui->actionExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    ui->frameLabel->addActions({ui->actionPhoto, ui->actionVideo, ui->actionFullscreen_mode});
+    ui->menuFile->setToolTipsVisible(true);
+
     ui->mainToolBar->addWidget(spacer);
     ui->mainToolBar->addWidget(magnificationLabel);
     ui->mainToolBar->addWidget(magnificationEdit);
@@ -155,12 +170,15 @@ void MainWindow::initGui()
         resolutionGroup->addAction(entry);
         entry->setVisible(false);
     }
+    setResolutionMenuEnabled(false);
     for (QAction* entry : ui->menuLanguage->actions())
         languageGroup->addAction(entry);
 
-    hoverPreviewLabel = new QLabel;
+    // Shown over the live view with the same proportions and bars.
+    hoverPreviewLabel = new FittedLabel;
     hoverPreviewLabel->hide();
-    hoverPreviewLabel->setScaledContents(true);
+    hoverPreviewLabel->setAutoFillBackground(true);
+    hoverPreviewLabel->setPalette(ui->frameLabel->palette());
 }
 
 void MainWindow::connectMySlots()
@@ -220,6 +238,21 @@ bool MainWindow::closeOtherWindows()
         if (!open->close())
             return false;
     }
+}
+
+void MainWindow::updateToolTips()
+{
+    for (QAction* action : {ui->actionPhoto, ui->actionVideo, ui->actionFullscreen_mode, ui->actionTimer,
+                            importAction, ui->actionExit}) {
+        QString text = action->text();
+        text.remove(QLatin1Char('&'));
+        action->setToolTip(action->shortcut().isEmpty()
+                               ? text
+                               : tr("%1 (%2)").arg(text, action->shortcut().toString(QKeySequence::NativeText)));
+    }
+    const GlobalSettings* settings = GlobalSettings::instance();
+    ui->actionPhotos_Directory->setToolTip(tr("Current folder: %1").arg(QDir::toNativeSeparators(settings->photoDir)));
+    ui->actionVideos_Directory->setToolTip(tr("Current folder: %1").arg(QDir::toNativeSeparators(settings->videoDir)));
 }
 
 bool MainWindow::liveViewHasPicture() const

@@ -2,6 +2,7 @@
 
 #include "FrameRecords.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QSet>
 #include <QMainWindow>
@@ -12,6 +13,7 @@
 class CameraFactory;
 class Controller;
 class DeviceLayer;
+class FittedLabel;
 class MagLineEdit;
 class QAction;
 class QActionGroup;
@@ -101,17 +103,23 @@ private:
     void showRecordingState();
     // Centres a notice over the live view and disables the capture commands.
     void showLiveViewNotice(const QString& text);
+    void setResolutionMenuEnabled(bool enabled);
+    // Tool tips that name the key of a command and the folder of a folder command.
+    void updateToolTips();
+    void showRecordingTime();
 
     std::unique_ptr<Ui::MainWindow> ui;
     MainWindowEnvironment env;
     QLabel* statusLabel = nullptr;
+    QLabel* recordingLabel = nullptr;       // elapsed time and file while recording
+    QElapsedTimer recordingClock;
     QTimer* recordBlinkTimer = nullptr;
     // How often the window looks for a microscope while none is connected.
     static constexpr int kCameraPollInterval_ms = 1500;
     QTimer* cameraTimer = nullptr;
     QLabel* noDeviceLabel = nullptr;        // no parent while hidden: deleted by the destructor
     QLabel* magnificationLabel = nullptr;
-    QLabel* hoverPreviewLabel = nullptr;    // no parent while hidden: deleted by the destructor
+    FittedLabel* hoverPreviewLabel = nullptr;    // no parent while hidden: deleted by the destructor
     QString hoverPreviewPath;
     Controller* controller = nullptr;       // owned; dismantled by disconnectCamera()
     QAction* importAction = nullptr;

@@ -59,12 +59,32 @@ Player::Player(QWidget* parent, const QString& fileName) : QMainWindow(parent), 
     controls = new PlayerControls(this);
     controls->setObjectName(QStringLiteral("controls"));
     controls->setState(player->state());
-    connect(controls, &PlayerControls::play, player, &QMediaPlayer::play);
+    connect(controls, &PlayerControls::play, this, [this] {
+        // Play at the end, where the last frame stays shown, starts the video again.
+        if (player->mediaStatus() == QMediaPlayer::EndOfMedia || atEnd)
+            player->setPosition(0);
+        atEnd = false;
+        player->play();
+    });
     connect(controls, &PlayerControls::pause, player, &QMediaPlayer::pause);
     connect(controls, &PlayerControls::stop, player, &QMediaPlayer::stop);
     connect(controls, &PlayerControls::changeRate, player, &QMediaPlayer::setPlaybackRate);
     connect(controls, &PlayerControls::stop, videoWidget, QOverload<>::of(&QWidget::update));
     connect(player, &QMediaPlayer::stateChanged, controls, &PlayerControls::setState);
+    connect(controls, &PlayerControls::stepBy, this, [this](qint64 delta_ms) {
+        const qint64 target = qMax<qint64>(0, player->position() + delta_ms);
+        atEnd = false;
+        // Until the duration is known the end of the media itself is the limit.
+        const qint64 duration = player->duration();
+        player->setPosition(duration > 0 ? qMin(target, qMax<qint64>(0, duration - kLastFrameMargin_ms)) : target);
+    });
+    connect(controls, &PlayerControls::changeVolume, player, &QMediaPlayer::setVolume);
+    connect(controls, &PlayerControls::changeMuting, player, &QMediaPlayer::setMuted);
+    connect(player, &QMediaPlayer::volumeChanged, controls, &PlayerControls::setVolume);
+    connect(player, &QMediaPlayer::mutedChanged, controls, &PlayerControls::setMuted);
+    connect(player, &QMediaPlayer::audioAvailableChanged, controls, &PlayerControls::setAudioAvailable);
+    // The keys also work while the video fills the screen as its own window.
+    videoWidget->addActions(controls->actions());
 
     fullScreenButton = new QPushButton(tr("FullScreen mode"), this);
     fullScreenButton->setObjectName(QStringLiteral("fullScreenButton"));
@@ -199,6 +219,12 @@ void Player::statusChanged(QMediaPlayer::MediaStatus status)
         break;
     case QMediaPlayer::EndOfMedia:
         QApplication::alert(this);
+        // A stopped player shows black: hold the last frame instead, paused just before the end.
+        if (player->duration() > 0) {
+            atEnd = true;
+            player->pause();
+            player->setPosition(qMax<qint64>(0, player->duration() - kLastFrameMargin_ms));
+        }
         break;
     case QMediaPlayer::InvalidMedia:
         displayErrorMessage();

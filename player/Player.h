@@ -56,6 +56,10 @@ private:
     PlayerControls* controls = nullptr;
     QPushButton* fullScreenButton = nullptr;
 
+    // How far before the end the player holds when the video has ended: the last frame.
+    static constexpr qint64 kLastFrameMargin_ms = 40;
+    bool atEnd = false; // holding the last frame after the video ended
+
     QString fileName;
     QString trackText;
     QString statusText;

@@ -410,6 +410,22 @@ Please check that you may use the camera (membership of the &quot;video&quot; gr
         <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
         <translation>照片最多只能存储 %1 的放大倍率。未应用放大倍率 %2。</translation>
     </message>
+    <message>
+        <source>Photo saved: %1</source>
+        <translation>照片已保存: %1</translation>
+    </message>
+    <message>
+        <source>Recording %1 - %2</source>
+        <translation>正在录制 %1 - %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Current folder: %1</source>
+        <translation>当前文件夹: %1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -602,6 +618,49 @@ Please check the media service plugins are installed.</source>
     <message>
         <source>Buffering %4%</source>
         <translation>正在缓冲 %4%</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerControls</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一个</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一个</translation>
+    </message>
+    <message>
+        <source>Playback speed</source>
+        <translation>播放速度</translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation>打开声音</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>静音</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
     </message>
 </context>
 <context>

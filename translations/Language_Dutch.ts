@@ -410,6 +410,22 @@ Controleer of u de camera mag gebruiken (lid van de groep &quot;video&quot;) en 
         <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
         <translation>Foto&apos;s kunnen een vergroting van maximaal %1 opslaan. De vergroting %2 is niet toegepast.</translation>
     </message>
+    <message>
+        <source>Photo saved: %1</source>
+        <translation>Foto opgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>Recording %1 - %2</source>
+        <translation>Opname %1 - %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Current folder: %1</source>
+        <translation>Huidige map: %1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -602,6 +618,49 @@ Controleer of de plug-ins voor de mediaservice zijn geïnstalleerd.</translation
     <message>
         <source>Buffering %4%</source>
         <translation>Bufferen %4%</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerControls</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauze</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Afspelen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Vorige</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message>
+        <source>Playback speed</source>
+        <translation>Afspeelsnelheid</translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation>Geluid aan</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Dempen</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
     </message>
 </context>
 <context>

@@ -410,6 +410,22 @@ Vérifiez que vous avez le droit d&apos;utiliser la caméra (membre du groupe &q
         <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
         <translation>Les photos peuvent enregistrer un grossissement de %1 au maximum. Le grossissement %2 n&apos;a pas été appliqué.</translation>
     </message>
+    <message>
+        <source>Photo saved: %1</source>
+        <translation>Photo enregistrée : %1</translation>
+    </message>
+    <message>
+        <source>Recording %1 - %2</source>
+        <translation>Enregistrement %1 - %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Current folder: %1</source>
+        <translation>Dossier actuel : %1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -602,6 +618,49 @@ Vérifiez que les modules du service multimédia sont installés.</translation>
     <message>
         <source>Buffering %4%</source>
         <translation>Mise en mémoire tampon %4%</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerControls</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Playback speed</source>
+        <translation>Vitesse de lecture</translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation>Son activé</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Couper le son</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
     </message>
 </context>
 <context>

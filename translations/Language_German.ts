@@ -410,6 +410,22 @@ Bitte prüfen Sie, ob Sie die Kamera verwenden dürfen (Mitglied der Gruppe &quo
         <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
         <translation>Fotos können eine Vergrößerung von höchstens %1 speichern. Die Vergrößerung %2 wurde nicht übernommen.</translation>
     </message>
+    <message>
+        <source>Photo saved: %1</source>
+        <translation>Foto gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Recording %1 - %2</source>
+        <translation>Aufnahme %1 - %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Current folder: %1</source>
+        <translation>Aktueller Ordner: %1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -602,6 +618,49 @@ Bitte prüfen Sie, ob die Plugins für Mediendienste installiert sind.</translat
     <message>
         <source>Buffering %4%</source>
         <translation>Puffern %4%</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerControls</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Playback speed</source>
+        <translation>Wiedergabegeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation>Ton an</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Stumm</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
     </message>
 </context>
 <context>

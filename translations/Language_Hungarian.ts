@@ -410,6 +410,22 @@ Ellenőrizze, hogy használhatja-e a kamerát (a &quot;video&quot; csoport tagja
         <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
         <translation>A fényképek legfeljebb %1 nagyítást tudnak tárolni. A(z) %2 nagyítást a program nem alkalmazta.</translation>
     </message>
+    <message>
+        <source>Photo saved: %1</source>
+        <translation>Fénykép mentve: %1</translation>
+    </message>
+    <message>
+        <source>Recording %1 - %2</source>
+        <translation>Felvétel %1 - %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Current folder: %1</source>
+        <translation>Jelenlegi mappa: %1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -602,6 +618,49 @@ Ellenőrizze, hogy a médiaszolgáltatás bővítményei telepítve vannak-e.</t
     <message>
         <source>Buffering %4%</source>
         <translation>Pufferelés %4%</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerControls</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Szünet</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lejátszás</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Leállítás</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Előző</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Következő</translation>
+    </message>
+    <message>
+        <source>Playback speed</source>
+        <translation>Lejátszási sebesség</translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation>Hang be</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Némítás</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Hangerő</translation>
     </message>
 </context>
 <context>

@@ -410,6 +410,22 @@ Verificare di avere accesso alla fotocamera (appartenenza al gruppo &quot;video&
         <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
         <translation>Le foto possono memorizzare un ingrandimento massimo di %1. L&apos;ingrandimento %2 non è stato applicato.</translation>
     </message>
+    <message>
+        <source>Photo saved: %1</source>
+        <translation>Foto salvata: %1</translation>
+    </message>
+    <message>
+        <source>Recording %1 - %2</source>
+        <translation>Registrazione %1 - %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Current folder: %1</source>
+        <translation>Cartella attuale: %1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -602,6 +618,49 @@ Verificare che i plugin del servizio multimediale siano installati.</translation
     <message>
         <source>Buffering %4%</source>
         <translation>Buffering %4%</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerControls</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Precedente</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Successivo</translation>
+    </message>
+    <message>
+        <source>Playback speed</source>
+        <translation>Velocità di riproduzione</translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation>Audio attivo</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Muto</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
     </message>
 </context>
 <context>

@@ -410,6 +410,22 @@ Please check that you may use the camera (membership of the &quot;video&quot; gr
         <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
         <translation>写真に保存できる倍率は最大 %1 です。倍率 %2 は適用されませんでした。</translation>
     </message>
+    <message>
+        <source>Photo saved: %1</source>
+        <translation>写真を保存しました: %1</translation>
+    </message>
+    <message>
+        <source>Recording %1 - %2</source>
+        <translation>録画中 %1 - %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Current folder: %1</source>
+        <translation>現在のフォルダー: %1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -602,6 +618,49 @@ Please check the media service plugins are installed.</source>
     <message>
         <source>Buffering %4%</source>
         <translation>バッファリング中 %4%</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerControls</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>前へ</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>Playback speed</source>
+        <translation>再生速度</translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation>音声オン</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>ミュート</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
     </message>
 </context>
 <context>

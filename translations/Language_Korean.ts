@@ -410,6 +410,22 @@ Please check that you may use the camera (membership of the &quot;video&quot; gr
         <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
         <translation>사진에는 최대 %1의 배율만 저장할 수 있습니다. 배율 %2은(는) 적용되지 않았습니다.</translation>
     </message>
+    <message>
+        <source>Photo saved: %1</source>
+        <translation>사진 저장됨: %1</translation>
+    </message>
+    <message>
+        <source>Recording %1 - %2</source>
+        <translation>녹화 중 %1 - %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Current folder: %1</source>
+        <translation>현재 폴더: %1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -602,6 +618,49 @@ Please check the media service plugins are installed.</source>
     <message>
         <source>Buffering %4%</source>
         <translation>버퍼링 %4%</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerControls</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>일시 정지</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>재생</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>정지</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>이전</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>다음</translation>
+    </message>
+    <message>
+        <source>Playback speed</source>
+        <translation>재생 속도</translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation>소리 켜기</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>음소거</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>볼륨</translation>
     </message>
 </context>
 <context>

@@ -410,6 +410,22 @@ Patikrinkite, ar turite teisę naudoti kamerą (narystė grupėje &quot;video&qu
         <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
         <translation>Nuotraukose galima išsaugoti ne didesnį kaip %1 didinimą. Didinimas %2 nepritaikytas.</translation>
     </message>
+    <message>
+        <source>Photo saved: %1</source>
+        <translation>Nuotrauka išsaugota: %1</translation>
+    </message>
+    <message>
+        <source>Recording %1 - %2</source>
+        <translation>Įrašoma %1 - %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Current folder: %1</source>
+        <translation>Dabartinis aplankas: %1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -602,6 +618,49 @@ Patikrinkite, ar įdiegti medijos paslaugos papildiniai.</translation>
     <message>
         <source>Buffering %4%</source>
         <translation>Buferizuojama %4%</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerControls</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pristabdyti</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Groti</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stabdyti</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Ankstesnis</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Kitas</translation>
+    </message>
+    <message>
+        <source>Playback speed</source>
+        <translation>Atkūrimo greitis</translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation>Įjungti garsą</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Išjungti garsą</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Garsumas</translation>
     </message>
 </context>
 <context>

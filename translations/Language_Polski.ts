@@ -410,6 +410,22 @@ Sprawdź, czy masz dostęp do kamery (członkostwo w grupie &quot;video&quot;) i
         <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
         <translation>W zdjęciach można zapisać powiększenie najwyżej %1. Nie zastosowano powiększenia %2.</translation>
     </message>
+    <message>
+        <source>Photo saved: %1</source>
+        <translation>Zapisano zdjęcie: %1</translation>
+    </message>
+    <message>
+        <source>Recording %1 - %2</source>
+        <translation>Nagrywanie %1 - %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Current folder: %1</source>
+        <translation>Bieżący folder: %1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -602,6 +618,49 @@ Sprawdź, czy wtyczki usługi multimedialnej są zainstalowane.</translation>
     <message>
         <source>Buffering %4%</source>
         <translation>Buforowanie %4%</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerControls</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauza</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Odtwórz</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Poprzedni</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Następny</translation>
+    </message>
+    <message>
+        <source>Playback speed</source>
+        <translation>Szybkość odtwarzania</translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation>Włącz dźwięk</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Wycisz</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Głośność</translation>
     </message>
 </context>
 <context>

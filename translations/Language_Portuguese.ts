@@ -410,6 +410,22 @@ Verifique se tem permissão para usar a câmara (membro do grupo &quot;video&quo
         <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
         <translation>As fotografias só podem guardar uma ampliação máxima de %1. A ampliação %2 não foi aplicada.</translation>
     </message>
+    <message>
+        <source>Photo saved: %1</source>
+        <translation>Foto guardada: %1</translation>
+    </message>
+    <message>
+        <source>Recording %1 - %2</source>
+        <translation>A gravar %1 - %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Current folder: %1</source>
+        <translation>Pasta atual: %1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -602,6 +618,49 @@ Verifique se os plugins do serviço multimédia estão instalados.</translation>
     <message>
         <source>Buffering %4%</source>
         <translation>A armazenar em buffer %4%</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerControls</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Seguinte</translation>
+    </message>
+    <message>
+        <source>Playback speed</source>
+        <translation>Velocidade de reprodução</translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation>Som ligado</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Sem som</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
     </message>
 </context>
 <context>

@@ -410,6 +410,22 @@ Please check that you may use the camera (membership of the &quot;video&quot; gr
         <source>Photos can store a magnification of at most %1. %2 was not applied.</source>
         <translation>Фотографії можуть зберігати збільшення не більше %1. Збільшення %2 не застосовано.</translation>
     </message>
+    <message>
+        <source>Photo saved: %1</source>
+        <translation>Фото збережено: %1</translation>
+    </message>
+    <message>
+        <source>Recording %1 - %2</source>
+        <translation>Запис %1 - %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Current folder: %1</source>
+        <translation>Поточна тека: %1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -602,6 +618,49 @@ Please check the media service plugins are installed.</source>
     <message>
         <source>Buffering %4%</source>
         <translation>Буферизація %4%</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerControls</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Відтворити</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Попередній</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Наступний</translation>
+    </message>
+    <message>
+        <source>Playback speed</source>
+        <translation>Швидкість відтворення</translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation>Увімкнути звук</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Вимкнути звук</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Гучність</translation>
     </message>
 </context>
 <context>

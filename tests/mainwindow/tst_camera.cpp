@@ -53,6 +53,7 @@ private slots:
         QVERIFY(!f.find("actionPhoto")->isEnabled());
         QVERIFY(!f.find("actionVideo")->isEnabled());
         QVERIFY(!f.find("actionTimer")->isEnabled());
+        QVERIFY(!f.find<QMenu>("menuPreview_Size")->menuAction()->isEnabled());
         // Centred over the live view.
         const QRect notice = f.notice()->geometry();
         QVERIFY(qAbs(notice.center().x() - f.liveView()->width() / 2) <= 1);
@@ -64,6 +65,7 @@ private slots:
         QVERIFY(f.find("actionPhoto")->isEnabled());
         QVERIFY(f.find("actionVideo")->isEnabled());
         QVERIFY(f.find("actionTimer")->isEnabled());
+        QVERIFY(f.find<QMenu>("menuPreview_Size")->menuAction()->isEnabled());
         // Type 1 asks for 1280x1024, which this camera can deliver.
         QTRY_COMPARE_WITH_TIMEOUT(f.statusText(), QStringLiteral("1280*1024"), kTick);
         QVERIFY(f.find("action1280_1024")->isChecked()); // hidden, yet the checked one

@@ -185,6 +185,7 @@ private slots:
             QVERIFY(qAbs(photo.dotsPerMeterX() - density.dotsPerMeter) <= density.step);
             QCOMPARE(hasRedStamp(photo), dateTime);
             QCOMPARE(entries(photos(f)), QStringList{photoPath});
+            QVERIFY(f.window->statusBar()->currentMessage().contains(taken.first()));
             f.window->close();
         }
         WindowFixture again;
@@ -201,8 +202,14 @@ private slots:
         video->setChecked(true);
         // The icon blinks while the recording runs.
         QTRY_VERIFY_WITH_TIMEOUT(video->icon().cacheKey() != restingIcon, kTick);
-        QTest::qWait(2000);
+        // The status bar counts the time and names the file.
+        auto* shown = f.find<QLabel>("recordingLabel");
+        QVERIFY(shown->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(shown->text().contains(QStringLiteral("00:01")), kTick);
+        QVERIFY(QRegularExpression(QStringLiteral("\\d{15}\\.mp4")).match(shown->text()).hasMatch());
+        QTest::qWait(1000);
         video->setChecked(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown->isVisible(), kTick);
         QTRY_COMPARE_WITH_TIMEOUT(entries(videos(f)).size(), 1, 20000);
 
         const QString folder = GlobalSettings::instance()->videoDir;
@@ -378,9 +385,12 @@ private slots:
         f.dialogs->directoryAnswer = QString(); // cancelled
         f.find("actionPhotos_Directory")->trigger();
         QCOMPARE(GlobalSettings::instance()->photoDir, before);
+        QVERIFY(f.find("actionPhotos_Directory")->toolTip().contains(QDir::toNativeSeparators(before)));
         f.dialogs->directoryAnswer = media.path();
         f.find("actionVideos_Directory")->trigger();
         QCOMPARE(GlobalSettings::instance()->videoDir, media.path());
+        // The tool tip names the folder now in use.
+        QVERIFY(f.find("actionVideos_Directory")->toolTip().contains(QDir::toNativeSeparators(media.path())));
 
         f.find("actionAbout_us")->trigger();
         QCOMPARE(f.dialogs->messages.last(),

@@ -2,12 +2,15 @@
 #include "GlobalSettings.h"
 #include "IsolatedWindow.h"
 #include "MainWindow.h"
+#include "PhotoView.h"
 #include "TestSupport.h"
 
 #include <QAction>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QPainter>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(MouseData)
@@ -23,6 +26,33 @@ void dragTo(QWidget* widget, QPoint pos, Qt::MouseButtons held)
 bool isBlue(const QColor& c)
 {
     return c.blue() > 200 && c.red() < 60 && c.green() < 60;
+}
+
+// The bounding box of the pixels of one colour, within a tolerance for smoothing.
+QRect areaOf(const QImage& picture, const QColor& colour)
+{
+    QRect area;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (qAbs(c.red() - colour.red()) < 30 && qAbs(c.green() - colour.green()) < 30
+                && qAbs(c.blue() - colour.blue()) < 30)
+                area |= QRect(x, y, 1, 1);
+        }
+    return area;
+}
+
+// A 5:4 camera frame with two marks at known frame pixels.
+const QRect kRedMark(896, 288, 32, 32);
+const QRect kGreenMark(64, 800, 32, 32);
+QImage markedFrame()
+{
+    QImage frame(1280, 1024, QImage::Format_RGB32);
+    frame.fill(QColor(20, 20, 90));
+    QPainter painter(&frame);
+    painter.fillRect(kRedMark, Qt::red);
+    painter.fillRect(kGreenMark, Qt::green);
+    return frame;
 }
 } // namespace
 
@@ -62,6 +92,78 @@ private slots:
         const QImage picture = label.grab().toImage();
         QCOMPARE(picture.pixelColor(1, 1), QColor(Qt::green));
         QCOMPARE(picture.pixelColor(198, 98), QColor(Qt::green));
+    }
+
+    void framePixelUnderTheMouse_data()
+    {
+        QTest::addColumn<QSize>("widgetSize");
+        QTest::addColumn<QPoint>("inBar"); // a widget pixel in a bar, or (-1,-1) without bars
+        // A 4:3 area is too wide for the frame: bars left and right.
+        QTest::newRow("wider-than-frame") << QSize(640, 480) << QPoint(8, 240);
+        QTest::newRow("taller-than-frame") << QSize(400, 500) << QPoint(200, 20);
+        QTest::newRow("frame-size") << QSize(1280, 1024) << QPoint(-1, -1);
+    }
+
+    void framePixelUnderTheMouse()
+    {
+        QFETCH(QSize, widgetSize);
+        QFETCH(QPoint, inBar);
+        qRegisterMetaType<MouseData>();
+        FrameLabel label;
+        label.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&label));
+        label.resize(widgetSize);
+        label.setPixmap(QPixmap::fromImage(markedFrame()));
+        label.showCrossing = true;
+        const QImage shown = label.grab().toImage();
+        if (inBar.x() >= 0)
+            QCOMPARE(shown.pixelColor(inBar), QColor(Qt::darkGray));
+
+        // Proportions kept: the marks stay square on screen.
+        const QRect red = areaOf(shown, Qt::red);
+        const QRect green = areaOf(shown, Qt::green);
+        QVERIFY(!red.isEmpty() && !green.isEmpty());
+        QVERIFY2(qAbs(red.width() - red.height()) <= 1, qPrintable(QStringLiteral("%1x%2").arg(red.width()).arg(red.height())));
+        // The crosshair passes through the frame's centre pixel.
+        const QPoint centre = label.fromPicture(QPointF(640, 512)).toPoint();
+        QVERIFY(isBlue(shown.pixelColor(centre.x(), centre.y() - 5)));
+
+        // Drag from the red mark to the green one: the region reported is in frame pixels.
+        QSignalSpy reports(&label, &FrameLabel::newMouseData);
+        QTest::mousePress(&label, Qt::LeftButton, {}, red.center());
+        dragTo(&label, green.center(), Qt::LeftButton);
+        QTest::mouseRelease(&label, Qt::LeftButton, {}, green.center());
+        QCOMPARE(reports.count(), 1);
+        const QRect box = reports.at(0).at(0).value<MouseData>().selectionBox;
+        QVERIFY2(kRedMark.contains(box.topLeft()), qPrintable(QStringLiteral("%1,%2").arg(box.x()).arg(box.y())));
+        const QPoint end(box.left() + box.width(), box.top() + box.height());
+        QVERIFY2(kGreenMark.contains(end), qPrintable(QStringLiteral("%1,%2").arg(end.x()).arg(end.y())));
+    }
+
+    void hoverPreviewKeepsProportions()
+    {
+        QSettings(QStringLiteral("Orvalin"), QStringLiteral("Settings")).clear();
+        GlobalSettings::resetInstance();
+        QTemporaryDir media;
+        const QString path = media.filePath(QStringLiteral("photo.png"));
+        QVERIFY(markedFrame().save(path));
+        MainWindow window(nullptr, isolatedEnvironment());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* live = window.findChild<FrameLabel*>(QStringLiteral("frameLabel"));
+        emit window.findChild<PhotoView*>(QStringLiteral("PhotolistView"))->mouseInItem(path);
+        FittedLabel* preview = nullptr;
+        for (FittedLabel* l : live->findChildren<FittedLabel*>())
+            if (l->isVisible())
+                preview = l;
+        QVERIFY(preview);
+        QCOMPARE(preview->geometry(), live->rect());
+        const QImage shown = preview->grab().toImage();
+        const QRect picture = areaOf(shown, QColor(20, 20, 90)) | areaOf(shown, Qt::red);
+        QVERIFY2(qAbs(double(picture.width()) / picture.height() - 1.25) < 0.02,
+                 qPrintable(QStringLiteral("%1x%2").arg(picture.width()).arg(picture.height())));
+        QVERIFY(picture.width() == shown.width() || picture.height() == shown.height());
+        QCOMPARE(shown.pixelColor(0, 0), QColor(Qt::darkGray));
     }
 
     void rubberBandAndMouseReports()

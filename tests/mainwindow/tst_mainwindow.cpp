@@ -157,6 +157,29 @@ private slots:
         QCOMPARE(w->findChild<QAction*>(QStringLiteral("action720_480"))->toolTip(), QStringLiteral("720*480 (D1)"));
     }
 
+    void dropDownMenusKeepThePlatformLook()
+    {
+        auto w = makeWindow();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        // The bar's gradient ends in black on the right; a menu that inherited it is dark there.
+        auto* menuBar = w->findChild<QMenuBar*>(QStringLiteral("menuBar"));
+        const QImage bar = menuBar->grab().toImage();
+        QVERIFY(bar.pixelColor(bar.width() - 8, bar.height() / 2).lightness() < 60);
+        for (const char* name : {"menuFile", "menuOptions", "menuLanguage", "menuHelp"}) {
+            auto* menu = w->findChild<QMenu*>(QString::fromLatin1(name));
+            menu->adjustSize();
+            const QImage picture = menu->grab().toImage();
+            // Neither black nor orange on either side: a plain light background.
+            for (int x : {4, picture.width() - 4}) {
+                const QColor c = picture.pixelColor(x, picture.height() - 4);
+                QVERIFY2(c.lightness() > 150 && c.hslSaturation() < 60, name);
+            }
+        }
+        // Nothing to choose before a camera is connected.
+        QVERIFY(!w->findChild<QMenu*>(QStringLiteral("menuPreview_Size"))->menuAction()->isEnabled());
+    }
+
     void title_data()
     {
         QTest::addColumn<QByteArray>("ini");

@@ -3,6 +3,7 @@
 #include "PlayerControls.h"
 #include "ProcessingThread.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QSlider>
@@ -174,18 +175,29 @@ void TestPlayer::recordedClipPlaysToTheEnd()
     QSignalSpy statuses(player.media(), &QMediaPlayer::mediaStatusChanged);
     player.show();
     QVERIFY(QTest::qWaitForWindowExposed(&player));
-    QTRY_COMPARE_WITH_TIMEOUT(player.media()->mediaStatus(), QMediaPlayer::EndOfMedia, 20000);
+    const auto sawStatus = [&statuses](QMediaPlayer::MediaStatus wanted) {
+        for (const auto& args : statuses)
+            if (args.at(0).value<QMediaPlayer::MediaStatus>() == wanted)
+                return true;
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(sawStatus(QMediaPlayer::EndOfMedia), 20000);
 
     QCOMPARE(player.media()->error(), QMediaPlayer::NoError);
     QVERIFY(player.media()->isVideoAvailable());
     QCOMPARE(player.slider()->maximum(), 2);
     QVERIFY2(qAbs(player.media()->duration() - 2000) < 100, qPrintable(QString::number(player.media()->duration())));
-    QTRY_COMPARE_WITH_TIMEOUT(player.strip()->state(), QMediaPlayer::StoppedState, 5000);
+    // The last frame stays: paused just before the end, not stopped on black.
+    QTRY_COMPARE_WITH_TIMEOUT(player.strip()->state(), QMediaPlayer::PausedState, 5000);
+    QVERIFY2(player.media()->position() > player.media()->duration() - 200,
+             qPrintable(QString::number(player.media()->position())));
     QCOMPARE(player.windowTitle(), clip);
-    bool sawBuffered = false;
-    for (const auto& args : statuses)
-        sawBuffered = sawBuffered || args.at(0).value<QMediaPlayer::MediaStatus>() == QMediaPlayer::BufferedMedia;
-    QVERIFY(sawBuffered);
+
+    // Play from there starts the video again.
+    QTest::mouseClick(player.button("playButton"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(player.media()->state(), QMediaPlayer::PlayingState, 5000);
+    QVERIFY(player.media()->position() < 1000);
+    QVERIFY(sawStatus(QMediaPlayer::BufferedMedia));
 }
 
 void TestPlayer::transportDrivesThePlayer()
@@ -205,16 +217,24 @@ void TestPlayer::transportDrivesThePlayer()
     QCOMPARE(player.strip()->state(), QMediaPlayer::PausedState);
     QVERIFY(player.button("stopButton")->isEnabled());
 
+    // The arrow keys step 5 s, held inside the clip: Right holds at the last frame, Left at the start.
+    QTRY_COMPARE_WITH_TIMEOUT(player.media()->duration() / 1000, qint64(2), 5000);
+    player.strip()->findChild<QAction*>("stepForwardAction")->trigger();
+    QTRY_VERIFY2_WITH_TIMEOUT(player.media()->position() > 1800,
+                              qPrintable(QString::number(player.media()->position())), 5000);
+    QVERIFY(player.media()->position() < player.media()->duration());
+    player.strip()->findChild<QAction*>("stepBackAction")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(player.media()->position() < 200, 5000);
+
     emit player.slider()->sliderMoved(1);
     QTRY_VERIFY_WITH_TIMEOUT(qAbs(player.media()->position() - 1000) < 200, 5000);
 
-    // Play while paused starts again from the beginning.
+    // Play while paused goes on from the pause position, without a stop in between.
     QSignalSpy states(player.media(), &QMediaPlayer::stateChanged);
     QTest::mouseClick(player.button("playButton"), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(player.media()->state(), QMediaPlayer::PlayingState, 5000);
-    QVERIFY(states.size() >= 2);
-    QCOMPARE(states.at(0).at(0).value<QMediaPlayer::State>(), QMediaPlayer::StoppedState);
-    QVERIFY(player.media()->position() < 1000);
+    QCOMPARE(states.at(0).at(0).value<QMediaPlayer::State>(), QMediaPlayer::PlayingState);
+    QVERIFY2(player.media()->position() >= 900, qPrintable(QString::number(player.media()->position())));
 
     QTest::mouseClick(player.button("stopButton"), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(player.strip()->state(), QMediaPlayer::StoppedState, 5000);

@@ -2,6 +2,7 @@
 #include "VideoWidget.h"
 
 #include <QComboBox>
+#include <QSlider>
 #include <QStyle>
 #include <QToolButton>
 #include <QtTest>
@@ -25,6 +26,7 @@ private slots:
     void playButtonDependsOnState_data();
     void playButtonDependsOnState();
     void otherButtonsAndRate();
+    void volumeAndMute();
     void fullScreenByMouseAndKeys();
 };
 
@@ -63,8 +65,8 @@ void TestPlayerControls::playButtonDependsOnState_data()
     QTest::addColumn<QStringList>("emitted");
     QTest::newRow("stopped") << int(QMediaPlayer::StoppedState) << QStringList({"play"});
     QTest::newRow("playing") << int(QMediaPlayer::PlayingState) << QStringList({"pause"});
-    // A paused video starts again from the beginning.
-    QTest::newRow("paused") << int(QMediaPlayer::PausedState) << QStringList({"stop", "play"});
+    // A paused video goes on from where it stands.
+    QTest::newRow("paused") << int(QMediaPlayer::PausedState) << QStringList({"play"});
 }
 
 void TestPlayerControls::playButtonDependsOnState()
@@ -94,11 +96,16 @@ void TestPlayerControls::otherButtonsAndRate()
     QCOMPARE(stop.count(), 0); // disabled while stopped
     controls.setState(QMediaPlayer::PlayingState);
     QTest::mouseClick(controls.findChild<QToolButton*>("stopButton"), Qt::LeftButton);
-    QTest::mouseClick(controls.findChild<QToolButton*>("nextButton"), Qt::LeftButton);
-    QTest::mouseClick(controls.findChild<QToolButton*>("previousButton"), Qt::LeftButton);
     QCOMPARE(stop.count(), 1);
-    QCOMPARE(next.count(), 1);
-    QCOMPARE(previous.count(), 1);
+    // Without a list to walk, Previous and Next are disabled rather than silent.
+    for (bool withList : {false, true}) {
+        controls.setNavigationEnabled(withList);
+        QCOMPARE(controls.findChild<QToolButton*>("nextButton")->isEnabled(), withList);
+        QTest::mouseClick(controls.findChild<QToolButton*>("nextButton"), Qt::LeftButton);
+        QTest::mouseClick(controls.findChild<QToolButton*>("previousButton"), Qt::LeftButton);
+        QCOMPARE(next.count(), withList ? 1 : 0);
+        QCOMPARE(previous.count(), withList ? 1 : 0);
+    }
 
     auto* box = controls.findChild<QComboBox*>("rateBox");
     QCOMPARE(box->count(), 3);
@@ -112,6 +119,33 @@ void TestPlayerControls::otherButtonsAndRate()
     QCOMPARE(rate.at(0).at(0).toReal(), 2.0);
     QCOMPARE(rate.at(1).at(0).toReal(), 2.0);
     QCOMPARE(rate.at(2).at(0).toReal(), 0.5);
+}
+
+void TestPlayerControls::volumeAndMute()
+{
+    PlayerControls controls;
+    auto* volume = controls.findChild<QSlider*>("volumeSlider");
+    auto* mute = controls.findChild<QToolButton*>("muteButton");
+    QVERIFY(!volume->isEnabled() && !mute->isEnabled()); // a silent video has nothing to adjust
+    controls.setAudioAvailable(true);
+    QVERIFY(volume->isEnabled() && mute->isEnabled());
+
+    QSignalSpy volumes(&controls, &PlayerControls::changeVolume);
+    QSignalSpy mutings(&controls, &PlayerControls::changeMuting);
+    volume->setValue(30);
+    QCOMPARE(volumes.count(), 1);
+    QCOMPARE(volumes.at(0).at(0).toInt(), 30);
+    const QString soundTip = mute->toolTip();
+    QTest::mouseClick(mute, Qt::LeftButton);
+    QCOMPARE(mutings.count(), 1);
+    QVERIFY(mutings.at(0).at(0).toBool());
+    QVERIFY(mute->toolTip() != soundTip);
+
+    // The player's own changes show without being sent back as new requests.
+    controls.setMuted(true);
+    controls.setVolume(30);
+    QCOMPARE(mutings.count(), 1);
+    QCOMPARE(volumes.count(), 1);
 }
 
 void TestPlayerControls::fullScreenByMouseAndKeys()

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QLabel>
+#include <QPointF>
+#include <QRectF>
+
+// A label that shows its pixmap as large as fits, proportions kept and centred, with bars in
+// the palette's window colour. A measuring program must not squash the picture.
+// Without a pixmap it paints as a plain label and maps positions unchanged.
+class FittedLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit FittedLabel(QWidget* parent = nullptr);
+
+    // Where the picture lies in the widget; the whole widget while there is none.
+    QRectF pictureRect() const;
+    // A widget position in picture pixels, and back. Both use pictureRect(), so whatever is
+    // drawn over the picture and whatever is reported about it agree.
+    QPointF toPicture(const QPointF& widgetPos) const;
+    QPointF fromPicture(const QPointF& picturePos) const;
+
+protected:
+    void paintEvent(QPaintEvent* ev) override;
+
+private:
+    QSize pictureSize() const;
+};
