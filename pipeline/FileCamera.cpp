@@ -41,7 +41,8 @@ bool FileCamera::open(int)
         fps = kStillFps;
         first = still;
     } else {
-        if (!video.open(path, cv::CAP_ANY) || !video.read(first) || first.empty()) {
+        // FFmpeg reads nearly every clip; the other back ends would only add slow failures.
+        if (!video.open(path, cv::CAP_FFMPEG) || !video.read(first) || first.empty()) {
             video.release();
             return false;
         }
@@ -87,14 +88,21 @@ bool FileCamera::read(cv::Mat& frame)
 {
     if (!opened)
         return false;
-    // Deadlines, not pauses: the time spent decoding and in the caller counts towards the
-    // frame period. After a stall the pace restarts instead of catching up in a burst.
+    // Deadlines, not pauses: time spent decoding and in the caller counts towards the frame
+    // period. A reader slower than the clip (the capture loop rests 30 ms after each frame)
+    // skips the frames it missed, so the clip keeps its own speed; after a long stall the pace
+    // starts again instead.
     const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(1.0 / fps));
     const FrameClock::TimePoint now = clock->now();
-    if (!started || due + period < now)
+    if (!started)
         due = now;
     started = true;
+    int missed = 0;
+    for (; due + period <= now && missed < kMaxSkippedFrames; ++missed)
+        due += period;
+    if (due + period <= now)
+        due = now;
     clock->sleepUntil(due);
     due += period;
 
@@ -102,6 +110,9 @@ bool FileCamera::read(cv::Mat& frame)
         still.copyTo(frame);
         return true;
     }
+    for (int i = 0; i < missed; ++i)
+        if (!readVideoFrame(frame))
+            return false;
     return readVideoFrame(frame);
 }
 
@@ -114,7 +125,7 @@ bool FileCamera::readVideoFrame(cv::Mat& frame)
     if (video.read(frame) && !frame.empty())
         return true;
     video.release();
-    return video.open(path, cv::CAP_ANY) && video.read(frame) && !frame.empty();
+    return video.open(path, cv::CAP_FFMPEG) && video.read(frame) && !frame.empty();
 }
 
 void FileCamera::release()

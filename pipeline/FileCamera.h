@@ -27,6 +27,8 @@ class FileCamera : public Camera
 {
 public:
     static constexpr double kStillFps = 30.0;
+    // At most this many frames are skipped to catch up with the clip's own pace.
+    static constexpr int kMaxSkippedFrames = 30;
 
     explicit FileCamera(std::string path, std::shared_ptr<FrameClock> clock = nullptr);
     ~FileCamera() override;

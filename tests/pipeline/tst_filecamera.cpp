@@ -37,6 +37,12 @@ public:
         if (when > current)
             current = when;
     }
+    // Time spent elsewhere, by the reader.
+    void advance(std::chrono::milliseconds by)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        current += by;
+    }
     std::vector<TimePoint> asked() const
     {
         std::lock_guard<std::mutex> lock(mutex);
@@ -110,6 +116,37 @@ private slots:
         QCOMPARE(numbers, expected);
         for (double gap : spacingMs(*clock))
             QVERIFY2(qAbs(gap - 100.0) < 0.01, qPrintable(QString::number(gap)));
+    }
+
+    // A reader slower than the clip skips frames instead of slowing the clip down; a long
+    // stall starts the pace again.
+    void slowReaderKeepsTheClipSpeed()
+    {
+        const QString path = writeClip(dir);
+        QVERIFY(!path.isEmpty());
+        auto clock = std::make_shared<VirtualClock>();
+        FileCamera camera(path.toStdString(), clock);
+        QVERIFY(camera.open(0));
+        cv::Mat frame;
+        std::vector<int> numbers;
+        QVERIFY(camera.read(frame));
+        numbers.push_back(SyntheticDevice::frameNumber(frame));
+        // 250 ms after frame 1 (shown at 0 ms) the clip is at frame 3 (200 ms), then 4 at 300.
+        clock->advance(std::chrono::milliseconds(250));
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(camera.read(frame));
+            numbers.push_back(SyntheticDevice::frameNumber(frame));
+        }
+        // 470 ms later (770 ms), across the end of the clip: frame 3 of the next round (700 ms).
+        clock->advance(std::chrono::milliseconds(470));
+        QVERIFY(camera.read(frame));
+        numbers.push_back(SyntheticDevice::frameNumber(frame));
+        // A stall longer than the catch-up allows: at most 30 frames (six rounds) are skipped.
+        clock->advance(std::chrono::seconds(60));
+        QVERIFY(camera.read(frame));
+        numbers.push_back(SyntheticDevice::frameNumber(frame));
+        const std::vector<int> expected{1, 3, 4, 3, 4};
+        QCOMPARE(numbers, expected);
     }
 
     void stillRepeatsAt30Fps_data()
