@@ -1,9 +1,10 @@
 # Two commands: `make run` builds and starts the program, `make test` builds and runs every test.
+# `make demo` starts it on a sample clip instead of a microscope.
 BUILD      ?= build
 BUILD_TSAN ?= build-tsan
 JOBS       ?= $(shell nproc)
 
-.PHONY: all deps configure build run test test-tsan bench clean
+.PHONY: all deps configure build run demo test test-tsan bench clean
 
 all: build
 
@@ -17,9 +18,15 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 # Without a display (a headless machine) the window opens on a private X server.
+ON_SCREEN = $(if $(DISPLAY)$(WAYLAND_DISPLAY),,xvfb-run -a -s "-screen 0 1280x1024x24")
+
 run: build
-	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then $(BUILD)/bin/kestrova; \
-	else xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD)/bin/kestrova; fi
+	@$(ON_SCREEN) $(BUILD)/bin/kestrova
+
+# The program on a sample clip drawn at build time, for trying it without a microscope.
+demo: build
+	@cmake --build $(BUILD) --target demo_clip
+	@$(ON_SCREEN) $(BUILD)/bin/kestrova --source $(BUILD)/demo/specimen.avi
 
 test: build test-tsan
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -1,9 +1,12 @@
 #include "StartUp.h"
 
 #include "GlobalSettings.h"
+#include "FileCamera.h"
 #include "MainWindow.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFont>
@@ -12,12 +15,60 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <cstdio>
+
 namespace StartUp {
 
 void prepareToolkit()
 {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+CommandLine parseCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Kestrova, live view, photos and videos of a USB microscope."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption source(QStringLiteral("source"),
+                                    QStringLiteral("Use a video file (looped) or a picture as the camera, "
+                                                   "to try the program without a microscope."),
+                                    QStringLiteral("FILE"));
+    parser.addOption(source);
+
+    CommandLine result;
+    if (!parser.parse(arguments)) {
+        result.exitStatus = 2;
+        result.error = parser.errorText() + QLatin1Char('\n');
+        return result;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        result.exitStatus = 2;
+        result.error = QStringLiteral("Unexpected argument: %1\n").arg(parser.positionalArguments().constFirst());
+        return result;
+    }
+    if (parser.isSet(help)) {
+        result.exitStatus = 0;
+        result.output = parser.helpText();
+        return result;
+    }
+    if (parser.isSet(version)) {
+        result.exitStatus = 0;
+        result.output = QStringLiteral("kestrova %1\n").arg(QStringLiteral(KESTROVA_VERSION));
+        return result;
+    }
+    if (parser.isSet(source)) {
+        const QString path = parser.value(source);
+        FileCamera probe(QFile::encodeName(path).toStdString());
+        if (!probe.open(0)) {
+            result.exitStatus = 2;
+            result.error = QStringLiteral("kestrova: cannot open \"%1\" as a video or a picture.\n").arg(path);
+            return result;
+        }
+        result.source = path;
+    }
+    return result;
 }
 
 void configureApplication(QApplication& app)
@@ -61,10 +112,12 @@ void waitMinimumStartTime(int minimumMs)
     }
 }
 
-std::unique_ptr<MainWindow> showMainWindow(bool translationLoaded, QTranslator* translator)
+std::unique_ptr<MainWindow> showMainWindow(bool translationLoaded, QTranslator* translator, const QString& source)
 {
     waitMinimumStartTime(2000);
-    auto window = std::make_unique<MainWindow>(nullptr);
+    MainWindowEnvironment environment;
+    environment.source = source;
+    auto window = std::make_unique<MainWindow>(nullptr, std::move(environment));
     window->setLanguage(translationLoaded, translator);
     window->show();
     return window;
@@ -72,13 +125,26 @@ std::unique_ptr<MainWindow> showMainWindow(bool translationLoaded, QTranslator* 
 
 int run(int argc, char** argv)
 {
+    CommandLine commandLine;
+    {
+        // A core application only: help, version and a bad path are answered before any
+        // window system is reached, so they also work without a display.
+        QCoreApplication parsing(argc, argv);
+        parsing.setApplicationVersion(QStringLiteral(KESTROVA_VERSION));
+        commandLine = parseCommandLine(QCoreApplication::arguments());
+    }
+    if (commandLine.exitStatus >= 0) {
+        std::fputs(commandLine.output.toLocal8Bit().constData(), stdout);
+        std::fputs(commandLine.error.toLocal8Bit().constData(), stderr);
+        return commandLine.exitStatus;
+    }
     prepareToolkit();
     QApplication app(argc, argv);
     configureApplication(app);
     GlobalSettings::instance();
     auto* translator = new QTranslator(&app);
     const bool loaded = installTranslation(translator);
-    std::unique_ptr<MainWindow> window = showMainWindow(loaded, translator);
+    std::unique_ptr<MainWindow> window = showMainWindow(loaded, translator, commandLine.source);
     const int code = QApplication::exec();
     window.reset();
     return code;

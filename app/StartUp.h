@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 #include <memory>
 
 class MainWindow;
@@ -7,6 +10,19 @@ class QApplication;
 class QTranslator;
 
 namespace StartUp {
+
+// What the command line asks for. exitStatus -1: go on and show the window; otherwise print
+// `output` to standard output and `error` to standard error and end with that status.
+struct CommandLine
+{
+    int exitStatus = -1;
+    QString source;   // a video or picture file to use as the camera; empty: a microscope
+    QString output;
+    QString error;
+};
+// Reads --help, --version and --source FILE; a source that cannot be opened is an error
+// (status 2). Needs an application object (for the program name in the help).
+CommandLine parseCommandLine(const QStringList& arguments);
 
 // Toolkit settings that must be made before the application object exists.
 void prepareToolkit();
@@ -17,7 +33,9 @@ bool installTranslation(QTranslator* translator);
 // Keeps the window hidden until `minimumMs` have passed, serving events meanwhile.
 void waitMinimumStartTime(int minimumMs);
 // Waits out the start time, then builds, prepares and shows the main window.
-std::unique_ptr<MainWindow> showMainWindow(bool translationLoaded, QTranslator* translator);
+// With a `source` the window uses that file as its camera.
+std::unique_ptr<MainWindow> showMainWindow(bool translationLoaded, QTranslator* translator,
+                                           const QString& source = QString());
 // The whole start-up and event loop; returns the loop's exit code.
 int run(int argc, char** argv);
 

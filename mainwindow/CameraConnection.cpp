@@ -1,9 +1,10 @@
-// Polling for a microscope, connecting its camera to the live view, and taking it down.
+// Polling for a microscope (or opening a source file), connecting its camera to the live view, and taking it down.
 #include "MainWindow.h"
 
 #include "CaptureThread.h"
 #include "Controller.h"
 #include "DeviceLayer.h"
+#include "FileCamera.h"
 #include "FrameLabel.h"
 #include "GlobalSettings.h"
 #include "MicroscopeDetection.h"
@@ -12,6 +13,8 @@
 #include "ui_MainWindow.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTimer>
@@ -138,6 +141,41 @@ void MainWindow::connectToCamera(int width, int height)
         return;
     }
 
+    const CameraFactory& cameras = env.cameraFactory ? *env.cameraFactory : v4l2Cameras();
+    if (!startPipeline(cameras, deviceIndex, requestedWidth, requestedHeight)) {
+        // Found but not openable (no permission, or busy elsewhere): say so, and keep polling
+        // so the camera connects by itself once the cause is gone.
+        qWarning().noquote() << QStringLiteral("ERROR: Camera could not be opened: /dev/video%1").arg(deviceIndex);
+        showLiveViewNotice(tr("The microscope was found, but its camera could not be opened.\n"
+                              "Please check that you may use the camera (membership of the \"video\" group) "
+                              "and that no other program is using it."));
+    }
+}
+
+void MainWindow::connectToSource()
+{
+    if (controller)
+        disconnectCamera();
+    // A file has the one size it was made with: no size to choose.
+    for (QAction* entry : ui->menuPreview_Size->actions()) {
+        entry->setCheckable(true);
+        entry->setVisible(false);
+    }
+    const QString name = QFileInfo(env.source).fileName();
+    const FileCameraFactory files(QFile::encodeName(env.source).toStdString());
+    const CameraFactory& cameras = env.cameraFactory ? *env.cameraFactory : static_cast<const CameraFactory&>(files);
+    if (!startPipeline(cameras, 0, frameWidth, frameHeight)) {
+        showLiveViewNotice(tr("The file %1 could not be opened as a video or a picture.").arg(name));
+        return;
+    }
+    setResolutionMenuEnabled(false);
+    sourceLabel->setText(tr("Source: %1").arg(name));
+    sourceLabel->setToolTip(QDir::toNativeSeparators(QFileInfo(env.source).absoluteFilePath()));
+    sourceLabel->show();
+}
+
+bool MainWindow::startPipeline(const CameraFactory& cameras, int index, int width, int height)
+{
     noDeviceLabel->setParent(nullptr);
     noDeviceLabel->hide();
     statusLabel->clear();
@@ -145,18 +183,11 @@ void MainWindow::connectToCamera(int width, int height)
     menuBar()->setEnabled(true);
 
     imageBufferSize = 5;
-    const CameraFactory& cameras = env.cameraFactory ? *env.cameraFactory : v4l2Cameras();
-    controller = new Controller(cameras, deviceIndex, imageBufferSize, requestedWidth, requestedHeight, 0, 0);
+    controller = new Controller(cameras, index, imageBufferSize, width, height, 0, 0);
 
     if (!controller->captureThread->isCameraConnected()) {
-        // Found but not openable (no permission, or busy elsewhere): say so, and keep polling
-        // so the camera connects by itself once the cause is gone.
-        qWarning().noquote() << QStringLiteral("ERROR: Camera could not be opened: /dev/video%1").arg(deviceIndex);
         disconnectCamera();
-        showLiveViewNotice(tr("The microscope was found, but its camera could not be opened.\n"
-                              "Please check that you may use the camera (membership of the \"video\" group) "
-                              "and that no other program is using it."));
-        return;
+        return false;
     }
 
     setResolutionMenuEnabled(true);
@@ -180,6 +211,7 @@ void MainWindow::connectToCamera(int width, int height)
     qRegisterMetaType<TaskData>("TaskData");
     connect(this, &MainWindow::newTaskData, processing, &ProcessingThread::updateTaskData, Qt::QueuedConnection);
 
+    GlobalSettings* settings = GlobalSettings::instance();
     const bool unchanged = ui->actionON->isChecked() == settings->showDateTime;
     ui->actionON->setChecked(settings->showDateTime);
     // The new processing thread starts with every flag off; a choice made before it existed
@@ -192,6 +224,7 @@ void MainWindow::connectToCamera(int width, int height)
     // busy machine would stall the live view and make recordings play too fast.
     controller->captureThread->start(QThread::LowestPriority);
     processing->start(QThread::InheritPriority);
+    return true;
 }
 
 void MainWindow::disconnectCamera()
@@ -234,7 +267,9 @@ void MainWindow::updateSizeInfo()
     frameWidth = controller->getInputSourceWidth();
     frameHeight = controller->getInputSourceHeight();
     videoSizeChanged(frameWidth, frameHeight);
-    GlobalSettings::instance()->videoSize = QSize(frameWidth, frameHeight);
+    // A file's size says nothing about the microscope's: keep the stored one.
+    if (env.source.isEmpty())
+        GlobalSettings::instance()->videoSize = QSize(frameWidth, frameHeight);
 }
 
 void MainWindow::doPreviewSize(QAction* action)

@@ -59,10 +59,17 @@ MainWindow::MainWindow(QWidget* parent, MainWindowEnvironment environment)
     recordingLabel->setObjectName(QStringLiteral("recordingLabel"));
     recordingLabel->hide();
     ui->statusBar->addPermanentWidget(recordingLabel);
+    sourceLabel = new QLabel(this);
+    sourceLabel->setObjectName(QStringLiteral("sourceLabel"));
+    sourceLabel->hide();
+    ui->statusBar->addPermanentWidget(sourceLabel);
     updateToolTips();
 
     connect(cameraTimer, &QTimer::timeout, this, &MainWindow::doCameraTimer);
-    cameraTimer->start(kCameraPollInterval_ms);
+    if (env.source.isEmpty())
+        cameraTimer->start(kCameraPollInterval_ms);
+    else
+        connectToSource();
 
     adjustSize();
 }

@@ -35,6 +35,9 @@ struct MainWindowEnvironment
     std::shared_ptr<TimerClock> timerClock;        // null: the system clock
     std::shared_ptr<CameraFactory> cameraFactory;  // null: V4L2 cameras through OpenCV
     const DeviceLayer* devices = nullptr;          // null: the machine's /sys and /dev; must outlive the window
+    // A video or picture file used as the camera instead of polling for a microscope; empty:
+    // poll. With a source, cameraFactory (when set) makes its cameras.
+    QString source;
 };
 
 class MainWindow : public QMainWindow
@@ -49,6 +52,8 @@ public:
     void initGui();
     void connectMySlots();
     void connectToCamera(int width, int height);
+    // Opens the source file of the environment as the camera.
+    void connectToSource();
     void disconnectCamera();
     void updateSizeInfo();
     void setLanguage(bool loaded, QTranslator* translator);
@@ -104,6 +109,9 @@ private:
     // Centres a notice over the live view and disables the capture commands.
     void showLiveViewNotice(const QString& text);
     void setResolutionMenuEnabled(bool enabled);
+    // Builds the pipeline on the camera `cameras` opens and wires it to the window; false
+    // (and no pipeline) when the camera cannot be opened.
+    bool startPipeline(const CameraFactory& cameras, int index, int width, int height);
     // Tool tips that name the key of a command and the folder of a folder command.
     void updateToolTips();
     void showRecordingTime();
@@ -112,6 +120,7 @@ private:
     MainWindowEnvironment env;
     QLabel* statusLabel = nullptr;
     QLabel* recordingLabel = nullptr;       // elapsed time and file while recording
+    QLabel* sourceLabel = nullptr;          // names the source file; hidden with a microscope
     QElapsedTimer recordingClock;
     QTimer* recordBlinkTimer = nullptr;
     // How often the window looks for a microscope while none is connected.

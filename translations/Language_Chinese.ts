@@ -426,6 +426,14 @@ Please check that you may use the camera (membership of the &quot;video&quot; gr
         <source>Current folder: %1</source>
         <translation>当前文件夹: %1</translation>
     </message>
+    <message>
+        <source>The file %1 could not be opened as a video or a picture.</source>
+        <translation>无法将文件 %1 作为视频或图片打开。</translation>
+    </message>
+    <message>
+        <source>Source: %1</source>
+        <translation>来源：%1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

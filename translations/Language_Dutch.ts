@@ -426,6 +426,14 @@ Controleer of u de camera mag gebruiken (lid van de groep &quot;video&quot;) en 
         <source>Current folder: %1</source>
         <translation>Huidige map: %1</translation>
     </message>
+    <message>
+        <source>The file %1 could not be opened as a video or a picture.</source>
+        <translation>Het bestand %1 kan niet als video of afbeelding worden geopend.</translation>
+    </message>
+    <message>
+        <source>Source: %1</source>
+        <translation>Bron: %1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -426,6 +426,14 @@ Please check that you may use the camera (membership of the &quot;video&quot; gr
         <source>Current folder: %1</source>
         <translation>Current folder: %1</translation>
     </message>
+    <message>
+        <source>The file %1 could not be opened as a video or a picture.</source>
+        <translation>The file %1 could not be opened as a video or a picture.</translation>
+    </message>
+    <message>
+        <source>Source: %1</source>
+        <translation>Source: %1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -426,6 +426,14 @@ Vérifiez que vous avez le droit d&apos;utiliser la caméra (membre du groupe &q
         <source>Current folder: %1</source>
         <translation>Dossier actuel : %1</translation>
     </message>
+    <message>
+        <source>The file %1 could not be opened as a video or a picture.</source>
+        <translation>Le fichier %1 n&apos;a pas pu être ouvert comme vidéo ou comme image.</translation>
+    </message>
+    <message>
+        <source>Source: %1</source>
+        <translation>Source : %1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -426,6 +426,14 @@ Bitte prüfen Sie, ob Sie die Kamera verwenden dürfen (Mitglied der Gruppe &quo
         <source>Current folder: %1</source>
         <translation>Aktueller Ordner: %1</translation>
     </message>
+    <message>
+        <source>The file %1 could not be opened as a video or a picture.</source>
+        <translation>Die Datei %1 konnte nicht als Video oder Bild geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Source: %1</source>
+        <translation>Quelle: %1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -426,6 +426,14 @@ Ellenőrizze, hogy használhatja-e a kamerát (a &quot;video&quot; csoport tagja
         <source>Current folder: %1</source>
         <translation>Jelenlegi mappa: %1</translation>
     </message>
+    <message>
+        <source>The file %1 could not be opened as a video or a picture.</source>
+        <translation>A(z) %1 fájl nem nyitható meg videóként vagy képként.</translation>
+    </message>
+    <message>
+        <source>Source: %1</source>
+        <translation>Forrás: %1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -426,6 +426,14 @@ Verificare di avere accesso alla fotocamera (appartenenza al gruppo &quot;video&
         <source>Current folder: %1</source>
         <translation>Cartella attuale: %1</translation>
     </message>
+    <message>
+        <source>The file %1 could not be opened as a video or a picture.</source>
+        <translation>Impossibile aprire il file %1 come video o come immagine.</translation>
+    </message>
+    <message>
+        <source>Source: %1</source>
+        <translation>Sorgente: %1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -426,6 +426,14 @@ Please check that you may use the camera (membership of the &quot;video&quot; gr
         <source>Current folder: %1</source>
         <translation>現在のフォルダー: %1</translation>
     </message>
+    <message>
+        <source>The file %1 could not be opened as a video or a picture.</source>
+        <translation>ファイル %1 を動画または画像として開けませんでした。</translation>
+    </message>
+    <message>
+        <source>Source: %1</source>
+        <translation>ソース: %1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

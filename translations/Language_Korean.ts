@@ -426,6 +426,14 @@ Please check that you may use the camera (membership of the &quot;video&quot; gr
         <source>Current folder: %1</source>
         <translation>현재 폴더: %1</translation>
     </message>
+    <message>
+        <source>The file %1 could not be opened as a video or a picture.</source>
+        <translation>파일 %1을(를) 동영상이나 사진으로 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Source: %1</source>
+        <translation>소스: %1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

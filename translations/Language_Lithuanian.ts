@@ -426,6 +426,14 @@ Patikrinkite, ar turite teisę naudoti kamerą (narystė grupėje &quot;video&qu
         <source>Current folder: %1</source>
         <translation>Dabartinis aplankas: %1</translation>
     </message>
+    <message>
+        <source>The file %1 could not be opened as a video or a picture.</source>
+        <translation>Failo %1 nepavyko atidaryti kaip vaizdo įrašo ar paveikslėlio.</translation>
+    </message>
+    <message>
+        <source>Source: %1</source>
+        <translation>Šaltinis: %1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -426,6 +426,14 @@ Sprawdź, czy masz dostęp do kamery (członkostwo w grupie &quot;video&quot;) i
         <source>Current folder: %1</source>
         <translation>Bieżący folder: %1</translation>
     </message>
+    <message>
+        <source>The file %1 could not be opened as a video or a picture.</source>
+        <translation>Nie można otworzyć pliku %1 jako filmu ani obrazu.</translation>
+    </message>
+    <message>
+        <source>Source: %1</source>
+        <translation>Źródło: %1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -426,6 +426,14 @@ Verifique se tem permissão para usar a câmara (membro do grupo &quot;video&quo
         <source>Current folder: %1</source>
         <translation>Pasta atual: %1</translation>
     </message>
+    <message>
+        <source>The file %1 could not be opened as a video or a picture.</source>
+        <translation>Não foi possível abrir o ficheiro %1 como vídeo ou imagem.</translation>
+    </message>
+    <message>
+        <source>Source: %1</source>
+        <translation>Fonte: %1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

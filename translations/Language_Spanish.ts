@@ -426,6 +426,14 @@ Compruebe que tiene permiso para usar la cámara (pertenencia al grupo &quot;vid
         <source>Current folder: %1</source>
         <translation>Carpeta actual: %1</translation>
     </message>
+    <message>
+        <source>The file %1 could not be opened as a video or a picture.</source>
+        <translation>No se pudo abrir el archivo %1 como vídeo ni como imagen.</translation>
+    </message>
+    <message>
+        <source>Source: %1</source>
+        <translation>Fuente: %1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -5,6 +5,8 @@
 
 #include <QMenu>
 
+#include <opencv2/imgcodecs.hpp>
+
 namespace {
 const QString kNoDevice =
     QStringLiteral("No device detected, please connect your Microscope directly to your PC USB port!");
@@ -230,6 +232,60 @@ private slots:
         QVERIFY(f.hasPicture());
         f.find("actionPhoto")->trigger();
         QCOMPARE(QDir(media.path()).entryList({QStringLiteral("*.jpg")}, QDir::Files).size(), 1);
+    }
+    // A file as the camera: the window opens it instead of the microscope that is attached,
+    // names it in the status bar, and leaves the stored microscope size and type alone.
+    void sourceFileInsteadOfAMicroscope_data()
+    {
+        QTest::addColumn<bool>("usable");
+        QTest::newRow("picture") << true;
+        QTest::newRow("not a picture") << false;
+    }
+
+    void sourceFileInsteadOfAMicroscope()
+    {
+        QFETCH(bool, usable);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("slide.png"));
+        if (usable)
+            QVERIFY(cv::imwrite(path.toStdString(), SyntheticDevice::makeFrame(cv::Size(400, 300), 7)));
+        else
+            QVERIFY(TestSupport::writeFile(path, "no picture\n"));
+        GlobalSettings::instance()->videoSize = QSize(1600, 1200);
+        GlobalSettings::instance()->lastDeviceType = 6;
+
+        WindowFixture f;
+        f.plugMicroscope();
+        MainWindowEnvironment env;
+        env.dialogs = f.dialogs;
+        env.devices = &f.devices.layer();
+        env.source = path;
+        f.window = std::make_unique<MainWindow>(nullptr, env);
+        f.window->show();
+        auto* source = f.find<QLabel>("sourceLabel");
+        QVERIFY(source);
+        if (usable) {
+            QTRY_VERIFY_WITH_TIMEOUT(f.hasPicture(), kTick);
+            QCOMPARE(SyntheticDevice::frameNumber(f.liveView()->pixmap(Qt::ReturnByValue).toImage()), 7);
+            QVERIFY(source->isVisible());
+            QVERIFY(source->text().contains(QStringLiteral("slide.png")));
+            QVERIFY(f.find("actionPhoto")->isEnabled());
+            QVERIFY(f.find("actionVideo")->isEnabled());
+            QVERIFY(f.find("actionTimer")->isEnabled());
+            QCOMPARE(f.statusText(), QStringLiteral("400*300"));
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(f.notice() != nullptr, kTick);
+            QVERIFY(f.notice()->text().contains(QStringLiteral("slide.png")));
+            QVERIFY(!source->isVisible());
+            QVERIFY(!f.find("actionPhoto")->isEnabled());
+        }
+        // A file has one size.
+        QVERIFY(!f.find<QMenu>("menuPreview_Size")->menuAction()->isEnabled());
+        // Past a poll tick: a poll would have found the microscope and stored its type 1.
+        QTest::qWait(2000);
+        f.window->close();
+        QCOMPARE(GlobalSettings::instance()->videoSize, QSize(1600, 1200));
+        QCOMPARE(GlobalSettings::instance()->lastDeviceType, 6);
     }
 };
 

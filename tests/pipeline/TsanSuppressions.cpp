@@ -8,6 +8,8 @@
 //   (its internal QWaitCondition) looks like a race with the thread's last wakeAll; Qt
 //   Test's own watchdog thread is such a QThread, in every test. Our thread classes order
 //   their own state for the sanitizer (runMutex).
+// - GDAL, which OpenCV loads to read files, takes its own locks in varying order on one
+//   thread (a lock-order report about its internals only).
 // Every call made by our own code is still checked.
 #if defined(__SANITIZE_THREAD__)
 extern "C" const char* __tsan_default_suppressions()
@@ -27,6 +29,7 @@ extern "C" const char* __tsan_default_suppressions()
            "called_from_lib:libavcodec.so\n"
            "called_from_lib:libavformat.so\n"
            "called_from_lib:libswscale.so\n"
+           "called_from_lib:libgdal.so\n"
            "called_from_lib:libQt5Test.so\n"
            "race:QWaitCondition::~QWaitCondition\n";
 }

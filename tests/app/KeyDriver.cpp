@@ -1,0 +1,88 @@
+// Loaded into the real program by the end-to-end test (LD_PRELOAD). On the offscreen platform
+// a program takes no input from outside, so this plays the user's keys from inside the
+// process, to the window that has the focus, as the window system would deliver them.
+// Space takes a photo, Ctrl+R starts and after two seconds stops a recording, Ctrl+Q quits.
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+QMainWindow* shownMainWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->inherits("MainWindow") && widget->isVisible())
+            return qobject_cast<QMainWindow*>(widget);
+    return nullptr;
+}
+
+void fail(const char* why)
+{
+    std::fprintf(stderr, "KEYDRIVER: %s\n", why);
+    QCoreApplication::exit(3);
+}
+
+void press(QMainWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+    QTest::keyClick(focus, key, modifiers);
+}
+
+void play(QMainWindow* window)
+{
+    auto* live = window->findChild<QLabel*>(QStringLiteral("frameLabel"));
+    auto* video = window->findChild<QAction*>(QStringLiteral("actionVideo"));
+    if (!live || !video)
+        return fail("the window has no live view or no Video command");
+    QApplication::setActiveWindow(window);
+    if (!QTest::qWaitForWindowActive(window))
+        return fail("the window did not become active");
+    if (!QTest::qWaitFor([&] { return !live->pixmap(Qt::ReturnByValue).isNull(); }, 20000))
+        return fail("no picture from the source");
+
+    auto* photos = window->findChild<QAbstractItemView*>(QStringLiteral("PhotolistView"));
+    auto* videos = window->findChild<QAbstractItemView*>(QStringLiteral("VideolistView"));
+    if (!photos || !videos)
+        return fail("the window has no photo or video list");
+    const int photosBefore = photos->model()->rowCount();
+    const int videosBefore = videos->model()->rowCount();
+
+    press(window, Qt::Key_Space);
+    if (!QTest::qWaitFor([&] { return photos->model()->rowCount() > photosBefore; }, 10000))
+        return fail("Space did not take a photo");
+    press(window, Qt::Key_R, Qt::ControlModifier);
+    if (!QTest::qWaitFor([&] { return video->isChecked(); }, 10000))
+        return fail("Ctrl+R did not start a recording");
+    QTest::qWait(2000);
+    press(window, Qt::Key_R, Qt::ControlModifier);
+    // The finished file reaches the list after the recorder has closed it.
+    if (!QTest::qWaitFor([&] { return !video->isChecked() && videos->model()->rowCount() > videosBefore; }, 30000))
+        return fail("the recording did not settle after the second Ctrl+R");
+    press(window, Qt::Key_Q, Qt::ControlModifier);
+}
+
+void install()
+{
+    // The program makes a core application for its command line first: wait for the real one.
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, qApp, [poll] {
+        if (QMainWindow* window = shownMainWindow()) {
+            poll->stop();
+            play(window);
+        }
+    });
+    poll->start(100);
+}
+
+struct Registration
+{
+    Registration() { qAddPreRoutine(install); }
+} registration;
+} // namespace

@@ -1,0 +1,118 @@
+// The real program on a generated clip: a photo and a two-second recording taken with the
+// keyboard, then Ctrl+Q. The keys are played inside the program by the KeyDriver library,
+// because an offscreen program receives no input from another process. Checks the files on
+// disk, the catalogs the program leaves behind, and that the stored microscope size survived.
+#include "PhotoCatalog.h"
+#include "SyntheticCamera.h"
+#include "TestSupport.h"
+#include "VideoFacts.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <opencv2/videoio.hpp>
+
+namespace {
+QStringList filesUnder(const QString& root, const QStringList& patterns)
+{
+    QStringList found;
+    QDirIterator it(root, patterns, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << it.next();
+    found.sort();
+    return found;
+}
+
+QStringList catalogPaths(const QString& catalog)
+{
+    QFile file(catalog);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList paths;
+    for (const PhotoCatalog::Record& record : PhotoCatalog::read(file))
+        paths << record.fullpath;
+    return paths;
+}
+} // namespace
+
+class TestEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir home;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(home.isValid());
+        TestSupport::usePrivateHome(home.path());
+    }
+
+    void photoAndRecordingThroughTheKeys()
+    {
+        const QString clip = home.filePath(QStringLiteral("clip.avi"));
+        {
+            const cv::Size size(640, 480);
+            cv::VideoWriter writer(clip.toStdString(), cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), 15.0, size);
+            QVERIFY(writer.isOpened());
+            for (int n = 1; n <= 15; ++n)
+                writer.write(SyntheticDevice::makeFrame(size, n));
+        }
+
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KEY_DRIVER));
+        // The driver is built with the same sanitizer as the program; its runtime then need not load first.
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0:verify_asan_link_order=0"));
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.setWorkingDirectory(home.path());
+        program.start(QStringLiteral(KESTROVA_EXE), {QStringLiteral("--source"), clip});
+        QVERIFY(program.waitForStarted());
+        QVERIFY2(program.waitForFinished(180000), "the program did not quit");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+
+        const QStringList photos = filesUnder(home.path(), {QStringLiteral("*.jpg")});
+        const QStringList videos = filesUnder(home.path(), {QStringLiteral("*.mp4")});
+        QStringList photoShots;
+        for (const QString& path : photos)
+            if (path.contains(QStringLiteral("Tessaro_Photo")))
+                photoShots << path;
+        QCOMPARE(photoShots.size(), 1);
+        QCOMPARE(videos.size(), 1);
+        QVERIFY(videos.first().contains(QStringLiteral("Tessaro_Video")));
+
+        QImage photo(photoShots.first());
+        QCOMPARE(photo.size(), QSize(640, 480));
+        QVERIFY(SyntheticDevice::frameNumber(photo) >= 1);
+        const VideoFacts facts = inspectVideo(videos.first());
+        QVERIFY(facts.opened);
+        QCOMPARE(facts.size, QSize(640, 480));
+        QVERIFY2(facts.numbers.size() >= 10, qPrintable(QString::number(facts.numbers.size())));
+        QVERIFY(facts.numbers.first() >= 1);
+
+        const QStringList photoCatalogs = filesUnder(home.path(), {QStringLiteral("PhotolistView.db")});
+        const QStringList videoCatalogs = filesUnder(home.path(), {QStringLiteral("VideolistView.db")});
+        QCOMPARE(photoCatalogs.size(), 1);
+        QCOMPARE(videoCatalogs.size(), 1);
+        QCOMPARE(catalogPaths(photoCatalogs.first()), photoShots);
+        QCOMPARE(catalogPaths(videoCatalogs.first()), videos);
+
+        // The clip's size and type are not a microscope's: the stored ones keep their defaults.
+        const QStringList stores = filesUnder(home.path(), {QStringLiteral("Settings.conf")});
+        QCOMPARE(stores.size(), 1);
+        const QSettings store(stores.first(), QSettings::IniFormat);
+        QCOMPARE(store.value(QStringLiteral("VideoSize")).toSize(), QSize(320, 240));
+        QCOMPARE(store.value(QStringLiteral("LastDeviceType")).toInt(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEndToEnd)
+#include "tst_endtoend.moc"
