@@ -181,6 +181,9 @@ void PhotoView::appendIcon(Photo* photo)
     auto* item = new QStandardItem(icon, strippedName(fullpath));
     item->setToolTip(fullpath);
     item->setEditable(false);
+    // Uniform sizes are taken from one item: give every item the whole grid cell, so a
+    // picture of another shape than the first never has its caption cut off.
+    item->setSizeHint(gridSize());
     itemModel->appendRow(item);
     photoList.append(photo);
 }

@@ -51,6 +51,7 @@ private slots:
     void deleteMovesOneFileToTheTrash();
     void withoutTrashDeleteAsksAndNamesWhatFailed();
     void unreadableEntriesKeepTheLayoutAndSaySo();
+    void captionsFitWhateverTheShape();
     void saveAllCopiesIntoTheChosenFolder();
     void saveAs_data();
     void saveAs();
@@ -333,6 +334,31 @@ void TestPhotoView::unreadableEntriesKeepTheLayoutAndSaySo()
     QVERIFY(script->warnings.first().contains(media("text.jpg")));
     view->OpenItem(view->model()->index(1, 0));
     QVERIFY(opened);
+}
+
+// The size of all items comes from one of them; a caption must not be cut off when the
+// pictures have other shapes than that one.
+void TestPhotoView::captionsFitWhateverTheShape()
+{
+    auto view = std::make_unique<PhotoView>();
+    view->setDialogs(std::make_unique<FakeDialogs>(script));
+    const QSize shapes[] = {{1280, 1024}, {640, 480}, {1920, 1080}, {1600, 1200}};
+    for (const QSize& shape : shapes) {
+        QImage picture(shape, QImage::Format_RGB32);
+        picture.fill(Qt::darkYellow);
+        const QString path = media(QStringLiteral("%1x%2.jpg").arg(shape.width()).arg(shape.height()));
+        QVERIFY(picture.save(path));
+        view->new_file(path);
+    }
+    view->resize(700, 500);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    const int captionHeight = view->fontMetrics().height();
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        const QModelIndex index = view->model()->index(row, 0);
+        const QSize icon = index.data(Qt::DecorationRole).value<QIcon>().actualSize(view->iconSize());
+        QVERIFY2(view->visualRect(index).height() >= icon.height() + captionHeight, qPrintable(index.data().toString()));
+    }
 }
 
 void TestPhotoView::saveAllCopiesIntoTheChosenFolder()
