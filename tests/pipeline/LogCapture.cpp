@@ -1,14 +1,17 @@
 #include "LogCapture.h"
 
-#include <atomic>
 #include <chrono>
 
 namespace {
-std::atomic<LogCapture*> active{nullptr};
-}
+// Held while a handler call uses the active capture: a pipeline thread may be logging just
+// as the capture goes out of scope on the test's thread.
+std::mutex gate;
+LogCapture* active = nullptr; // guarded by gate
+} // namespace
 
 LogCapture::LogCapture()
 {
+    std::lock_guard<std::mutex> lock(gate);
     active = this;
     previous = qInstallMessageHandler(&LogCapture::handler);
 }
@@ -16,11 +19,13 @@ LogCapture::LogCapture()
 LogCapture::~LogCapture()
 {
     qInstallMessageHandler(previous);
+    std::lock_guard<std::mutex> lock(gate);
     active = nullptr;
 }
 
 void LogCapture::handler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
+    std::lock_guard<std::mutex> lock(gate);
     LogCapture* self = active;
     if (!self)
         return;
