@@ -26,7 +26,7 @@ run: build
 # The program on a sample clip drawn at build time, for trying it without a microscope.
 demo: build
 	@cmake --build $(BUILD) --target demo_clip
-	@$(ON_SCREEN) $(BUILD)/bin/kestrova --source $(BUILD)/demo/specimen.avi
+	@$(ON_SCREEN) $(BUILD)/bin/kestrova --source $(BUILD)/demo/cells.avi
 
 test: build test-tsan
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -21,7 +21,7 @@ private slots:
     {
         QVERIFY(dir.isValid());
         TestSupport::usePrivateHome(dir.path());
-        picture = dir.filePath(QStringLiteral("specimen.png"));
+        picture = dir.filePath(QStringLiteral("slide.png"));
         QImage image(64, 48, QImage::Format_RGB32);
         image.fill(Qt::darkCyan);
         QVERIFY(image.save(picture));

@@ -1,5 +1,5 @@
 // Draws a short looping clip of cells under a bright-field microscope, so the program can be
-// tried without hardware (make demo). Usage: kestrova_specimen OUTPUT.avi
+// tried without hardware (make demo). Usage: kestrova_cellclip OUTPUT.avi
 #include <opencv2/imgproc.hpp>
 #include <opencv2/videoio.hpp>
 
