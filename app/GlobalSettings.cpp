@@ -78,6 +78,25 @@ void GlobalSettings::loadSettings()
     stillSize = store.value(QStringLiteral("StillSize"), QSize(0, 0)).toSize();
     showDateTime = store.value(QStringLiteral("ShowDateTimeString"), false).toBool();
     lastDeviceType = store.value(QStringLiteral("LastDeviceType"), 0).toInt();
+    camera = store.value(QStringLiteral("Camera")).toString();
+    cameraControls.clear();
+    store.beginGroup(QStringLiteral("CameraControls"));
+    for (const QString& group : store.childGroups()) {
+        store.beginGroup(group);
+        QMap<quint32, int> values;
+        for (const QString& key : store.childKeys()) {
+            bool idOk = false;
+            bool valueOk = false;
+            const quint32 id = key.toUInt(&idOk, 16);
+            const int value = store.value(key).toInt(&valueOk);
+            if (idOk && valueOk)
+                values.insert(id, value);
+        }
+        store.endGroup();
+        if (!values.isEmpty())
+            cameraControls.insert(QString::fromUtf8(QByteArray::fromPercentEncoding(group.toLatin1())), values);
+    }
+    store.endGroup();
 
     iconFile = QStringLiteral("mainicon.png");
     copyright.clear();
@@ -108,6 +127,21 @@ void GlobalSettings::saveSettings()
     store.setValue(QStringLiteral("StillSize"), stillSize);
     store.setValue(QStringLiteral("ShowDateTimeString"), showDateTime);
     store.setValue(QStringLiteral("LastDeviceType"), lastDeviceType);
+    // Written only once used, so a store without a camera pick keeps its old keys alone.
+    if (camera.isEmpty())
+        store.remove(QStringLiteral("Camera"));
+    else
+        store.setValue(QStringLiteral("Camera"), camera);
+    // Identities hold ':', '/' and '@', which the store would read as structure.
+    store.remove(QStringLiteral("CameraControls"));
+    store.beginGroup(QStringLiteral("CameraControls"));
+    for (auto camera = cameraControls.cbegin(); camera != cameraControls.cend(); ++camera) {
+        store.beginGroup(QString::fromLatin1(camera.key().toUtf8().toPercentEncoding()));
+        for (auto value = camera->cbegin(); value != camera->cend(); ++value)
+            store.setValue(QStringLiteral("%1").arg(value.key(), 8, 16, QLatin1Char('0')), value.value());
+        store.endGroup();
+    }
+    store.endGroup();
     store.sync();
 }
 

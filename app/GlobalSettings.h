@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QObject>
 #include <QSize>
 #include <QString>
@@ -41,6 +42,11 @@ public:
     QSize stillSize;
     bool showDateTime = false;
     int lastDeviceType = 0;
+    // The camera the user picked from the camera menu, by its identity (USB ids with serial
+    // or port); empty when none was picked.
+    QString camera;
+    // Control values the user set, per camera identity: control id -> value.
+    QMap<QString, QMap<quint32, int>> cameraControls;
     QString iconFile;
     QString copyright;
     QString version;

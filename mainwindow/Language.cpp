@@ -56,10 +56,16 @@ void MainWindow::doLang(QAction* action)
     }
     magnificationLabel->setText(tr("Magnification") + QStringLiteral(": "));
     ui->retranslateUi(this);
+    retranslateCameraTexts();
     ui->PhotolistView->retranslateUi();
     ui->VideolistView->retranslateUi();
     importAction->setText(tr("Import"));
     updateToolTips();
     setWindowTitle(settings->appName.isEmpty() ? QStringLiteral("Kestrova Plus") : settings->appName);
     doChangeSysMagnification(magnificationEdit->text());
+}
+
+void MainWindow::retranslateCameraTexts()
+{
+    frameRateMenu->setTitle(tr("Frame Rate"));
 }

@@ -60,9 +60,13 @@ void MainWindow::videoSizeChanged(int width, int height)
 {
     const QString size = QString::number(width) + QStringLiteral("*") + QString::number(height);
     for (QAction* entry : ui->menuPreview_Size->actions()) {
-        if (entry->text().contains(size))
+        // A camera's own modes name a format too: the mode in use is checked, not every
+        // format at this size.
+        if (!entry->data().isValid() && !entry->menu() && entry->text().contains(size))
             entry->setChecked(true);
     }
+    if (currentMode >= 0 && currentMode < modeActions.size())
+        modeActions[currentMode]->setChecked(true);
     if (!hovering)
         statusLabel->setText(size);
 }

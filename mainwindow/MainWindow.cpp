@@ -67,7 +67,7 @@ MainWindow::MainWindow(QWidget* parent, MainWindowEnvironment environment)
 
     connect(cameraTimer, &QTimer::timeout, this, &MainWindow::doCameraTimer);
     if (env.source.isEmpty())
-        cameraTimer->start(kCameraPollInterval_ms);
+        cameraTimer->start(pollInterval());
     else
         connectToSource();
 
@@ -178,6 +178,14 @@ void MainWindow::initGui()
         entry->setVisible(false);
     }
     setResolutionMenuEnabled(false);
+    frameRateMenu = new QMenu(ui->menuPreview_Size);
+    frameRateMenu->setObjectName(QStringLiteral("menuFrame_Rate"));
+    ui->menuPreview_Size->addMenu(frameRateMenu);
+    frameRateMenu->menuAction()->setVisible(false);
+    retranslateCameraTexts();
+    // A file is the camera: nothing to choose or adjust.
+    ui->menuCamera->menuAction()->setEnabled(env.source.isEmpty());
+    rebuildCameraMenu(); // an empty menu would not open; it is listed afresh each time it does
     for (QAction* entry : ui->menuLanguage->actions())
         languageGroup->addAction(entry);
 
@@ -196,6 +204,8 @@ void MainWindow::connectMySlots()
     connect(ui->frameLabel, &FrameLabel::onMouseDoubleClickE, this, &MainWindow::doFrameDbClik);
     connect(ui->frameLabel, &FrameLabel::onExitFullScreen, this, &MainWindow::doEscapeEvent);
     connect(ui->actionTimer, &QAction::triggered, this, &MainWindow::doTimer);
+    connect(ui->menuCamera, &QMenu::aboutToShow, this, &MainWindow::rebuildCameraMenu);
+    connect(ui->actionCamera_Controls, &QAction::triggered, this, &MainWindow::doCameraControls);
     connect(ui->actionPhotos_Directory, &QAction::triggered, this, &MainWindow::doSelPhotoDir);
     connect(ui->actionVideos_Directory, &QAction::triggered, this, &MainWindow::doSelVideoDir);
     connect(ui->PhotolistView, &PhotoView::mouseInItem, this, &MainWindow::doMouseInItem);

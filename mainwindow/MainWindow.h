@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CaptureModes.h"
 #include "FrameRecords.h"
 
 #include <QElapsedTimer>
@@ -10,6 +11,7 @@
 
 #include <memory>
 
+class CameraControlsDialog;
 class CameraFactory;
 class Controller;
 class DeviceLayer;
@@ -18,6 +20,7 @@ class MagLineEdit;
 class QAction;
 class QActionGroup;
 class QLabel;
+class QMenu;
 class QTimer;
 class QTranslator;
 class TimerClock;
@@ -38,6 +41,8 @@ struct MainWindowEnvironment
     // A video or picture file used as the camera instead of polling for a microscope; empty:
     // poll. With a source, cameraFactory (when set) makes its cameras.
     QString source;
+    // How often to look for a camera while none is connected; 0: every 1.5 s.
+    int pollInterval_ms = 0;
 };
 
 class MainWindow : public QMainWindow
@@ -95,6 +100,9 @@ private slots:
     void doMagnificationClicked(bool hasFocus);
     void ShowCrossing();
     void doImport();
+    void doCameraControls();
+    // The processing thread found the camera gone.
+    void doCameraLost();
 
 private:
     bool liveViewHasPicture() const;
@@ -111,7 +119,24 @@ private:
     void setResolutionMenuEnabled(bool enabled);
     // Builds the pipeline on the camera `cameras` opens and wires it to the window; false
     // (and no pipeline) when the camera cannot be opened.
-    bool startPipeline(const CameraFactory& cameras, int index, int width, int height);
+    // A pixel format or frame rate of 0 keeps the camera's own.
+    bool startPipeline(const CameraFactory& cameras, int index, int width, int height, int fourcc = 0,
+                       double rate = 0);
+    const DeviceLayer& devices() const;
+    int pollInterval() const;
+    // The camera menu lists the capture devices present now; the pick is remembered.
+    void rebuildCameraMenu();
+    void chooseCamera(const QString& identity);
+    // Sets the values the user gave this camera before, once it is open.
+    void applyStoredControls();
+    // Points an open controls dialog at the connected camera, or at none.
+    void bindCameraControls();
+    // The sizes and frame rates a camera outside the microscope table reports.
+    void clearCaptureModes();
+    void showCaptureModes();
+    void showFrameRates();
+    void chooseCaptureMode(int index, double rate);
+    void retranslateCameraTexts();
     // Tool tips that name the key of a command and the folder of a folder command.
     void updateToolTips();
     void showRecordingTime();
@@ -152,4 +177,19 @@ private:
     QSet<QString> closingFiles;      // stopped, their status 0 not yet back
     bool startWaiting = false;       // a start held until the closing files are announced
     bool timedClip = false;          // the recording asked for was started by the timer
+
+    QString cameraIdentity;          // of the connected camera; empty with none or a file
+    QString cameraDevicePath;
+    QString cameraName;              // card name and USB ids, for the controls dialog
+    QString sessionCamera;           // picked from the camera menu in this session
+    QString lostIdentity;            // the camera that was lost, and how it ran
+    QSize lostSize;
+    int lostMode = -1;
+    double lostRate = 0;
+    QVector<CaptureMode> captureModeList; // offered by a camera outside the table
+    int currentMode = -1;
+    double currentRate = 0;
+    QList<QAction*> modeActions;
+    QMenu* frameRateMenu = nullptr;
+    CameraControlsDialog* controlsDialog = nullptr;
 };

@@ -29,6 +29,8 @@ public:
     // byte); 0 when unknown.
     virtual void setFourcc(int fourcc) = 0;
     virtual int fourcc() const = 0;
+    // Requests a frame rate; a camera that cannot choose ignores it.
+    virtual void setFrameRate(double) {}
 
     // Grabs and decodes the next frame into an 8-bit, 3-channel BGR matrix. False when no
     // frame came (for example the camera was unplugged).

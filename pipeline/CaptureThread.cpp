@@ -60,6 +60,11 @@ void CaptureThread::stopCaptureThread()
 
 void CaptureThread::changeSize(int width, int height, int, int)
 {
+    changeMode(width, height, 0, 0);
+}
+
+void CaptureThread::changeMode(int width, int height, int fourcc, double fps)
+{
     const bool wasRunning = isRunning();
     if (wasRunning) {
         stopCaptureThread();
@@ -74,8 +79,12 @@ void CaptureThread::changeSize(int width, int height, int, int)
         imageBuffer->clearBuffer();
     }
     if (capture) {
+        if (fourcc != 0)
+            capture->setFourcc(fourcc);
         capture->setFrameWidth(width);
         capture->setFrameHeight(height);
+        if (fps > 0)
+            capture->setFrameRate(fps);
         const auto code = static_cast<unsigned>(capture->fourcc());
         if (code != 0) {
             const char text[5] = {char(code >> 24), char(code >> 16), char(code >> 8), char(code), 0};

@@ -30,6 +30,9 @@ public:
     // Stops the loop if it runs, empties the buffer, requests the size and restarts the loop.
     // The camera decides what it delivers; read it back with getInputSourceWidth/Height.
     void changeSize(int width, int height, int, int);
+    // The same for a camera that offers its own formats: pixel format (0 keeps it), size and
+    // frame rate (0 keeps it).
+    void changeMode(int width, int height, int fourcc, double fps);
     bool isCameraConnected() const;
     int getInputSourceWidth() const;
     int getInputSourceHeight() const;

@@ -76,6 +76,14 @@ int matchCaptureDevice(const char* name, const DeviceLayer& devices)
     return 0; // no capture device at all
 }
 
+bool isRecognisedMicroscope(unsigned vendorId, unsigned productId)
+{
+    for (const MicroscopeId& id : kMicroscopeIds)
+        if (id.vendorId == vendorId && id.productId == productId)
+            return true;
+    return false;
+}
+
 int foundId(QString& text, char* name, const DeviceLayer& devices)
 {
     Q_UNUSED(text)

@@ -35,6 +35,9 @@ int matchCaptureDevice(const char* name, const DeviceLayer& devices = DeviceLaye
 // A null `name` uses a private zeroed buffer.
 int foundId(QString& text, char* name, const DeviceLayer& devices = DeviceLayer::system());
 
+// Whether foundId looks for a USB device with these identifiers.
+bool isRecognisedMicroscope(unsigned vendorId, unsigned productId);
+
 // Out of the global namespace, where a leading underscore is reserved.
 namespace MicroscopeDetection {
 // The scan behind findDevice: 1 at the first device from `iterator` with both identifiers

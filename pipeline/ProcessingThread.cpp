@@ -50,6 +50,7 @@ void ProcessingThread::run()
             if (imageBuffer->isProducerFinished()) {
                 // The camera is gone: no frame will come.
                 closeRecording();
+                emit cameraLost();
                 waitForStopRequest();
             } else {
                 qDebug() << "ERROR: Processing thread received a NULL image.";

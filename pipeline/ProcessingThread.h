@@ -67,6 +67,9 @@ public slots:
 signals:
     void newFrame(const QImage& frame);
     void captureStatus(const QString& fileName, int status);
+    // The camera stopped delivering (unplugged); an open recording has been sent to be
+    // completed. Emitted once, on the processing thread.
+    void cameraLost();
 
 protected:
     void run() override;

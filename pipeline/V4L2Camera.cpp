@@ -53,6 +53,12 @@ void V4L2Camera::setFourcc(int value)
     refreshFormat();
 }
 
+void V4L2Camera::setFrameRate(double fps)
+{
+    if (fps > 0)
+        capture.set(cv::CAP_PROP_FPS, fps);
+}
+
 int V4L2Camera::fourcc() const
 {
     return code;

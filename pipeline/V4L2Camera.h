@@ -26,6 +26,7 @@ public:
     int frameHeight() const override;
     void setFourcc(int fourcc) override;
     int fourcc() const override;
+    void setFrameRate(double fps) override;
     bool read(cv::Mat& frame) override;
     void release() override;
 

@@ -62,6 +62,7 @@ struct WindowFixture
     std::shared_ptr<SyntheticDevice> camera;
     std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>();
     std::unique_ptr<MainWindow> window;
+    int pollInterval_ms = 0; // 0: the window's own
 
     explicit WindowFixture(std::vector<cv::Size> sizes = {cv::Size(640, 480), cv::Size(1280, 1024)})
     {
@@ -80,8 +81,24 @@ struct WindowFixture
     void plugMicroscope(quint16 productId = 0x6366, const QByteArray& name = "USB Microscope")
     {
         devices.addUsbDevice(QStringLiteral("1-2"), kSonix, productId, name);
-        devices.addVideoNode(0, name, FakeDevices::captureCaps);
-        devices.addVideoNode(1, name, FakeDevices::metadataCaps);
+        devices.addVideoNode(0, name, FakeDevices::captureCaps, QStringLiteral("1-2"));
+        devices.addVideoNode(1, name, FakeDevices::metadataCaps, QStringLiteral("1-2"));
+    }
+
+    // The cable pulled: the device tree loses it and its camera stops delivering.
+    void unplugMicroscope()
+    {
+        camera->unplug();
+        devices.removeVideoNode(0);
+        devices.removeVideoNode(1);
+        devices.removeUsbDevice(QStringLiteral("1-2"));
+    }
+
+    // And pushed back in (the camera's controls start again from the driver's defaults).
+    void replugMicroscope(quint16 productId = 0x6366)
+    {
+        plugMicroscope(productId);
+        camera->plug();
     }
 
     MainWindow* open()
@@ -90,6 +107,7 @@ struct WindowFixture
         env.dialogs = dialogs;
         env.cameraFactory = std::make_shared<SyntheticCameraFactory>(camera);
         env.devices = &devices.layer();
+        env.pollInterval_ms = pollInterval_ms;
         window = std::make_unique<MainWindow>(nullptr, env);
         window->show();
         return window.get();

@@ -1,6 +1,8 @@
 #include "FrameLabel.h"
 #include "LogCapture.h"
 #include "TestSupport.h"
+#include "PhotoView.h"
+#include "VideoFacts.h"
 #include "WindowFixture.h"
 
 #include <QMenu>
@@ -11,6 +13,11 @@ namespace {
 const QString kNoDevice =
     QStringLiteral("No device detected, please connect your Microscope directly to your PC USB port!");
 constexpr int kTick = 5000; // a poll tick is 1500 ms; leave room for a loaded machine
+
+int threadCount()
+{
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
 
 QStringList visibleResolutions(const WindowFixture& f)
 {
@@ -219,20 +226,71 @@ private slots:
         f.window.reset(); // must return: no thread left waiting on the other
     }
 
-    void lastFrameSurvivesFullScreenAfterCameraLoss()
+    // The cable pulled: the notice returns, nothing can be captured, and the window looks for
+    // the camera again; pushed back, the picture returns at the size it had.
+    void cameraLossAndReturn()
+    {
+        WindowFixture f;
+        f.plugMicroscope();
+        f.open();
+        QTRY_VERIFY_WITH_TIMEOUT(f.hasPicture(), kTick);
+        f.find("action640_480")->trigger(); // not what a fresh connection would choose
+        QTRY_COMPARE_WITH_TIMEOUT(f.statusText(), QStringLiteral("640*480"), kTick);
+
+        f.unplugMicroscope();
+        QTRY_VERIFY_WITH_TIMEOUT(f.notice() != nullptr, kTick);
+        QCOMPARE(f.notice()->text(), kNoDevice);
+        QVERIFY(!f.hasPicture());
+        QVERIFY(!f.find("actionPhoto")->isEnabled());
+        QVERIFY(!f.find("actionVideo")->isEnabled());
+        QVERIFY(!f.find("actionTimer")->isEnabled());
+        QVERIFY(!f.find("actionCamera_Controls")->isEnabled());
+
+        f.replugMicroscope();
+        QTRY_VERIFY_WITH_TIMEOUT(f.hasPicture(), 2 * 1500 + kTick);
+        QVERIFY(f.notice() == nullptr);
+        QVERIFY(f.find("actionPhoto")->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(f.liveView()->pixmap(Qt::ReturnByValue).size(), QSize(640, 480), kTick);
+    }
+
+    // Plug, stream, record, pull the cable mid-recording, plug again: fifty times. Every
+    // recording is complete, playable and listed, and no thread is left behind.
+    void unplugAndReplugMidRecording()
     {
         QTemporaryDir media;
-        GlobalSettings::instance()->setPhotoDir(media.path());
-        WindowFixture f;
-        QVERIFY(unplugAfterAFrame(f));
-        QAction* fullScreen = f.find("actionFullscreen_mode");
-        fullScreen->setChecked(true);
-        fullScreen->setChecked(false);
-        // The frozen frame is all the user has left to take a photo from.
-        QVERIFY(f.hasPicture());
-        f.find("actionPhoto")->trigger();
-        QCOMPARE(QDir(media.path()).entryList({QStringLiteral("*.jpg")}, QDir::Files).size(), 1);
+        GlobalSettings::instance()->setVideoDir(media.path());
+        WindowFixture f({cv::Size(640, 480)});
+        f.pollInterval_ms = 50;
+        f.plugMicroscope(0x9320);
+        f.open();
+        auto* videos = f.find<PhotoView>("VideolistView");
+        int threadsAfterFirst = 0;
+        constexpr int cycles = 50;
+        for (int cycle = 1; cycle <= cycles; ++cycle) {
+            QTRY_VERIFY_WITH_TIMEOUT(f.hasPicture(), kTick);
+            const int delivered = f.camera->framesDelivered();
+            f.find("actionVideo")->setChecked(true);
+            QTRY_VERIFY_WITH_TIMEOUT(f.camera->framesDelivered() > delivered + 6, kTick);
+            f.unplugMicroscope();
+            QTRY_VERIFY_WITH_TIMEOUT(f.notice() != nullptr, kTick);
+            QTRY_COMPARE_WITH_TIMEOUT(videos->model()->rowCount(), cycle, 20000);
+            QVERIFY(!f.find("actionVideo")->isChecked());
+            if (cycle == 1)
+                threadsAfterFirst = threadCount();
+            f.replugMicroscope(0x9320);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(f.hasPicture(), kTick);
+        QVERIFY2(threadCount() <= threadsAfterFirst + 2, // the pipeline's own two, running again
+                 qPrintable(QStringLiteral("%1 threads, %2 after the first cycle").arg(threadCount()).arg(threadsAfterFirst)));
+        const QStringList clips = QDir(media.path()).entryList({QStringLiteral("*.mp4")}, QDir::Files);
+        QCOMPARE(clips.size(), cycles);
+        for (const QString& clip : clips) {
+            const VideoFacts facts = inspectVideo(media.filePath(clip));
+            QVERIFY2(facts.opened && !facts.numbers.isEmpty(), qPrintable(clip));
+        }
+        f.window.reset(); // and it still closes
     }
+
     // A file as the camera: the window opens it instead of the microscope that is attached,
     // names it in the status bar, and leaves the stored microscope size and type alone.
     void sourceFileInsteadOfAMicroscope_data()

@@ -55,6 +55,12 @@ void SyntheticDevice::unplug()
     wake.notify_all();
 }
 
+void SyntheticDevice::plug()
+{
+    std::lock_guard<std::mutex> lock(wakeMutex);
+    plugged = true;
+}
+
 bool SyntheticDevice::isPlugged() const
 {
     return plugged;

@@ -32,6 +32,8 @@ public:
 
     // From now on every read fails, also one that is waiting for its frame time.
     void unplug();
+    // Back in: cameras opened from now on deliver again.
+    void plug();
     bool isPlugged() const;
     // Frames handed out so far; frame numbers run from 1.
     int framesDelivered() const;

@@ -177,6 +177,12 @@ void TestController::stopAfterCameraUnplugged()
     auto camera = device({cv::Size(320, 240)});
     Controller controller(SyntheticCameraFactory(camera), 0, 5, 320, 240, 0, 0);
     FrameProbe probe(controller.processingThread, false);
+    int lost = 0;
+    int framesWhenLost = -1;
+    QObject::connect(controller.processingThread, &ProcessingThread::cameraLost, &probe, [&] {
+        ++lost;
+        framesWhenLost = probe.frameCount();
+    }, Qt::QueuedConnection);
     start(controller);
     QVERIFY(probe.waitForFrames(3));
     if (recording) {
@@ -191,6 +197,9 @@ void TestController::stopAfterCameraUnplugged()
     QTRY_COMPARE_WITH_TIMEOUT(probe.frameCount(), camera->framesDelivered(), 10000);
     QVERIFY(consecutive(probe.numbers()));
     QCOMPARE(probe.numbers().first(), 1);
+    // The owner hears of the loss once, after the last frame.
+    QTRY_COMPARE_WITH_TIMEOUT(lost, 1, 10000);
+    QCOMPARE(framesWhenLost, camera->framesDelivered());
     if (recording) {
         // The recording is completed with what arrived and reported as closed.
         QVERIFY(probe.waitForStatus(2));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DeviceLayer.h"
+#include "FakeV4l2.h"
 
 #include <QByteArray>
 #include <QString>
@@ -32,19 +33,24 @@ public:
     QString devRoot() const { return m_devRoot; }
     const DeviceLayer& layer() const { return m_layer; }
     const FileCapabilityProbe& probe() const { return *m_probe; }
+    // The camera behind /dev/videoN (formats, controls, open errors); null when there is none.
+    std::shared_ptr<FakeUvcCamera> camera(int n) const;
 
     // Caps of a UVC camera's two nodes.
     static const quint32 captureCaps;
     static const quint32 metadataCaps;
 
     // A device entry under bus/usb/devices/ (`busId` like "1-2"); no `product` file when `product`
-    // is nothing.
+    // is nothing, no `serial` file when `serial` is nothing.
     void addUsbDevice(const QString& busId, quint16 vendorId, quint16 productId,
-                      const std::optional<QByteArray>& product);
+                      const std::optional<QByteArray>& product,
+                      const std::optional<QByteArray>& serial = std::nullopt);
     void removeUsbDevice(const QString& busId);
 
-    // class/video4linux/videoN with its name, and dev/videoN answering `caps`.
-    void addVideoNode(int n, const QByteArray& name, quint32 caps);
+    // class/video4linux/videoN with its name, and dev/videoN answering `caps` and opening a
+    // fake UVC camera of that card name. With `usbBusId`, the node's `device` link leads into
+    // that USB device, as the kernel's does into the camera's interface.
+    void addVideoNode(int n, const QByteArray& name, quint32 caps, const QString& usbBusId = QString());
     void removeVideoNode(int n);
     // A node this process may not open (no permission): it answers no capability question;
     // sysfs still shows its stream index (0: the camera's pictures, 1: its metadata).
@@ -54,5 +60,6 @@ private:
     QString m_sysfsRoot;
     QString m_devRoot;
     const FileCapabilityProbe* m_probe; // owned by m_layer
+    FakeV4l2Opener* m_opener;           // owned by m_layer
     DeviceLayer m_layer;
 };
