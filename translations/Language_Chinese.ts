@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en_US">
 <context>
+    <name>CameraControlsDialog</name>
+    <message>
+        <source>Camera Controls</source>
+        <translation>摄像头控制</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>恢复默认值</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>No camera is connected.</source>
+        <translation>未连接摄像头。</translation>
+    </message>
+    <message>
+        <source>This camera offers no controls.</source>
+        <translation>此摄像头没有可调节的控制项。</translation>
+    </message>
+    <message>
+        <source>Read only: the camera sets this itself.</source>
+        <translation>只读：此项由摄像头自行设置。</translation>
+    </message>
+    <message>
+        <source>Inactive: an automatic setting of the camera is in charge.</source>
+        <translation>未启用：此项由摄像头的自动设置控制。</translation>
+    </message>
+    <message>
+        <source>The camera refused &quot;%1&quot; (%2).</source>
+        <translation>摄像头拒绝了 &quot;%1&quot;（%2）。</translation>
+    </message>
+    <message>
+        <source>The camera refused %1 for &quot;%2&quot; (%3); it keeps %4.</source>
+        <translation>摄像头拒绝将 &quot;%2&quot; 设为 %1（%3），仍保持 %4。</translation>
+    </message>
+    <message>
+        <source>The camera kept its own value for: %1.</source>
+        <translation>以下各项保留了摄像头自身的值：%1。</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -433,6 +476,44 @@ Please check that you may use the camera (membership of the &quot;video&quot; gr
     <message>
         <source>Source: %1</source>
         <translation>来源：%1</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>摄像头</translation>
+    </message>
+    <message>
+        <source>Camera Controls…</source>
+        <translation>摄像头控制…</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: you are not allowed to use the camera.
+Add your user to the &quot;video&quot; group (sudo adduser $USER video), then log in again.</source>
+        <translation>无法打开 %1：您无权使用摄像头。
+请将您的用户加入 &quot;video&quot; 用户组（sudo adduser $USER video），然后重新登录。</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: another program is using it.
+Close that program; the picture appears here by itself.</source>
+        <translation>无法打开 %1：另一个程序正在使用它。
+请关闭该程序，画面会自动显示在此处。</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: it is no longer connected.
+Plug it in again; the picture appears here by itself.</source>
+        <translation>无法打开 %1：设备已断开连接。
+请重新插入设备，画面会自动显示在此处。</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>未找到摄像头</translation>
+    </message>
+    <message>
+        <source>Stop the recording before choosing another camera.</source>
+        <translation>请先停止录制，再选择其他摄像头。</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>帧率</translation>
     </message>
 </context>
 <context>

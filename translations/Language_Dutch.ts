@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL" sourcelanguage="en_US">
 <context>
+    <name>CameraControlsDialog</name>
+    <message>
+        <source>Camera Controls</source>
+        <translation>Camera-instellingen</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>Standaardwaarden herstellen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>No camera is connected.</source>
+        <translation>Er is geen camera aangesloten.</translation>
+    </message>
+    <message>
+        <source>This camera offers no controls.</source>
+        <translation>Deze camera heeft geen instellingen.</translation>
+    </message>
+    <message>
+        <source>Read only: the camera sets this itself.</source>
+        <translation>Alleen-lezen: de camera stelt dit zelf in.</translation>
+    </message>
+    <message>
+        <source>Inactive: an automatic setting of the camera is in charge.</source>
+        <translation>Inactief: een automatische instelling van de camera regelt dit.</translation>
+    </message>
+    <message>
+        <source>The camera refused &quot;%1&quot; (%2).</source>
+        <translation>De camera heeft &quot;%1&quot; geweigerd (%2).</translation>
+    </message>
+    <message>
+        <source>The camera refused %1 for &quot;%2&quot; (%3); it keeps %4.</source>
+        <translation>De camera heeft %1 voor &quot;%2&quot; geweigerd (%3); de waarde blijft %4.</translation>
+    </message>
+    <message>
+        <source>The camera kept its own value for: %1.</source>
+        <translation>De camera heeft zijn eigen waarde behouden voor: %1.</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -433,6 +476,44 @@ Controleer of u de camera mag gebruiken (lid van de groep &quot;video&quot;) en 
     <message>
         <source>Source: %1</source>
         <translation>Bron: %1</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Camera Controls…</source>
+        <translation>Camera-instellingen…</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: you are not allowed to use the camera.
+Add your user to the &quot;video&quot; group (sudo adduser $USER video), then log in again.</source>
+        <translation>%1 kon niet worden geopend: u hebt geen toestemming om de camera te gebruiken.
+Voeg uw gebruiker toe aan de groep &quot;video&quot; (sudo adduser $USER video) en meld u daarna opnieuw aan.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: another program is using it.
+Close that program; the picture appears here by itself.</source>
+        <translation>%1 kon niet worden geopend: een ander programma gebruikt het apparaat.
+Sluit dat programma; het beeld verschijnt hier dan vanzelf.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: it is no longer connected.
+Plug it in again; the picture appears here by itself.</source>
+        <translation>%1 kon niet worden geopend: het apparaat is niet meer aangesloten.
+Sluit het opnieuw aan; het beeld verschijnt hier dan vanzelf.</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Geen camera gevonden</translation>
+    </message>
+    <message>
+        <source>Stop the recording before choosing another camera.</source>
+        <translation>Stop de opname voordat u een andere camera kiest.</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Beeldsnelheid</translation>
     </message>
 </context>
 <context>

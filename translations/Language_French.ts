@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en_US">
 <context>
+    <name>CameraControlsDialog</name>
+    <message>
+        <source>Camera Controls</source>
+        <translation>Réglages de la caméra</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>No camera is connected.</source>
+        <translation>Aucune caméra n&apos;est connectée.</translation>
+    </message>
+    <message>
+        <source>This camera offers no controls.</source>
+        <translation>Cette caméra ne propose aucun réglage.</translation>
+    </message>
+    <message>
+        <source>Read only: the camera sets this itself.</source>
+        <translation>Lecture seule : la caméra règle cette valeur elle-même.</translation>
+    </message>
+    <message>
+        <source>Inactive: an automatic setting of the camera is in charge.</source>
+        <translation>Inactif : un réglage automatique de la caméra s&apos;en charge.</translation>
+    </message>
+    <message>
+        <source>The camera refused &quot;%1&quot; (%2).</source>
+        <translation>La caméra a refusé &quot;%1&quot; (%2).</translation>
+    </message>
+    <message>
+        <source>The camera refused %1 for &quot;%2&quot; (%3); it keeps %4.</source>
+        <translation>La caméra a refusé %1 pour &quot;%2&quot; (%3) ; elle conserve %4.</translation>
+    </message>
+    <message>
+        <source>The camera kept its own value for: %1.</source>
+        <translation>La caméra a conservé sa propre valeur pour : %1.</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -433,6 +476,44 @@ Vérifiez que vous avez le droit d&apos;utiliser la caméra (membre du groupe &q
     <message>
         <source>Source: %1</source>
         <translation>Source : %1</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <source>Camera Controls…</source>
+        <translation>Réglages de la caméra…</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: you are not allowed to use the camera.
+Add your user to the &quot;video&quot; group (sudo adduser $USER video), then log in again.</source>
+        <translation>Impossible d&apos;ouvrir %1 : vous n&apos;avez pas le droit d&apos;utiliser la caméra.
+Ajoutez votre utilisateur au groupe &quot;video&quot; (sudo adduser $USER video), puis reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: another program is using it.
+Close that program; the picture appears here by itself.</source>
+        <translation>Impossible d&apos;ouvrir %1 : un autre programme utilise l&apos;appareil.
+Fermez ce programme ; l&apos;image apparaîtra ici d&apos;elle-même.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: it is no longer connected.
+Plug it in again; the picture appears here by itself.</source>
+        <translation>Impossible d&apos;ouvrir %1 : l&apos;appareil n&apos;est plus connecté.
+Rebranchez-le ; l&apos;image apparaîtra ici d&apos;elle-même.</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Aucune caméra trouvée</translation>
+    </message>
+    <message>
+        <source>Stop the recording before choosing another camera.</source>
+        <translation>Arrêtez l&apos;enregistrement avant de choisir une autre caméra.</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Fréquence d&apos;images</translation>
     </message>
 </context>
 <context>

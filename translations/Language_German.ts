@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
+    <name>CameraControlsDialog</name>
+    <message>
+        <source>Camera Controls</source>
+        <translation>Kameraeinstellungen</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>Auf Standardwerte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>No camera is connected.</source>
+        <translation>Es ist keine Kamera angeschlossen.</translation>
+    </message>
+    <message>
+        <source>This camera offers no controls.</source>
+        <translation>Diese Kamera bietet keine Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Read only: the camera sets this itself.</source>
+        <translation>Schreibgeschützt: Die Kamera legt diesen Wert selbst fest.</translation>
+    </message>
+    <message>
+        <source>Inactive: an automatic setting of the camera is in charge.</source>
+        <translation>Inaktiv: Eine automatische Einstellung der Kamera steuert diesen Wert.</translation>
+    </message>
+    <message>
+        <source>The camera refused &quot;%1&quot; (%2).</source>
+        <translation>Die Kamera hat &quot;%1&quot; abgelehnt (%2).</translation>
+    </message>
+    <message>
+        <source>The camera refused %1 for &quot;%2&quot; (%3); it keeps %4.</source>
+        <translation>Die Kamera hat %1 für &quot;%2&quot; abgelehnt (%3); sie behält %4 bei.</translation>
+    </message>
+    <message>
+        <source>The camera kept its own value for: %1.</source>
+        <translation>Die Kamera hat ihren eigenen Wert beibehalten für: %1.</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -433,6 +476,44 @@ Bitte prüfen Sie, ob Sie die Kamera verwenden dürfen (Mitglied der Gruppe &quo
     <message>
         <source>Source: %1</source>
         <translation>Quelle: %1</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Camera Controls…</source>
+        <translation>Kameraeinstellungen…</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: you are not allowed to use the camera.
+Add your user to the &quot;video&quot; group (sudo adduser $USER video), then log in again.</source>
+        <translation>%1 konnte nicht geöffnet werden: Sie dürfen die Kamera nicht verwenden.
+Fügen Sie Ihren Benutzer der Gruppe &quot;video&quot; hinzu (sudo adduser $USER video) und melden Sie sich dann erneut an.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: another program is using it.
+Close that program; the picture appears here by itself.</source>
+        <translation>%1 konnte nicht geöffnet werden: Ein anderes Programm verwendet das Gerät.
+Schließen Sie dieses Programm; das Bild erscheint dann von selbst hier.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: it is no longer connected.
+Plug it in again; the picture appears here by itself.</source>
+        <translation>%1 konnte nicht geöffnet werden: Das Gerät ist nicht mehr angeschlossen.
+Schließen Sie es wieder an; das Bild erscheint dann von selbst hier.</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Keine Kamera gefunden</translation>
+    </message>
+    <message>
+        <source>Stop the recording before choosing another camera.</source>
+        <translation>Beenden Sie die Aufnahme, bevor Sie eine andere Kamera wählen.</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Bildrate</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu_HU" sourcelanguage="en_US">
 <context>
+    <name>CameraControlsDialog</name>
+    <message>
+        <source>Camera Controls</source>
+        <translation>Kamerabeállítások</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>Alapértékek visszaállítása</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>No camera is connected.</source>
+        <translation>Nincs csatlakoztatva kamera.</translation>
+    </message>
+    <message>
+        <source>This camera offers no controls.</source>
+        <translation>Ennek a kamerának nincsenek beállításai.</translation>
+    </message>
+    <message>
+        <source>Read only: the camera sets this itself.</source>
+        <translation>Csak olvasható: ezt az értéket a kamera maga állítja be.</translation>
+    </message>
+    <message>
+        <source>Inactive: an automatic setting of the camera is in charge.</source>
+        <translation>Inaktív: ezt az értéket a kamera egyik automatikus beállítása vezérli.</translation>
+    </message>
+    <message>
+        <source>The camera refused &quot;%1&quot; (%2).</source>
+        <translation>A kamera elutasította: &quot;%1&quot; (%2).</translation>
+    </message>
+    <message>
+        <source>The camera refused %1 for &quot;%2&quot; (%3); it keeps %4.</source>
+        <translation>A kamera elutasította a(z) %1 értéket a(z) &quot;%2&quot; beállításnál (%3); az érték továbbra is %4.</translation>
+    </message>
+    <message>
+        <source>The camera kept its own value for: %1.</source>
+        <translation>A kamera megtartotta a saját értékét a következőknél: %1.</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -433,6 +476,44 @@ Ellenőrizze, hogy használhatja-e a kamerát (a &quot;video&quot; csoport tagja
     <message>
         <source>Source: %1</source>
         <translation>Forrás: %1</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Camera Controls…</source>
+        <translation>Kamerabeállítások…</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: you are not allowed to use the camera.
+Add your user to the &quot;video&quot; group (sudo adduser $USER video), then log in again.</source>
+        <translation>A(z) %1 nem nyitható meg: nincs jogosultsága a kamera használatára.
+Adja hozzá a felhasználóját a &quot;video&quot; csoporthoz (sudo adduser $USER video), majd jelentkezzen be újra.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: another program is using it.
+Close that program; the picture appears here by itself.</source>
+        <translation>A(z) %1 nem nyitható meg: egy másik program használja.
+Zárja be azt a programot; a kép magától megjelenik itt.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: it is no longer connected.
+Plug it in again; the picture appears here by itself.</source>
+        <translation>A(z) %1 nem nyitható meg: már nincs csatlakoztatva.
+Csatlakoztassa újra; a kép magától megjelenik itt.</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Nem található kamera</translation>
+    </message>
+    <message>
+        <source>Stop the recording before choosing another camera.</source>
+        <translation>Másik kamera kiválasztása előtt állítsa le a felvételt.</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Képkockasebesség</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="en_US">
 <context>
+    <name>CameraControlsDialog</name>
+    <message>
+        <source>Camera Controls</source>
+        <translation>Impostazioni fotocamera</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>Ripristina valori predefiniti</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>No camera is connected.</source>
+        <translation>Nessuna fotocamera collegata.</translation>
+    </message>
+    <message>
+        <source>This camera offers no controls.</source>
+        <translation>Questa fotocamera non offre impostazioni.</translation>
+    </message>
+    <message>
+        <source>Read only: the camera sets this itself.</source>
+        <translation>Sola lettura: questo valore è impostato dalla fotocamera stessa.</translation>
+    </message>
+    <message>
+        <source>Inactive: an automatic setting of the camera is in charge.</source>
+        <translation>Inattivo: il valore è gestito da un&apos;impostazione automatica della fotocamera.</translation>
+    </message>
+    <message>
+        <source>The camera refused &quot;%1&quot; (%2).</source>
+        <translation>La fotocamera ha rifiutato &quot;%1&quot; (%2).</translation>
+    </message>
+    <message>
+        <source>The camera refused %1 for &quot;%2&quot; (%3); it keeps %4.</source>
+        <translation>La fotocamera ha rifiutato %1 per &quot;%2&quot; (%3); mantiene %4.</translation>
+    </message>
+    <message>
+        <source>The camera kept its own value for: %1.</source>
+        <translation>La fotocamera ha mantenuto il proprio valore per: %1.</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -433,6 +476,44 @@ Verificare di avere accesso alla fotocamera (appartenenza al gruppo &quot;video&
     <message>
         <source>Source: %1</source>
         <translation>Sorgente: %1</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Fotocamera</translation>
+    </message>
+    <message>
+        <source>Camera Controls…</source>
+        <translation>Impostazioni fotocamera…</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: you are not allowed to use the camera.
+Add your user to the &quot;video&quot; group (sudo adduser $USER video), then log in again.</source>
+        <translation>Impossibile aprire %1: non si dispone dell&apos;autorizzazione per usare la fotocamera.
+Aggiungere il proprio utente al gruppo &quot;video&quot; (sudo adduser $USER video), quindi accedere di nuovo.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: another program is using it.
+Close that program; the picture appears here by itself.</source>
+        <translation>Impossibile aprire %1: un altro programma sta usando il dispositivo.
+Chiudere quel programma; l&apos;immagine comparirà qui automaticamente.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: it is no longer connected.
+Plug it in again; the picture appears here by itself.</source>
+        <translation>Impossibile aprire %1: il dispositivo non è più collegato.
+Ricollegarlo; l&apos;immagine comparirà qui automaticamente.</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Nessuna fotocamera trovata</translation>
+    </message>
+    <message>
+        <source>Stop the recording before choosing another camera.</source>
+        <translation>Interrompere la registrazione prima di scegliere un&apos;altra fotocamera.</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Frequenza fotogrammi</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en_US">
 <context>
+    <name>CameraControlsDialog</name>
+    <message>
+        <source>Camera Controls</source>
+        <translation>カメラ設定</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>既定値に戻す</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>No camera is connected.</source>
+        <translation>カメラが接続されていません。</translation>
+    </message>
+    <message>
+        <source>This camera offers no controls.</source>
+        <translation>このカメラには調整できる項目がありません。</translation>
+    </message>
+    <message>
+        <source>Read only: the camera sets this itself.</source>
+        <translation>読み取り専用: この値はカメラ自身が設定します。</translation>
+    </message>
+    <message>
+        <source>Inactive: an automatic setting of the camera is in charge.</source>
+        <translation>無効: カメラの自動設定がこの値を制御しています。</translation>
+    </message>
+    <message>
+        <source>The camera refused &quot;%1&quot; (%2).</source>
+        <translation>カメラが &quot;%1&quot; を拒否しました (%2)。</translation>
+    </message>
+    <message>
+        <source>The camera refused %1 for &quot;%2&quot; (%3); it keeps %4.</source>
+        <translation>カメラが &quot;%2&quot; の値 %1 を拒否しました (%3)。%4 のままです。</translation>
+    </message>
+    <message>
+        <source>The camera kept its own value for: %1.</source>
+        <translation>次の項目はカメラ独自の値のままです: %1。</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -433,6 +476,44 @@ Please check that you may use the camera (membership of the &quot;video&quot; gr
     <message>
         <source>Source: %1</source>
         <translation>ソース: %1</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>カメラ</translation>
+    </message>
+    <message>
+        <source>Camera Controls…</source>
+        <translation>カメラ設定…</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: you are not allowed to use the camera.
+Add your user to the &quot;video&quot; group (sudo adduser $USER video), then log in again.</source>
+        <translation>%1 を開けませんでした: カメラを使用する権限がありません。
+ユーザーを &quot;video&quot; グループに追加し (sudo adduser $USER video)、ログインし直してください。</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: another program is using it.
+Close that program; the picture appears here by itself.</source>
+        <translation>%1 を開けませんでした: 別のプログラムが使用中です。
+そのプログラムを終了すると、映像が自動的にここに表示されます。</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: it is no longer connected.
+Plug it in again; the picture appears here by itself.</source>
+        <translation>%1 を開けませんでした: 接続が切れています。
+もう一度接続すると、映像が自動的にここに表示されます。</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>カメラが見つかりません</translation>
+    </message>
+    <message>
+        <source>Stop the recording before choosing another camera.</source>
+        <translation>別のカメラを選択する前に録画を停止してください。</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>フレームレート</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR" sourcelanguage="en_US">
 <context>
+    <name>CameraControlsDialog</name>
+    <message>
+        <source>Camera Controls</source>
+        <translation>카메라 설정</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>기본값으로 초기화</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>No camera is connected.</source>
+        <translation>연결된 카메라가 없습니다.</translation>
+    </message>
+    <message>
+        <source>This camera offers no controls.</source>
+        <translation>이 카메라에는 조정할 수 있는 항목이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Read only: the camera sets this itself.</source>
+        <translation>읽기 전용: 카메라가 이 값을 직접 설정합니다.</translation>
+    </message>
+    <message>
+        <source>Inactive: an automatic setting of the camera is in charge.</source>
+        <translation>비활성: 카메라의 자동 설정이 이 값을 제어하고 있습니다.</translation>
+    </message>
+    <message>
+        <source>The camera refused &quot;%1&quot; (%2).</source>
+        <translation>카메라가 &quot;%1&quot;을(를) 거부했습니다(%2).</translation>
+    </message>
+    <message>
+        <source>The camera refused %1 for &quot;%2&quot; (%3); it keeps %4.</source>
+        <translation>카메라가 &quot;%2&quot;의 값 %1을(를) 거부했습니다(%3). %4 값이 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>The camera kept its own value for: %1.</source>
+        <translation>카메라가 다음 항목에서 자체 값을 유지했습니다: %1.</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -433,6 +476,44 @@ Please check that you may use the camera (membership of the &quot;video&quot; gr
     <message>
         <source>Source: %1</source>
         <translation>소스: %1</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>카메라</translation>
+    </message>
+    <message>
+        <source>Camera Controls…</source>
+        <translation>카메라 설정…</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: you are not allowed to use the camera.
+Add your user to the &quot;video&quot; group (sudo adduser $USER video), then log in again.</source>
+        <translation>%1을(를) 열 수 없습니다: 카메라를 사용할 권한이 없습니다.
+사용자를 &quot;video&quot; 그룹에 추가한 다음(sudo adduser $USER video) 다시 로그인하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: another program is using it.
+Close that program; the picture appears here by itself.</source>
+        <translation>%1을(를) 열 수 없습니다: 다른 프로그램에서 사용 중입니다.
+해당 프로그램을 닫으면 화면이 자동으로 여기에 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: it is no longer connected.
+Plug it in again; the picture appears here by itself.</source>
+        <translation>%1을(를) 열 수 없습니다: 더 이상 연결되어 있지 않습니다.
+다시 연결하면 화면이 자동으로 여기에 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>카메라를 찾을 수 없음</translation>
+    </message>
+    <message>
+        <source>Stop the recording before choosing another camera.</source>
+        <translation>다른 카메라를 선택하기 전에 녹화를 중지하십시오.</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>프레임 속도</translation>
     </message>
 </context>
 <context>

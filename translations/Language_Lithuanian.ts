@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="lt_LT" sourcelanguage="en_US">
 <context>
+    <name>CameraControlsDialog</name>
+    <message>
+        <source>Camera Controls</source>
+        <translation>Kameros nustatymai</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>Atstatyti numatytąsias reikšmes</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Užverti</translation>
+    </message>
+    <message>
+        <source>No camera is connected.</source>
+        <translation>Neprijungta jokia kamera.</translation>
+    </message>
+    <message>
+        <source>This camera offers no controls.</source>
+        <translation>Ši kamera neturi reguliuojamų nustatymų.</translation>
+    </message>
+    <message>
+        <source>Read only: the camera sets this itself.</source>
+        <translation>Tik skaitoma: šią reikšmę kamera nustato pati.</translation>
+    </message>
+    <message>
+        <source>Inactive: an automatic setting of the camera is in charge.</source>
+        <translation>Neaktyvu: šią reikšmę valdo automatinis kameros nustatymas.</translation>
+    </message>
+    <message>
+        <source>The camera refused &quot;%1&quot; (%2).</source>
+        <translation>Kamera atmetė &quot;%1&quot; (%2).</translation>
+    </message>
+    <message>
+        <source>The camera refused %1 for &quot;%2&quot; (%3); it keeps %4.</source>
+        <translation>Kamera atmetė reikšmę %1 nustatymui &quot;%2&quot; (%3); paliekama %4.</translation>
+    </message>
+    <message>
+        <source>The camera kept its own value for: %1.</source>
+        <translation>Kamera paliko savo reikšmę šiems nustatymams: %1.</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -433,6 +476,44 @@ Patikrinkite, ar turite teisę naudoti kamerą (narystė grupėje &quot;video&qu
     <message>
         <source>Source: %1</source>
         <translation>Šaltinis: %1</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Camera Controls…</source>
+        <translation>Kameros nustatymai…</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: you are not allowed to use the camera.
+Add your user to the &quot;video&quot; group (sudo adduser $USER video), then log in again.</source>
+        <translation>Nepavyko atverti įrenginio %1: neturite teisės naudoti kameros.
+Pridėkite savo naudotoją prie grupės &quot;video&quot; (sudo adduser $USER video), tada prisijunkite iš naujo.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: another program is using it.
+Close that program; the picture appears here by itself.</source>
+        <translation>Nepavyko atverti įrenginio %1: jį naudoja kita programa.
+Užverkite tą programą; vaizdas čia atsiras savaime.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: it is no longer connected.
+Plug it in again; the picture appears here by itself.</source>
+        <translation>Nepavyko atverti įrenginio %1: jis nebeprijungtas.
+Vėl jį prijunkite; vaizdas čia atsiras savaime.</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Kamerų nerasta</translation>
+    </message>
+    <message>
+        <source>Stop the recording before choosing another camera.</source>
+        <translation>Prieš pasirinkdami kitą kamerą, sustabdykite įrašymą.</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Kadrų dažnis</translation>
     </message>
 </context>
 <context>

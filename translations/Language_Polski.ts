@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL" sourcelanguage="en_US">
 <context>
+    <name>CameraControlsDialog</name>
+    <message>
+        <source>Camera Controls</source>
+        <translation>Ustawienia kamery</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>Przywróć domyślne</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>No camera is connected.</source>
+        <translation>Nie podłączono kamery.</translation>
+    </message>
+    <message>
+        <source>This camera offers no controls.</source>
+        <translation>Ta kamera nie udostępnia żadnych ustawień.</translation>
+    </message>
+    <message>
+        <source>Read only: the camera sets this itself.</source>
+        <translation>Tylko do odczytu: kamera sama ustawia tę wartość.</translation>
+    </message>
+    <message>
+        <source>Inactive: an automatic setting of the camera is in charge.</source>
+        <translation>Nieaktywne: tą wartością steruje automatyczne ustawienie kamery.</translation>
+    </message>
+    <message>
+        <source>The camera refused &quot;%1&quot; (%2).</source>
+        <translation>Kamera odrzuciła &quot;%1&quot; (%2).</translation>
+    </message>
+    <message>
+        <source>The camera refused %1 for &quot;%2&quot; (%3); it keeps %4.</source>
+        <translation>Kamera odrzuciła wartość %1 dla &quot;%2&quot; (%3); pozostaje %4.</translation>
+    </message>
+    <message>
+        <source>The camera kept its own value for: %1.</source>
+        <translation>Kamera zachowała własną wartość dla: %1.</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -433,6 +476,44 @@ Sprawdź, czy masz dostęp do kamery (członkostwo w grupie &quot;video&quot;) i
     <message>
         <source>Source: %1</source>
         <translation>Źródło: %1</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Camera Controls…</source>
+        <translation>Ustawienia kamery…</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: you are not allowed to use the camera.
+Add your user to the &quot;video&quot; group (sudo adduser $USER video), then log in again.</source>
+        <translation>Nie można otworzyć urządzenia %1: nie masz uprawnień do korzystania z kamery.
+Dodaj swojego użytkownika do grupy &quot;video&quot; (sudo adduser $USER video), a następnie zaloguj się ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: another program is using it.
+Close that program; the picture appears here by itself.</source>
+        <translation>Nie można otworzyć urządzenia %1: używa go inny program.
+Zamknij ten program; obraz pojawi się tutaj samoczynnie.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: it is no longer connected.
+Plug it in again; the picture appears here by itself.</source>
+        <translation>Nie można otworzyć urządzenia %1: nie jest już podłączone.
+Podłącz je ponownie; obraz pojawi się tutaj samoczynnie.</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Nie znaleziono kamery</translation>
+    </message>
+    <message>
+        <source>Stop the recording before choosing another camera.</source>
+        <translation>Zatrzymaj nagrywanie przed wybraniem innej kamery.</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Liczba klatek na sekundę</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT" sourcelanguage="en_US">
 <context>
+    <name>CameraControlsDialog</name>
+    <message>
+        <source>Camera Controls</source>
+        <translation>Definições da câmara</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>Repor predefinições</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>No camera is connected.</source>
+        <translation>Nenhuma câmara ligada.</translation>
+    </message>
+    <message>
+        <source>This camera offers no controls.</source>
+        <translation>Esta câmara não oferece definições.</translation>
+    </message>
+    <message>
+        <source>Read only: the camera sets this itself.</source>
+        <translation>Só de leitura: a própria câmara define este valor.</translation>
+    </message>
+    <message>
+        <source>Inactive: an automatic setting of the camera is in charge.</source>
+        <translation>Inativo: uma definição automática da câmara controla este valor.</translation>
+    </message>
+    <message>
+        <source>The camera refused &quot;%1&quot; (%2).</source>
+        <translation>A câmara recusou &quot;%1&quot; (%2).</translation>
+    </message>
+    <message>
+        <source>The camera refused %1 for &quot;%2&quot; (%3); it keeps %4.</source>
+        <translation>A câmara recusou %1 para &quot;%2&quot; (%3); mantém %4.</translation>
+    </message>
+    <message>
+        <source>The camera kept its own value for: %1.</source>
+        <translation>A câmara manteve o seu próprio valor para: %1.</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -433,6 +476,44 @@ Verifique se tem permissão para usar a câmara (membro do grupo &quot;video&quo
     <message>
         <source>Source: %1</source>
         <translation>Fonte: %1</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Câmara</translation>
+    </message>
+    <message>
+        <source>Camera Controls…</source>
+        <translation>Definições da câmara…</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: you are not allowed to use the camera.
+Add your user to the &quot;video&quot; group (sudo adduser $USER video), then log in again.</source>
+        <translation>Não foi possível abrir %1: não tem permissão para usar a câmara.
+Adicione o seu utilizador ao grupo &quot;video&quot; (sudo adduser $USER video) e volte a iniciar sessão.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: another program is using it.
+Close that program; the picture appears here by itself.</source>
+        <translation>Não foi possível abrir %1: outro programa está a usar o dispositivo.
+Feche esse programa; a imagem aparece aqui automaticamente.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: it is no longer connected.
+Plug it in again; the picture appears here by itself.</source>
+        <translation>Não foi possível abrir %1: o dispositivo já não está ligado.
+Volte a ligá-lo; a imagem aparece aqui automaticamente.</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Nenhuma câmara encontrada</translation>
+    </message>
+    <message>
+        <source>Stop the recording before choosing another camera.</source>
+        <translation>Pare a gravação antes de escolher outra câmara.</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Taxa de fotogramas</translation>
     </message>
 </context>
 <context>

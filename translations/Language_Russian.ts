@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en_US">
 <context>
+    <name>CameraControlsDialog</name>
+    <message>
+        <source>Camera Controls</source>
+        <translation>Настройки камеры</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>Восстановить значения по умолчанию</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>No camera is connected.</source>
+        <translation>Камера не подключена.</translation>
+    </message>
+    <message>
+        <source>This camera offers no controls.</source>
+        <translation>У этой камеры нет настраиваемых параметров.</translation>
+    </message>
+    <message>
+        <source>Read only: the camera sets this itself.</source>
+        <translation>Только чтение: это значение камера задаёт сама.</translation>
+    </message>
+    <message>
+        <source>Inactive: an automatic setting of the camera is in charge.</source>
+        <translation>Неактивно: этим значением управляет автоматическая настройка камеры.</translation>
+    </message>
+    <message>
+        <source>The camera refused &quot;%1&quot; (%2).</source>
+        <translation>Камера отклонила &quot;%1&quot; (%2).</translation>
+    </message>
+    <message>
+        <source>The camera refused %1 for &quot;%2&quot; (%3); it keeps %4.</source>
+        <translation>Камера отклонила значение %1 для &quot;%2&quot; (%3); остаётся %4.</translation>
+    </message>
+    <message>
+        <source>The camera kept its own value for: %1.</source>
+        <translation>Камера сохранила собственное значение для: %1.</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -433,6 +476,44 @@ Please check that you may use the camera (membership of the &quot;video&quot; gr
     <message>
         <source>Source: %1</source>
         <translation>Источник: %1</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Камера</translation>
+    </message>
+    <message>
+        <source>Camera Controls…</source>
+        <translation>Настройки камеры…</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: you are not allowed to use the camera.
+Add your user to the &quot;video&quot; group (sudo adduser $USER video), then log in again.</source>
+        <translation>Не удалось открыть %1: у вас нет прав на использование камеры.
+Добавьте своего пользователя в группу &quot;video&quot; (sudo adduser $USER video), затем войдите в систему заново.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: another program is using it.
+Close that program; the picture appears here by itself.</source>
+        <translation>Не удалось открыть %1: устройство используется другой программой.
+Закройте эту программу; изображение появится здесь автоматически.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: it is no longer connected.
+Plug it in again; the picture appears here by itself.</source>
+        <translation>Не удалось открыть %1: устройство больше не подключено.
+Подключите его снова; изображение появится здесь автоматически.</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Камера не найдена</translation>
+    </message>
+    <message>
+        <source>Stop the recording before choosing another camera.</source>
+        <translation>Остановите запись, прежде чем выбрать другую камеру.</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Частота кадров</translation>
     </message>
 </context>
 <context>

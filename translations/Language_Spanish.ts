@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en_US">
 <context>
+    <name>CameraControlsDialog</name>
+    <message>
+        <source>Camera Controls</source>
+        <translation>Ajustes de la cámara</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>Restablecer valores predeterminados</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>No camera is connected.</source>
+        <translation>No hay ninguna cámara conectada.</translation>
+    </message>
+    <message>
+        <source>This camera offers no controls.</source>
+        <translation>Esta cámara no ofrece ningún ajuste.</translation>
+    </message>
+    <message>
+        <source>Read only: the camera sets this itself.</source>
+        <translation>Solo lectura: la propia cámara fija este valor.</translation>
+    </message>
+    <message>
+        <source>Inactive: an automatic setting of the camera is in charge.</source>
+        <translation>Inactivo: un ajuste automático de la cámara controla este valor.</translation>
+    </message>
+    <message>
+        <source>The camera refused &quot;%1&quot; (%2).</source>
+        <translation>La cámara rechazó &quot;%1&quot; (%2).</translation>
+    </message>
+    <message>
+        <source>The camera refused %1 for &quot;%2&quot; (%3); it keeps %4.</source>
+        <translation>La cámara rechazó %1 para &quot;%2&quot; (%3); mantiene %4.</translation>
+    </message>
+    <message>
+        <source>The camera kept its own value for: %1.</source>
+        <translation>La cámara mantuvo su propio valor para: %1.</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -433,6 +476,44 @@ Compruebe que tiene permiso para usar la cámara (pertenencia al grupo &quot;vid
     <message>
         <source>Source: %1</source>
         <translation>Fuente: %1</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Camera Controls…</source>
+        <translation>Ajustes de la cámara…</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: you are not allowed to use the camera.
+Add your user to the &quot;video&quot; group (sudo adduser $USER video), then log in again.</source>
+        <translation>No se pudo abrir %1: no tiene permiso para usar la cámara.
+Añada su usuario al grupo &quot;video&quot; (sudo adduser $USER video) y vuelva a iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: another program is using it.
+Close that program; the picture appears here by itself.</source>
+        <translation>No se pudo abrir %1: otro programa está usando el dispositivo.
+Cierre ese programa; la imagen aparecerá aquí automáticamente.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: it is no longer connected.
+Plug it in again; the picture appears here by itself.</source>
+        <translation>No se pudo abrir %1: el dispositivo ya no está conectado.
+Vuelva a conectarlo; la imagen aparecerá aquí automáticamente.</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>No se ha encontrado ninguna cámara</translation>
+    </message>
+    <message>
+        <source>Stop the recording before choosing another camera.</source>
+        <translation>Detenga la grabación antes de elegir otra cámara.</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Velocidad de fotogramas</translation>
     </message>
 </context>
 <context>

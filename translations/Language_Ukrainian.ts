@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA" sourcelanguage="en_US">
 <context>
+    <name>CameraControlsDialog</name>
+    <message>
+        <source>Camera Controls</source>
+        <translation>Налаштування камери</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>Скинути до типових значень</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>No camera is connected.</source>
+        <translation>Камеру не під&apos;єднано.</translation>
+    </message>
+    <message>
+        <source>This camera offers no controls.</source>
+        <translation>Ця камера не має параметрів для налаштування.</translation>
+    </message>
+    <message>
+        <source>Read only: the camera sets this itself.</source>
+        <translation>Лише читання: це значення камера встановлює сама.</translation>
+    </message>
+    <message>
+        <source>Inactive: an automatic setting of the camera is in charge.</source>
+        <translation>Неактивно: цим значенням керує автоматичне налаштування камери.</translation>
+    </message>
+    <message>
+        <source>The camera refused &quot;%1&quot; (%2).</source>
+        <translation>Камера відхилила &quot;%1&quot; (%2).</translation>
+    </message>
+    <message>
+        <source>The camera refused %1 for &quot;%2&quot; (%3); it keeps %4.</source>
+        <translation>Камера відхилила значення %1 для &quot;%2&quot; (%3); залишається %4.</translation>
+    </message>
+    <message>
+        <source>The camera kept its own value for: %1.</source>
+        <translation>Камера зберегла власне значення для: %1.</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -433,6 +476,44 @@ Please check that you may use the camera (membership of the &quot;video&quot; gr
     <message>
         <source>Source: %1</source>
         <translation>Джерело: %1</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Камера</translation>
+    </message>
+    <message>
+        <source>Camera Controls…</source>
+        <translation>Налаштування камери…</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: you are not allowed to use the camera.
+Add your user to the &quot;video&quot; group (sudo adduser $USER video), then log in again.</source>
+        <translation>Не вдалося відкрити %1: у вас немає дозволу на використання камери.
+Додайте свого користувача до групи &quot;video&quot; (sudo adduser $USER video), а потім увійдіть у систему знову.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: another program is using it.
+Close that program; the picture appears here by itself.</source>
+        <translation>Не вдалося відкрити %1: пристрій використовує інша програма.
+Закрийте цю програму; зображення з&apos;явиться тут автоматично.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: it is no longer connected.
+Plug it in again; the picture appears here by itself.</source>
+        <translation>Не вдалося відкрити %1: пристрій більше не під&apos;єднано.
+Під&apos;єднайте його знову; зображення з&apos;явиться тут автоматично.</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Камеру не знайдено</translation>
+    </message>
+    <message>
+        <source>Stop the recording before choosing another camera.</source>
+        <translation>Зупиніть запис, перш ніж вибрати іншу камеру.</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Частота кадрів</translation>
     </message>
 </context>
 <context>
