@@ -10,6 +10,8 @@
 
 #include <QtTest>
 
+#include <atomic>
+
 
 #include <chrono>
 #include <future>
@@ -177,12 +179,13 @@ void TestController::stopAfterCameraUnplugged()
     auto camera = device({cv::Size(320, 240)});
     Controller controller(SyntheticCameraFactory(camera), 0, 5, 320, 240, 0, 0);
     FrameProbe probe(controller.processingThread, false);
-    int lost = 0;
-    int framesWhenLost = -1;
+    // Counted on the processing thread: Qt's event queue hands over in ways ThreadSanitizer cannot see.
+    std::atomic<int> lost{0};
+    std::atomic<int> framesWhenLost{-1};
     QObject::connect(controller.processingThread, &ProcessingThread::cameraLost, &probe, [&] {
-        ++lost;
         framesWhenLost = probe.frameCount();
-    }, Qt::QueuedConnection);
+        ++lost;
+    }, Qt::DirectConnection);
     start(controller);
     QVERIFY(probe.waitForFrames(3));
     if (recording) {
@@ -198,8 +201,8 @@ void TestController::stopAfterCameraUnplugged()
     QVERIFY(consecutive(probe.numbers()));
     QCOMPARE(probe.numbers().first(), 1);
     // The owner hears of the loss once, after the last frame.
-    QTRY_COMPARE_WITH_TIMEOUT(lost, 1, 10000);
-    QCOMPARE(framesWhenLost, camera->framesDelivered());
+    QTRY_COMPARE_WITH_TIMEOUT(lost.load(), 1, 10000);
+    QCOMPARE(framesWhenLost.load(), camera->framesDelivered());
     if (recording) {
         // The recording is completed with what arrived and reported as closed.
         QVERIFY(probe.waitForStatus(2));
