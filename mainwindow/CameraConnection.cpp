@@ -386,7 +386,7 @@ void MainWindow::doCameraLost()
     disconnectCamera();
     cameraIdentity.clear();
     cameraDevicePath.clear();
-    ui->frameLabel->clear();
+    ui->frameLabel->clearFrame();
     clearCaptureModes();
     ui->actionCamera_Controls->setEnabled(false);
     bindCameraControls();
@@ -509,7 +509,7 @@ bool MainWindow::startPipeline(const CameraFactory& cameras, int index, int widt
     ui->actionTimer->setEnabled(true);
 
     ProcessingThread* processing = controller->processingThread;
-    connect(processing, &ProcessingThread::newFrame, this, &MainWindow::updateFrame, Qt::QueuedConnection);
+    connect(processing, &ProcessingThread::frameReady, this, &MainWindow::takeLatestFrame, Qt::QueuedConnection);
     connect(processing, &ProcessingThread::captureStatus, this, &MainWindow::VideoCaptureStatus,
             Qt::QueuedConnection);
     connect(processing, &ProcessingThread::cameraLost, this, &MainWindow::doCameraLost, Qt::QueuedConnection);
@@ -544,7 +544,7 @@ void MainWindow::disconnectCamera()
         return;
     ProcessingThread* processing = controller->processingThread;
     CaptureThread* capture = controller->captureThread;
-    disconnect(processing, &ProcessingThread::newFrame, this, &MainWindow::updateFrame);
+    disconnect(processing, &ProcessingThread::frameReady, this, &MainWindow::takeLatestFrame);
     disconnect(processing, &ProcessingThread::cameraLost, this, &MainWindow::doCameraLost);
     disconnect(this, &MainWindow::newProcessingFlags, processing, nullptr);
     disconnect(this, &MainWindow::newTaskData, processing, nullptr);

@@ -86,7 +86,7 @@ void MainWindow::doCapturePhoto()
     const QString path = folder + captureStamp() + QStringLiteral(".jpg");
     qDebug() << path;
 
-    const QImage image = ui->frameLabel->pixmap(Qt::ReturnByValue).toImage();
+    const QImage image = ui->frameLabel->frame();
     // The density is base x magnification, the base a constant of the program: a photo
     // measures the same whichever screen it was taken on.
     const float magnification = magnificationEdit->text().toFloat();
@@ -170,7 +170,7 @@ void MainWindow::beginRecording()
     const QString folder = GlobalSettings::instance()->videoDir + QStringLiteral("/");
     QDir().mkpath(folder);
     const QString base = folder + captureStamp();
-    ui->frameLabel->pixmap(Qt::ReturnByValue).save(base + QStringLiteral(".jpg"));
+    ui->frameLabel->frame().save(base + QStringLiteral(".jpg"));
     recordingFile = base + QStringLiteral(".mp4");
     recordingStarted = false;
     stopRequested = false;

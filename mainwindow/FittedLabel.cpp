@@ -4,9 +4,21 @@
 
 FittedLabel::FittedLabel(QWidget* parent) : QLabel(parent) {}
 
+void FittedLabel::setFrame(const QImage& frame)
+{
+    m_frame = frame;
+    update();
+}
+
+void FittedLabel::clearFrame()
+{
+    m_frame = QImage();
+    update();
+}
+
 QSize FittedLabel::pictureSize() const
 {
-    return pixmap(Qt::ReturnByValue).size();
+    return m_frame.isNull() ? pixmap(Qt::ReturnByValue).size() : m_frame.size();
 }
 
 QRectF FittedLabel::pictureRect() const
@@ -40,6 +52,12 @@ QPointF FittedLabel::fromPicture(const QPointF& picturePos) const
 
 void FittedLabel::paintEvent(QPaintEvent* ev)
 {
+    if (!m_frame.isNull()) {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(pictureRect(), m_frame, QRectF(m_frame.rect()));
+        return;
+    }
     const QPixmap picture = pixmap(Qt::ReturnByValue);
     if (picture.isNull()) {
         QLabel::paintEvent(ev);

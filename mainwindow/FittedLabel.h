@@ -1,18 +1,26 @@
 #pragma once
 
+#include <QImage>
 #include <QLabel>
 #include <QPointF>
 #include <QRectF>
 
 // A label that shows its pixmap as large as fits, proportions kept and centred, with bars in
 // the palette's window colour. A measuring program must not squash the picture.
-// Without a pixmap it paints as a plain label and maps positions unchanged.
+// Without a pixmap or frame it paints as a plain label and maps positions unchanged.
 class FittedLabel : public QLabel
 {
     Q_OBJECT
+    Q_PROPERTY(QImage frame READ frame WRITE setFrame)
 
 public:
     explicit FittedLabel(QWidget* parent = nullptr);
+
+    // A frame shown instead of the pixmap: painted as it is, never turned into a pixmap first,
+    // which at camera sizes would cost more than the painting.
+    void setFrame(const QImage& frame);
+    QImage frame() const { return m_frame; }
+    void clearFrame();
 
     // Where the picture lies in the widget; the whole widget while there is none.
     QRectF pictureRect() const;
@@ -26,4 +34,6 @@ protected:
 
 private:
     QSize pictureSize() const;
+
+    QImage m_frame;
 };

@@ -1,7 +1,9 @@
 // Feeding frames into the live view and switching its overlays.
 #include "MainWindow.h"
 
+#include "Controller.h"
 #include "FrameLabel.h"
+#include "ProcessingThread.h"
 #include "GlobalSettings.h"
 #include "ui_MainWindow.h"
 
@@ -11,9 +13,16 @@ void MainWindow::updateFrame(QImage frame)
 {
     if (frame.isNull())
         return;
-    const QPixmap picture = QPixmap::fromImage(frame);
-    ui->frameLabel->setPixmap(picture);
-    videoSizeChanged(picture.width(), picture.height());
+    ui->frameLabel->setFrame(frame);
+    videoSizeChanged(frame.width(), frame.height());
+}
+
+void MainWindow::takeLatestFrame()
+{
+    // Several announcements may be queued while only the newest frame waits: the rest find
+    // the mailbox empty.
+    if (controller)
+        updateFrame(controller->processingThread->takeLatestFrame());
 }
 
 void MainWindow::ShowCrossing()
@@ -36,8 +45,7 @@ void MainWindow::doFullScreen(bool on)
         ui->frameLabel->enterFullScreen();
         return;
     }
-    // Only a text: clear() would also drop the frame, the picture Photo and Video start from,
-    // and after a camera loss no new frame would replace it.
+    // Only a text: the frame is kept apart from it.
     if (!ui->frameLabel->text().isEmpty())
         ui->frameLabel->setText(QString());
     ui->frameLabel->exitFullScreen();

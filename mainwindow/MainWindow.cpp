@@ -274,5 +274,5 @@ void MainWindow::updateToolTips()
 
 bool MainWindow::liveViewHasPicture() const
 {
-    return !ui->frameLabel->pixmap(Qt::ReturnByValue).isNull();
+    return !ui->frameLabel->frame().isNull();
 }

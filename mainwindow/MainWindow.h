@@ -77,6 +77,8 @@ protected:
 private slots:
     void doTimer();
     void updateFrame(QImage frame);
+    // Shows the newest frame the processing thread has waiting.
+    void takeLatestFrame();
     void about();
     void doCapturePhoto();
     void doCaptureVideo(bool on);

@@ -91,42 +91,84 @@ void ProcessingThread::processFrame(const cv::Mat& input)
     else if (source.channels() != 3)
         return;
 
-    std::lock_guard<std::mutex> lock(settingsMutex);
-    if (source.cols != frameWidth || source.rows != frameHeight) {
-        frameWidth = source.cols;
-        frameHeight = source.rows;
-        workImage = cv::Mat(frameHeight, frameWidth, CV_8UC3);
-        fullFrameRegion = cv::Rect(0, 0, frameWidth, frameHeight);
-        currentRegion = fullFrameRegion;
-    }
-    source(currentRegion).copyTo(workImage(currentRegion));
-
-    if (resetROIFlag) {
-        currentRegion = fullFrameRegion;
-        qDebug() << "ROI successfully RESET.";
-        resetROIFlag = false;
-    } else if (setROIFlag) {
-        setROIFlag = false;
-        // A box reaching past the frame is cut to it; one wholly outside is ignored.
-        const cv::Rect box = selectionBox & fullFrameRegion;
-        if (!box.empty()) {
-            workImage(currentRegion).setTo(cv::Scalar(127, 0, 0));
-            currentRegion = box;
-            qDebug() << "ROI successfully SET.";
+    QImage frame;
+    {
+        std::lock_guard<std::mutex> lock(settingsMutex);
+        if (source.cols != frameWidth || source.rows != frameHeight) {
+            frameWidth = source.cols;
+            frameHeight = source.rows;
+            workImage = cv::Mat(frameHeight, frameWidth, CV_8UC3);
+            fullFrameRegion = cv::Rect(0, 0, frameWidth, frameHeight);
+            currentRegion = fullFrameRegion;
         }
-    } else {
-        cv::Mat region = workImage(currentRegion);
-        applyOperations(region);
-    }
+        const bool operations = smoothOn || dilateOn || erodeOn || flipOn;
+        const bool wholeFrame = currentRegion == fullFrameRegion && !setROIFlag && !resetROIFlag;
+        const cv::Mat* shown = &source;
+        if (operations || !wholeFrame) {
+            if (workImage.size() != source.size())
+                workImage.create(source.size(), CV_8UC3);
+            source(currentRegion).copyTo(workImage(currentRegion));
+            if (resetROIFlag) {
+                currentRegion = fullFrameRegion;
+                qDebug() << "ROI successfully RESET.";
+                resetROIFlag = false;
+            } else if (setROIFlag) {
+                setROIFlag = false;
+                // A box reaching past the frame is cut to it; one wholly outside is ignored.
+                const cv::Rect box = selectionBox & fullFrameRegion;
+                if (!box.empty()) {
+                    workImage(currentRegion).setTo(cv::Scalar(127, 0, 0));
+                    currentRegion = box;
+                    qDebug() << "ROI successfully SET.";
+                }
+            } else {
+                cv::Mat region = workImage(currentRegion);
+                applyOperations(region);
+                stampDateTime(region);
+            }
+            shown = &workImage;
+        }
 
-    frame = IplImageToQImage(workImage);
+        frame = screenFrames.take(shown->cols, shown->rows);
+        cv::Mat screen(frame.height(), frame.width(), CV_8UC4, frame.bits(), size_t(frame.bytesPerLine()));
+        cv::cvtColor(*shown, screen, cv::COLOR_BGR2BGRA);
+        if (shown == &source)
+            stampDateTime(screen);
+
+        if (videoWriter->isOpen()) {
+            videoWriter->append(frame);
+            if (!recording)
+                closeVideoWriter();
+        }
+    }
     emit newFrame(frame);
-
-    if (videoWriter->isOpen()) {
-        videoWriter->append(workImage);
-        if (!recording)
-            closeVideoWriter();
+    bool announce = false;
+    {
+        std::lock_guard<std::mutex> lock(latestMutex);
+        latest = frame;
+        announce = !announced;
+        announced = true;
     }
+    if (announce)
+        emit frameReady();
+}
+
+QImage ProcessingThread::takeLatestFrame()
+{
+    std::lock_guard<std::mutex> lock(latestMutex);
+    announced = false;
+    QImage frame = std::move(latest);
+    latest = QImage();
+    return frame;
+}
+
+void ProcessingThread::stampDateTime(cv::Mat& picture) const
+{
+    if (!dateTimeOn)
+        return;
+    const QByteArray text = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toLatin1();
+    cv::putText(picture, text.toStdString(), cv::Point(0, 20), cv::FONT_HERSHEY_SIMPLEX, 0.5,
+                cv::Scalar(0, 0, 255, 255), 1, cv::LINE_8);
 }
 
 void ProcessingThread::closeVideoWriter()
@@ -183,11 +225,6 @@ void ProcessingThread::applyOperations(cv::Mat& region)
         }
     } catch (const cv::Exception&) {
         // Settings OpenCV refuses (an even median aperture, say) leave the frame as it is.
-    }
-    if (dateTimeOn) {
-        const QByteArray text = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toLatin1();
-        cv::putText(region, text.toStdString(), cv::Point(0, 20), cv::FONT_HERSHEY_SIMPLEX, 0.5,
-                    cv::Scalar(0, 0, 255), 1, cv::LINE_8);
     }
 }
 

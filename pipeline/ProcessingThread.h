@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FrameRecords.h"
+#include "ScreenFrames.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -21,6 +22,10 @@ class VideoRecorder;
 // Takes frames from the image buffer, applies the switched-on operations and the date/time
 // stamp, emits each result as a QImage and appends it to an open recording; measures its own
 // frame rate, which becomes the frame rate of new recordings.
+//
+// A frame costs one conversion into the screen's format, written straight into a reused buffer;
+// the work image is filled only when an operation or a region needs it. The recorder gets the
+// same image, not a copy.
 //
 // The object lives on the GUI thread, so its slots run there; run() runs on the processing
 // thread. The slots share their state with the loop under settingsMutex only.
@@ -57,6 +62,12 @@ public:
     // The last block mean of the frame-rate window, frames per second; 0 before the first.
     int getAvgFPS() const;
 
+    // The newest frame the screen has not taken yet (null when none): when the screen is slower
+    // than the camera, the frames in between are skipped, never queued. Any thread.
+    QImage takeLatestFrame();
+    // Frame-sized buffers allocated so far (for the benchmark: none per frame once running).
+    std::size_t screenBuffersAllocated() const { return screenFrames.buffersAllocated(); }
+
 public slots:
     void updateProcessingFlags(ProcessingFlags flags);
     void updateProcessingSettings(ProcessingSettings settings);
@@ -66,6 +77,8 @@ public slots:
 
 signals:
     void newFrame(const QImage& frame);
+    // A frame is waiting in takeLatestFrame(); emitted once until it is taken.
+    void frameReady();
     void captureStatus(const QString& fileName, int status);
     // The camera stopped delivering (unplugged); an open recording has been sent to be
     // completed. Emitted once, on the processing thread.
@@ -77,6 +90,7 @@ protected:
 private:
     void startVideoCapture(const QString& fileName);
     void applyOperations(cv::Mat& region);
+    void stampDateTime(cv::Mat& picture) const; // settingsMutex held
     void waitForStopRequest();
     void closeRecording();
     void closeVideoWriter(); // settingsMutex held
@@ -91,8 +105,12 @@ private:
     std::condition_variable stopRequested;
     bool stopped = false; // guarded by stopMutex
 
+    ScreenFramePool screenFrames; // take() on the loop thread (or a benchmark's)
+    std::mutex latestMutex;
+    QImage latest;                // guarded by latestMutex
+    bool announced = false;       // guarded by latestMutex
+
     // Loop thread only.
-    QImage frame;
     QElapsedTimer loopTimer;
     int processingTime = 0;
     QList<int> fpsSamples;

@@ -91,6 +91,17 @@ void VideoRecorder::append(const cv::Mat& frame)
     enqueue(std::move(job));
 }
 
+void VideoRecorder::append(const QImage& picture)
+{
+    if (!current || picture.isNull() || picture.format() != QImage::Format_RGB32)
+        return;
+    Job job;
+    job.writer = current;
+    job.size = currentSize;
+    job.picture = picture;
+    enqueue(std::move(job));
+}
+
 void VideoRecorder::close(std::function<void()> whenClosed)
 {
     if (!current)
@@ -103,9 +114,16 @@ void VideoRecorder::close(std::function<void()> whenClosed)
     enqueue(std::move(job));
 }
 
+namespace {
+std::size_t bytesOf(const cv::Mat& frame, const QImage& picture)
+{
+    return frame.total() * frame.elemSize() + std::size_t(picture.sizeInBytes());
+}
+} // namespace
+
 void VideoRecorder::enqueue(Job job)
 {
-    const std::size_t bytes = job.frame.total() * job.frame.elemSize();
+    const std::size_t bytes = bytesOf(job.frame, job.picture);
     {
         std::unique_lock<std::mutex> lock(queueMutex);
         // Always room for one frame, however large.
@@ -132,6 +150,12 @@ void VideoRecorder::encodeLoop()
             if (job.close) {
                 job.writer->release(); // completes the file
             } else {
+                if (!job.picture.isNull()) {
+                    const QImage& p = job.picture;
+                    const cv::Mat bgra(p.height(), p.width(), CV_8UC4, const_cast<uchar*>(p.constBits()),
+                                       size_t(p.bytesPerLine()));
+                    cv::cvtColor(bgra, job.frame, cv::COLOR_BGRA2BGR);
+                }
                 if (job.frame.size() == job.size) {
                     job.writer->write(job.frame);
                 } else {
@@ -143,9 +167,13 @@ void VideoRecorder::encodeLoop()
             }
         } catch (const cv::Exception&) {
         }
+        const std::size_t bytes = job.picture.isNull() ? job.frame.total() * job.frame.elemSize()
+                                                       : std::size_t(job.picture.sizeInBytes());
+        job.frame.release();
+        job.picture = QImage(); // the buffer goes back to whoever lends it
         {
             std::lock_guard<std::mutex> lock(queueMutex);
-            queuedBytes -= job.frame.total() * job.frame.elemSize();
+            queuedBytes -= bytes;
         }
         queueChanged.notify_all();
         if (job.close && job.whenClosed)

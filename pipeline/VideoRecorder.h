@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 
 #include <opencv2/core.hpp>
@@ -44,6 +45,8 @@ public:
     bool isOpen() const;
     // Queues a copy of frame for the open file; frames of another size are scaled to fit.
     void append(const cv::Mat& frame);
+    // Queues an RGB32 picture without copying it: the image is shared until it is encoded.
+    void append(const QImage& picture);
     // Ends the open file. whenClosed runs once the file is complete and closed.
     void close(std::function<void()> whenClosed = {});
 
@@ -58,7 +61,8 @@ private:
     struct Job
     {
         std::shared_ptr<cv::VideoWriter> writer;
-        cv::Mat frame;                   // empty for a close job
+        cv::Mat frame;                   // empty for a close job, or when `picture` carries it
+        QImage picture;                  // RGB32
         cv::Size size;                   // the file's frame size
         std::function<void()> whenClosed;
         bool close = false;

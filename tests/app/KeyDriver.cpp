@@ -3,6 +3,7 @@
 // process, to the window that has the focus, as the window system would deliver them.
 // Space takes a photo, Ctrl+R starts and after two seconds stops a recording, Ctrl+Q quits.
 #include <QAbstractItemView>
+#include <QImage>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -42,7 +43,7 @@ void play(QMainWindow* window)
     QApplication::setActiveWindow(window);
     if (!QTest::qWaitForWindowActive(window))
         return fail("the window did not become active");
-    if (!QTest::qWaitFor([&] { return !live->pixmap(Qt::ReturnByValue).isNull(); }, 20000))
+    if (!QTest::qWaitFor([&] { return !live->property("frame").value<QImage>().isNull(); }, 20000))
         return fail("no picture from the source");
 
     auto* photos = window->findChild<QAbstractItemView*>(QStringLiteral("PhotolistView"));

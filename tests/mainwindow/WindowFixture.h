@@ -7,6 +7,7 @@
 #include "UserDialogs.h"
 
 #include <QAction>
+#include <QImage>
 #include <QLabel>
 #include <QSettings>
 #include <QStatusBar>
@@ -127,7 +128,9 @@ struct WindowFixture
         return labels.isEmpty() ? QString() : labels.first()->text();
     }
 
-    bool hasPicture() const { return !liveView()->pixmap(Qt::ReturnByValue).isNull(); }
+    // The frame the live view shows (its frames are not pixmaps).
+    QImage liveFrame() const { return liveView()->property("frame").value<QImage>(); }
+    bool hasPicture() const { return !liveFrame().isNull(); }
 
     // The notice is a child of the live view while shown.
     QLabel* notice() const

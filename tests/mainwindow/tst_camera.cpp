@@ -128,7 +128,7 @@ private slots:
         QVERIFY(choice->isVisible() && choice->isEnabled());
         choice->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(f.statusText(), QStringLiteral("800*600"), kTick);
-        QTRY_COMPARE_WITH_TIMEOUT(f.liveView()->pixmap(Qt::ReturnByValue).size(), QSize(800, 600), kTick);
+        QTRY_COMPARE_WITH_TIMEOUT(f.liveFrame().size(), QSize(800, 600), kTick);
         QVERIFY(choice->isChecked());
     }
 
@@ -142,7 +142,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(f.hasPicture(), kTick);
         QVERIFY(f.find("actionON")->isChecked());
         // The stamp is drawn into the frames themselves.
-        QTRY_VERIFY_WITH_TIMEOUT(hasRedStamp(f.liveView()->pixmap(Qt::ReturnByValue).toImage()), kTick);
+        QTRY_VERIFY_WITH_TIMEOUT(hasRedStamp(f.liveFrame()), kTick);
     }
 
     void dateTimeChosenBeforeConnectionIsApplied()
@@ -153,7 +153,7 @@ private slots:
         QVERIFY(GlobalSettings::instance()->showDateTime);
         f.plugMicroscope();
         QTRY_VERIFY_WITH_TIMEOUT(f.hasPicture(), kTick);
-        QTRY_VERIFY_WITH_TIMEOUT(hasRedStamp(f.liveView()->pixmap(Qt::ReturnByValue).toImage()), kTick);
+        QTRY_VERIFY_WITH_TIMEOUT(hasRedStamp(f.liveFrame()), kTick);
     }
 
     void cameraWeMayNotOpenIsExplained()
@@ -250,7 +250,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(f.hasPicture(), 2 * 1500 + kTick);
         QVERIFY(f.notice() == nullptr);
         QVERIFY(f.find("actionPhoto")->isEnabled());
-        QTRY_COMPARE_WITH_TIMEOUT(f.liveView()->pixmap(Qt::ReturnByValue).size(), QSize(640, 480), kTick);
+        QTRY_COMPARE_WITH_TIMEOUT(f.liveFrame().size(), QSize(640, 480), kTick);
     }
 
     // Plug, stream, record, pull the cable mid-recording, plug again: fifty times. Every
@@ -324,7 +324,7 @@ private slots:
         QVERIFY(source);
         if (usable) {
             QTRY_VERIFY_WITH_TIMEOUT(f.hasPicture(), kTick);
-            QCOMPARE(SyntheticDevice::frameNumber(f.liveView()->pixmap(Qt::ReturnByValue).toImage()), 7);
+            QCOMPARE(SyntheticDevice::frameNumber(f.liveFrame()), 7);
             QVERIFY(source->isVisible());
             QVERIFY(source->text().contains(QStringLiteral("slide.png")));
             QVERIFY(f.find("actionPhoto")->isEnabled());

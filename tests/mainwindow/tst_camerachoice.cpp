@@ -104,7 +104,7 @@ private slots:
 
             // Another mode, then one of its frame rates.
             entryNamed(sizes, "1280*1024 MJPG")->trigger();
-            QTRY_COMPARE_WITH_TIMEOUT(f.liveView()->pixmap(Qt::ReturnByValue).size(), QSize(1280, 1024), kTick);
+            QTRY_COMPARE_WITH_TIMEOUT(f.liveFrame().size(), QSize(1280, 1024), kTick);
             QCOMPARE(entries(sizes, true), QStringList{"1280*1024 MJPG, 30 fps"});
             auto* rates = f.find<QMenu>("menuFrame_Rate");
             QVERIFY(rates->menuAction()->isVisible());

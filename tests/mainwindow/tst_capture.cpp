@@ -40,12 +40,12 @@ void leave(QWidget* field)
 
 // The frame as a screen of `dpi` dots per inch gives it to the live view: the image's
 // default density follows the screen.
-QPixmap frameOnScreen(const QPixmap& frame, int dpi)
+QImage frameOnScreen(const QImage& frame, int dpi)
 {
-    QImage image = frame.toImage();
+    QImage image = frame.copy();
     image.setDotsPerMeterX(qRound(dpi / 0.0254));
     image.setDotsPerMeterY(qRound(dpi / 0.0254));
-    return QPixmap::fromImage(image);
+    return image;
 }
 } // namespace
 
@@ -65,7 +65,7 @@ private:
         f.plugMicroscope(0x6366);
         f.open();
         QTRY_VERIFY_WITH_TIMEOUT(f.hasPicture(), kTick);
-        QTRY_COMPARE_WITH_TIMEOUT(f.liveView()->pixmap(Qt::ReturnByValue).size(), QSize(1280, 1024), kTick);
+        QTRY_COMPARE_WITH_TIMEOUT(f.liveFrame().size(), QSize(1280, 1024), kTick);
     }
 
     // The same at 640x480, where the encoder keeps up easily on a loaded machine.
@@ -160,10 +160,10 @@ private slots:
             QFETCH(QString, field);
             f.window->findChild<MagLineEdit*>()->setText(field);
             if (dateTime)
-                QTRY_VERIFY_WITH_TIMEOUT(hasRedStamp(f.liveView()->pixmap(Qt::ReturnByValue).toImage()), kTick);
+                QTRY_VERIFY_WITH_TIMEOUT(hasRedStamp(f.liveFrame()), kTick);
             QFETCH(int, screenDpi);
             // No frame arrives between these two lines: the photo is of this picture.
-            f.liveView()->setPixmap(frameOnScreen(f.liveView()->pixmap(Qt::ReturnByValue), screenDpi));
+            f.liveView()->setProperty("frame", frameOnScreen(f.liveFrame(), screenDpi));
             f.find("actionPhoto")->trigger();
 
             const QStringList taken = filesIn(GlobalSettings::instance()->photoDir, QStringLiteral("*.jpg"));

@@ -36,7 +36,8 @@ void connectQueued(Sender& sender, ProcessingThread& thread)
 
 QImage expected(const cv::Mat& frame)
 {
-    return IplImageToQImage(frame);
+    // The screen's format: RGB32.
+    return IplImageToQImage(frame).convertToFormat(QImage::Format_RGB32);
 }
 
 cv::Mat frame(cv::Size size, int number)
