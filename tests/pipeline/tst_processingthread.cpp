@@ -67,6 +67,7 @@ private slots:
     void regionOfInterest_data();
     void regionOfInterest();
     void sizeChangeMidStream();
+    void screenTakesTheNewestFrameFromReusedBuffers();
     void frameRateWindow_data();
     void frameRateWindow();
 };
@@ -278,3 +279,36 @@ void TestProcessingThread::frameRateWindow()
 
 QTEST_GUILESS_MAIN(TestProcessingThread)
 #include "tst_processingthread.moc"
+
+// The screen takes only the newest frame, announced once until taken; frame buffers are reused
+// once no one holds them, and a frame someone holds keeps its pixels.
+void TestProcessingThread::screenTakesTheNewestFrameFromReusedBuffers()
+{
+    const cv::Size size(320, 240);
+    ImageBuffer buffer(5);
+    ProcessingThread thread(&buffer, size.width, size.height);
+    int announcements = 0;
+    QObject::connect(&thread, &ProcessingThread::frameReady, &thread, [&] { ++announcements; });
+    for (int n = 1; n <= 5; ++n)
+        thread.processFrame(frame(size, n));
+    QCOMPARE(announcements, 1);
+    QImage shown = thread.takeLatestFrame();
+    QCOMPARE(SyntheticDevice::frameNumber(shown), 5);
+    QCOMPARE(shown.format(), QImage::Format_RGB32);
+    QVERIFY(thread.takeLatestFrame().isNull());
+
+    thread.processFrame(frame(size, 6));
+    const QImage held = thread.takeLatestFrame(); // a photo being saved, say
+    std::size_t warm = 0;
+    for (int n = 7; n < 60; ++n) {
+        if (n == 10)
+            warm = thread.screenBuffersAllocated();
+        thread.processFrame(frame(size, n));
+        shown = thread.takeLatestFrame();
+        QCOMPARE(SyntheticDevice::frameNumber(shown), n);
+    }
+    QCOMPARE(announcements, 1 + 54);
+    QCOMPARE(thread.screenBuffersAllocated(), warm); // steady state: nothing allocated
+    QVERIFY(warm <= 4);
+    QCOMPARE(SyntheticDevice::frameNumber(held), 6);
+}
