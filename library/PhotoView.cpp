@@ -168,15 +168,15 @@ QString PhotoView::catalogPath() const
     return ThumbnailCache::dataFolder() + QLatin1Char('/') + objectName() + QLatin1String(".db");
 }
 
-void PhotoView::new_file(const QString& fullpath)
+void PhotoView::new_file(const QString& fullpath, const QImage& picture)
 {
-    appendIcon(new Photo(fullpath));
+    appendIcon(new Photo(fullpath), picture);
 }
 
-void PhotoView::appendIcon(Photo* photo)
+void PhotoView::appendIcon(Photo* photo, const QImage& picture)
 {
     const QString fullpath = photo->get_fullpath();
-    const QString cacheName = ThumbnailCache::ensureThumbnail(fullpath);
+    const QString cacheName = ThumbnailCache::ensureThumbnail(fullpath, picture);
     const QIcon icon = cacheName.isEmpty() ? ThumbnailCache::placeholderIcon() : ThumbnailCache::iconFor(cacheName);
     auto* item = new QStandardItem(icon, strippedName(fullpath));
     item->setToolTip(fullpath);

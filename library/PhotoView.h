@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QListView>
+#include <QImage>
 #include <QMap>
 #include <QString>
 
@@ -32,9 +33,11 @@ public:
     explicit PhotoView(QWidget* parent = nullptr);
     ~PhotoView() override;
 
-    void new_file(const QString& fullpath);
+    // `picture`, when given, is the file's picture already in memory: its thumbnail is made
+    // from it instead of decoding the file.
+    void new_file(const QString& fullpath, const QImage& picture = QImage());
     // Takes ownership of `photo`; makes its cached thumbnail if there is none yet.
-    void appendIcon(Photo* photo);
+    void appendIcon(Photo* photo, const QImage& picture = QImage());
     bool saveData();
     void loadData();
     void remove_selected_items();

@@ -98,13 +98,26 @@ QString cacheNameFor(const QString& mediaPath)
     return dataFolder() + QLatin1Char('/') + name;
 }
 
+namespace {
+// The height a picture of `full` size has at thumbnail width.
+int thumbnailHeight(QSize full)
+{
+    return qMax(1, qRound(full.height() * qreal(thumbnailWidth) / full.width()));
+}
+
+QImage thumbnailOf(const QImage& picture)
+{
+    return picture.scaled(QSize(thumbnailWidth, thumbnailHeight(picture.size())), Qt::IgnoreAspectRatio,
+                          Qt::SmoothTransformation);
+}
+} // namespace
+
 QImage makeThumbnail(const QString& sourcePath)
 {
     QImageReader reader(sourcePath);
     const QSize full = reader.size();
     if (full.isValid() && full.width() > 0 && full.height() > 0) {
-        const int height = qMax(1, qRound(full.height() * qreal(thumbnailWidth) / full.width()));
-        reader.setScaledSize(QSize(thumbnailWidth, height));
+        reader.setScaledSize(QSize(thumbnailWidth, thumbnailHeight(full)));
     }
     QImage image = reader.read();
     if (image.isNull())
@@ -114,12 +127,12 @@ QImage makeThumbnail(const QString& sourcePath)
     return image;
 }
 
-QString ensureThumbnail(const QString& mediaPath)
+QString ensureThumbnail(const QString& mediaPath, const QImage& picture)
 {
     const QString cacheName = cacheNameFor(mediaPath);
     if (QFile::exists(cacheName))
         return cacheName;
-    const QImage thumbnail = makeThumbnail(sourceFor(mediaPath));
+    const QImage thumbnail = picture.isNull() ? makeThumbnail(sourceFor(mediaPath)) : thumbnailOf(picture);
     if (thumbnail.isNull())
         return QString();
     QDir().mkpath(dataFolder());

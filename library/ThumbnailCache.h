@@ -26,9 +26,10 @@ QString cacheNameFor(const QString& mediaPath);
 // null when it cannot be decoded.
 QImage makeThumbnail(const QString& sourcePath);
 
-// Makes the cached thumbnail of a media file unless one exists. Answers the cache file's
+// Makes the cached thumbnail of a media file unless one exists, from `picture` when the caller
+// has the file's picture in memory (no decoding), else from the file. Answers the cache file's
 // name, or an empty string when there is none (the source could not be decoded or written).
-QString ensureThumbnail(const QString& mediaPath);
+QString ensureThumbnail(const QString& mediaPath, const QImage& picture = QImage());
 
 // An icon showing a cached thumbnail file. The file is read when the icon is first drawn
 // or measured, so a long list starts without decoding thousands of thumbnails.

@@ -17,6 +17,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -24,7 +25,10 @@
 #include <QImageWriter>
 #include <QLabel>
 #include <QStatusBar>
+#include <QThread>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 QString captureStamp()
@@ -86,27 +90,48 @@ void MainWindow::doCapturePhoto()
     const QString path = folder + captureStamp() + QStringLiteral(".jpg");
     qDebug() << path;
 
+    // The frame is shared, not copied; encoding and writing happen on a worker, so the window
+    // never waits for JPEG at camera sizes.
     const QImage image = ui->frameLabel->frame();
     // The density is base x magnification, the base a constant of the program: a photo
     // measures the same whichever screen it was taken on.
-    const float magnification = magnificationEdit->text().toFloat();
-    QByteArray bytes;
+    const double magnification = double(magnificationEdit->text().toFloat());
+    auto saved = std::make_shared<bool>(false);
+    QThread* writer = QThread::create([image, magnification, path, saved] {
+        QByteArray bytes;
+        *saved = encodePhoto(image, magnification, &bytes) && writeWholeFile(path, bytes);
+    });
+    photoWriters.append(writer);
+    connect(writer, &QThread::finished, this, [this, writer, image, path, folder, saved] {
+        photoWriters.removeOne(writer);
+        writer->deleteLater();
+        // Announce only a photo that exists: an entry for a file that was never written
+        // would show the user a picture they do not have.
+        if (!*saved) {
+            qWarning().noquote() << "ERROR: Photo could not be saved:" << path;
+            env.dialogs->warning(this, tr("Photo"),
+                                 tr("The photo could not be saved to\n%1\nPlease check that the folder exists "
+                                    "and that you may write to it.")
+                                     .arg(QDir::toNativeSeparators(folder)));
+        } else {
+            ui->PhotolistView->new_file(path, image); // the thumbnail from the frame in memory
+            ui->statusBar->showMessage(tr("Photo saved: %1").arg(QFileInfo(path).fileName()), kPhotoMessage_ms);
+        }
+        if (photoWriters.isEmpty())
+            emit photosSettled();
+    });
+    writer->start();
+}
 
-    // Announce only a photo that exists: an entry for a file that was never written
-    // would show the user a picture they do not have.
-    if (!encodePhoto(image, double(magnification), &bytes) || !writeWholeFile(path, bytes)) {
-        qWarning().noquote() << "ERROR: Photo could not be saved:" << path;
-        env.dialogs->warning(this, tr("Photo"),
-                             tr("The photo could not be saved to\n%1\nPlease check that the folder exists "
-                                "and that you may write to it.")
-                                 .arg(QDir::toNativeSeparators(folder)));
-        return;
+void MainWindow::waitForPhotos()
+{
+    // Every photo asked for lands, and is listed, before the window goes.
+    while (!photoWriters.isEmpty()) {
+        QEventLoop wait;
+        connect(this, &MainWindow::photosSettled, &wait, &QEventLoop::quit);
+        QTimer::singleShot(200, &wait, &QEventLoop::quit);
+        wait.exec();
     }
-    {
-        WaitCursor wait;
-        ui->PhotolistView->new_file(path);
-    }
-    ui->statusBar->showMessage(tr("Photo saved: %1").arg(QFileInfo(path).fileName()), kPhotoMessage_ms);
 }
 
 void MainWindow::doCaptureVideo(bool on)

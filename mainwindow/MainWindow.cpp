@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QSizePolicy>
 #include <QStatusBar>
+#include <QThread>
 #include <QTimer>
 #include <QToolBar>
 
@@ -76,6 +77,11 @@ MainWindow::MainWindow(QWidget* parent, MainWindowEnvironment environment)
 
 MainWindow::~MainWindow()
 {
+    // Photos still being written finish; their files must not be cut off.
+    for (QThread* writer : photoWriters) {
+        writer->wait();
+        delete writer;
+    }
     delete recordBlinkTimer;
     recordBlinkTimer = nullptr;
     delete cameraTimer;
@@ -224,6 +230,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     GlobalSettings::instance()->saveSettings();
+    waitForPhotos();
     startWaiting = false;
     if (!recordingIdle()) {
         // Let the recorder finish every file and the library take it before anything closes.

@@ -21,6 +21,7 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QMenu;
+class QThread;
 class QTimer;
 class QTranslator;
 class TimerClock;
@@ -70,6 +71,8 @@ signals:
     void stopCapture();
     // No recording runs and every completed file has reached the video list.
     void recordingsSettled();
+    // Every photo asked for is written and listed (or reported).
+    void photosSettled();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -142,6 +145,7 @@ private:
     // Tool tips that name the key of a command and the folder of a folder command.
     void updateToolTips();
     void showRecordingTime();
+    void waitForPhotos();
 
     std::unique_ptr<Ui::MainWindow> ui;
     MainWindowEnvironment env;
@@ -180,6 +184,7 @@ private:
     bool startWaiting = false;       // a start held until the closing files are announced
     bool timedClip = false;          // the recording asked for was started by the timer
 
+    QList<QThread*> photoWriters;    // photos being encoded and written
     QString cameraIdentity;          // of the connected camera; empty with none or a file
     QString cameraDevicePath;
     QString cameraName;              // card name and USB ids, for the controls dialog

@@ -334,6 +334,17 @@ void TestPhotoView::unreadableEntriesKeepTheLayoutAndSaySo()
     QVERIFY(script->warnings.first().contains(media("text.jpg")));
     view->OpenItem(view->model()->index(1, 0));
     QVERIFY(opened);
+
+    // A new photo whose picture is still in memory: its thumbnail comes from that picture, with
+    // no decoding of the file (here one nothing could decode).
+    QVERIFY(writeFile(media("fresh.jpg"), "still being read by nobody"));
+    QImage picture(1280, 1024, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    view->new_file(media("fresh.jpg"), picture);
+    const QImage thumbnail(ThumbnailCache::cacheNameFor(media("fresh.jpg")));
+    QCOMPARE(thumbnail.width(), ThumbnailCache::thumbnailWidth);
+    QCOMPARE(thumbnail.height(), ThumbnailCache::thumbnailWidth * 1024 / 1280);
+    QVERIFY(qBlue(thumbnail.pixel(10, 10)) > 200);
 }
 
 // The size of all items comes from one of them; a caption must not be cut off when the

@@ -165,6 +165,8 @@ private slots:
             // No frame arrives between these two lines: the photo is of this picture.
             f.liveView()->setProperty("frame", frameOnScreen(f.liveFrame(), screenDpi));
             f.find("actionPhoto")->trigger();
+            // Written by a worker, then listed.
+            QTRY_COMPARE_WITH_TIMEOUT(photos(f)->model()->rowCount(), 1, kTick);
 
             const QStringList taken = filesIn(GlobalSettings::instance()->photoDir, QStringLiteral("*.jpg"));
             QCOMPARE(taken.size(), 1);
@@ -301,7 +303,7 @@ private slots:
         GlobalSettings::instance()->videoDir = blocker.fileName() + QStringLiteral("/videos");
 
         f.find("actionPhoto")->trigger();
-        QCOMPARE(f.dialogs->messages.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(f.dialogs->messages.size(), 1, kTick);
         QVERIFY(f.dialogs->messages.first().contains(QStringLiteral("could not be saved")));
         QCOMPARE(photos(f)->model()->rowCount(), 0);
 
@@ -421,7 +423,7 @@ private slots:
         dialog->Start();
         if (total > 0) {
             QTRY_VERIFY_WITH_TIMEOUT(!dialog, 20000); // closes itself after the last photo
-            QCOMPARE(photos(f)->model()->rowCount(), 3);
+            QTRY_COMPARE_WITH_TIMEOUT(photos(f)->model()->rowCount(), 3, kTick); // written by workers
         } else {
             QTRY_VERIFY_WITH_TIMEOUT(photos(f)->model()->rowCount() >= 4, 20000);
             dialog->Stop();
