@@ -46,6 +46,8 @@ public:
     QString version;
     QString appName;
     QString penStylePath;
+    // The named calibrations, a JSON file beside the settings store.
+    QString calibrationsPath;
 
 signals:
     void MagnificationChanged(float magnification);

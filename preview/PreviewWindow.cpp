@@ -4,6 +4,7 @@
 #include "GlobalSettings.h"
 #include "MeasureAbstract.h"
 #include "Photo.h"
+#include "ResultsDock.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -107,6 +108,7 @@ void PreviewWindow::CommonInit(QWidget* /*parent: given to QMainWindow already*/
     createActions();
     createToolbars();
     createStatusBar();
+    createMeasuringTools();
 
     auto* central = new QWidget(this);
     auto* layout = new QHBoxLayout(central);
@@ -264,6 +266,7 @@ void PreviewWindow::applyUnit(int)
 {
     // Labels read the unit when they paint.
     m_scene->update();
+    m_resultsDock->refresh();
 }
 
 void PreviewWindow::editToolsGroupClicked(int id)

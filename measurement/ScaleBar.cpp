@@ -1,0 +1,143 @@
+#include "ScaleBar.h"
+
+#include "DiagramScene.h"
+#include "DrawingProperty.h"
+#include "MeasureAbstract.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleOptionGraphicsItem>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ScaleBar {
+
+double niceLength(double target)
+{
+    if (!(target > 0.0) || !std::isfinite(target))
+        return 0.0;
+    const double power = std::pow(10.0, std::floor(std::log10(target)));
+    const double mantissa = target / power; // in [1, 10)
+    // Halfway between neighbours on a logarithmic scale: sqrt(2), sqrt(10), sqrt(50).
+    double nice = 10.0;
+    if (mantissa < std::sqrt(2.0))
+        nice = 1.0;
+    else if (mantissa < std::sqrt(10.0))
+        nice = 2.0;
+    else if (mantissa < std::sqrt(50.0))
+        nice = 5.0;
+    return nice * power;
+}
+
+QString lengthText(double length)
+{
+    if (!(length > 0.0))
+        return QStringLiteral("0");
+    const int decimals = std::max(0, int(-std::floor(std::log10(length) + 1e-9)));
+    return QString::number(length, 'f', decimals);
+}
+
+Corner corner(const DrawingProperty& style)
+{
+    const float v = style.reserved;
+    if (!std::isfinite(v) || v < 0.0f || v >= 8.0f)
+        return BottomRight;
+    return Corner(int(v) % 4);
+}
+
+bool labelBelow(const DrawingProperty& style)
+{
+    const float v = style.reserved;
+    return std::isfinite(v) && v >= 4.0f && v < 8.0f;
+}
+
+void setPlacement(DrawingProperty& style, Corner c, bool below)
+{
+    style.reserved = float(int(c) + (below ? 4 : 0));
+}
+
+} // namespace ScaleBar
+
+ScaleBarItem::ScaleBarItem(QGraphicsItem* parent) : QGraphicsItem(parent)
+{
+    // Drawn over the picture and the measurements.
+    setZValue(900.0);
+}
+
+ScaleBarItem::Geometry ScaleBarItem::geometry() const
+{
+    Geometry g;
+    auto* diagram = qobject_cast<DiagramScene*>(scene());
+    if (!diagram)
+        return g;
+    const MeasureAbstract& scale = *diagram->scaleRecord();
+    const QRectF picture = diagram->sceneRect();
+    if (scale.magnification < 1.0 || picture.width() <= 0 || picture.height() <= 0)
+        return g;
+    const double targetPixels = picture.width() * ScaleBar::widthShare;
+    const double targetLength = scale.toUnit(targetPixels);
+    g.length = ScaleBar::niceLength(targetLength);
+    if (g.length <= 0.0)
+        return g;
+    const double barPixels = targetPixels * g.length / targetLength;
+    g.label = ScaleBar::lengthText(g.length) + QLatin1Char(' ') + MeasureAbstract::unitName(scale.unit());
+
+    const DrawingProperty& style = diagram->measureStyle();
+    const QSizeF text = QFontMetricsF(style.font).size(0, g.label);
+    const double thickness = std::max(3.0, std::round(picture.width() / 200.0));
+    const double margin = std::max(8.0, std::round(picture.width() / 40.0));
+    const double gap = std::max(2.0, thickness / 2);
+    const ScaleBar::Corner corner = ScaleBar::corner(style);
+    const bool below = ScaleBar::labelBelow(style);
+    const bool right = corner == ScaleBar::BottomRight || corner == ScaleBar::TopRight;
+    const bool bottom = corner == ScaleBar::BottomRight || corner == ScaleBar::BottomLeft;
+
+    const double block = thickness + gap + text.height(); // bar and label together
+    const double blockTop = bottom ? picture.bottom() - margin - block : picture.top() + margin;
+    const double barTop = below ? blockTop : blockTop + text.height() + gap;
+    const double left = right ? picture.right() - margin - barPixels : picture.left() + margin;
+    g.bar = QRectF(left, barTop, barPixels, thickness);
+    const double labelTop = below ? barTop + thickness + gap : blockTop;
+    g.labelRect = QRectF(g.bar.center().x() - text.width() / 2, labelTop, text.width(), text.height());
+    g.shown = true;
+    return g;
+}
+
+QRectF ScaleBarItem::boundingRect() const
+{
+    // The whole picture: the bar moves with unit, magnification and style changes, which
+    // the item is not told of; a repaint of the scene finds it wherever it is.
+    return scene() ? scene()->sceneRect() : QRectF();
+}
+
+QPainterPath ScaleBarItem::shape() const
+{
+    QPainterPath path;
+    const Geometry g = geometry();
+    if (g.shown) {
+        path.addRect(g.bar.adjusted(-2, -2, 2, 2));
+        path.addRect(g.labelRect);
+    }
+    return path;
+}
+
+void ScaleBarItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    const Geometry g = geometry();
+    if (!g.shown)
+        return;
+    auto* diagram = static_cast<DiagramScene*>(scene());
+    const DrawingProperty& style = diagram->measureStyle();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    if (widget && option && (option->state & QStyle::State_Selected)) {
+        painter->setPen(QPen(QColor(0, 120, 215, 120), 6.0));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(g.bar.united(g.labelRect).adjusted(-3, -3, 3, 3));
+    }
+    painter->fillRect(g.bar, style.pen.color());
+    painter->setFont(style.font);
+    painter->setPen(style.color);
+    painter->drawText(g.labelRect, Qt::AlignCenter | Qt::TextDontClip, g.label);
+}
