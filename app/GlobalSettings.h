@@ -40,6 +40,10 @@ public:
     QSize videoSize;
     QSize stillSize;
     bool showDateTime = false;
+    // For this run only (the store keeps its nine keys): a scale bar over the live view,
+    // and burnt into the photos taken.
+    bool showScaleBar = false;
+    bool scaleBarInPhotos = false;
     int lastDeviceType = 0;
     QString iconFile;
     QString copyright;

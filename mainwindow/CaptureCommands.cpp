@@ -11,6 +11,7 @@
 #include "ui_MainWindow.h"
 
 #include "PictureDensity.h"
+#include "ScaleBar.h"
 #include "SaveFileCommit.h"
 
 #include <QBuffer>
@@ -86,10 +87,12 @@ void MainWindow::doCapturePhoto()
     const QString path = folder + captureStamp() + QStringLiteral(".jpg");
     qDebug() << path;
 
-    const QImage image = ui->frameLabel->pixmap(Qt::ReturnByValue).toImage();
+    QImage image = ui->frameLabel->pixmap(Qt::ReturnByValue).toImage();
     // The density is base x magnification, the base a constant of the program: a photo
     // measures the same whichever screen it was taken on.
     const float magnification = magnificationEdit->text().toFloat();
+    if (GlobalSettings::instance()->scaleBarInPhotos)
+        image = ScaleBar::burnInto(image, double(magnification));
     QByteArray bytes;
 
     // Announce only a photo that exists: an entry for a file that was never written

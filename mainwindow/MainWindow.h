@@ -15,6 +15,8 @@ class Controller;
 class DeviceLayer;
 class FittedLabel;
 class MagLineEdit;
+class QMenu;
+struct NamedCalibration;
 class QAction;
 class QActionGroup;
 class QLabel;
@@ -114,6 +116,11 @@ private:
     bool startPipeline(const CameraFactory& cameras, int index, int width, int height);
     // Tool tips that name the key of a command and the folder of a folder command.
     void updateToolTips();
+    // Options → "Scale Bar" and the list of named calibrations at the magnification field.
+    void createMeasuringOptions();
+    // Sets the capture magnification from a named calibration, scaled to the live view's
+    // width when the camera delivers another size than the calibration was made at.
+    void doNamedCalibration(const NamedCalibration& calibration);
     void showRecordingTime();
 
     std::unique_ptr<Ui::MainWindow> ui;
@@ -141,6 +148,9 @@ private:
     bool showCrossing = true;
     bool hovering = false;
     MagLineEdit* magnificationEdit = nullptr;
+    QMenu* calibrationsMenu = nullptr;      // offered by the magnification field
+    QAction* scaleBarLiveAction = nullptr;
+    QAction* scaleBarPhotoAction = nullptr;
     int frameWidth = 640;
     int frameHeight = 480;
     QTranslator* translator = nullptr;

@@ -58,6 +58,78 @@ void setPlacement(DrawingProperty& style, Corner c, bool below)
     style.reserved = float(int(c) + (below ? 4 : 0));
 }
 
+Geometry layout(const QRectF& area, double unitsPerPixel, const QString& unitName, const QFont& font, Corner corner,
+                bool below)
+{
+    Geometry g;
+    if (area.width() <= 0 || area.height() <= 0 || !(unitsPerPixel > 0.0))
+        return g;
+    const double targetPixels = area.width() * widthShare;
+    const double targetLength = targetPixels * unitsPerPixel;
+    g.length = niceLength(targetLength);
+    if (g.length <= 0.0)
+        return g;
+    const double barPixels = g.length / unitsPerPixel;
+    g.label = lengthText(g.length) + QLatin1Char(' ') + unitName;
+
+    const QSizeF text = QFontMetricsF(font).size(0, g.label);
+    const double thickness = std::max(3.0, std::round(area.width() / 200.0));
+    const double margin = std::max(8.0, std::round(area.width() / 40.0));
+    const double gap = std::max(2.0, thickness / 2);
+    const bool right = corner == BottomRight || corner == TopRight;
+    const bool bottom = corner == BottomRight || corner == BottomLeft;
+
+    const double block = thickness + gap + text.height(); // bar and label together
+    const double blockTop = bottom ? area.bottom() - margin - block : area.top() + margin;
+    const double barTop = below ? blockTop : blockTop + text.height() + gap;
+    const double left = right ? area.right() - margin - barPixels : area.left() + margin;
+    g.bar = QRectF(left, barTop, barPixels, thickness);
+    const double labelTop = below ? barTop + thickness + gap : blockTop;
+    g.labelRect = QRectF(g.bar.center().x() - text.width() / 2, labelTop, text.width(), text.height());
+    g.shown = true;
+    return g;
+}
+
+void paint(QPainter* painter, const Geometry& g, const QColor& barColor, const QColor& textColor, const QFont& font,
+           bool outlined)
+{
+    if (!g.shown)
+        return;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setFont(font);
+    if (outlined) {
+        const QColor edge(0, 0, 0, 200);
+        painter->fillRect(g.bar.adjusted(-1, -1, 1, 1), edge);
+        painter->setPen(edge);
+        for (const QPointF& d : {QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1)})
+            painter->drawText(g.labelRect.translated(d), Qt::AlignCenter | Qt::TextDontClip, g.label);
+    }
+    painter->fillRect(g.bar, barColor);
+    painter->setPen(textColor);
+    painter->drawText(g.labelRect, Qt::AlignCenter | Qt::TextDontClip, g.label);
+    painter->restore();
+}
+
+QImage burnInto(const QImage& photo, double magnification)
+{
+    if (!(magnification >= 1.0) || photo.isNull())
+        return photo;
+    DrawingProperty style;
+    style.unit = MeasureAbstract::Millimetre;
+    MeasureAbstract scale(&style);
+    scale.setMagnification(magnification);
+    QFont font;
+    font.setPixelSize(std::max(12, photo.width() / 50));
+    const Geometry g = layout(QRectF(photo.rect()), scale.toUnit(1.0), MeasureAbstract::unitName(style.unit), font,
+                              BottomRight, false);
+    QImage result = photo.convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&result);
+    paint(&painter, g, Qt::white, Qt::white, font, true);
+    painter.end();
+    return result;
+}
+
 } // namespace ScaleBar
 
 ScaleBarItem::ScaleBarItem(QGraphicsItem* parent) : QGraphicsItem(parent)
@@ -68,41 +140,15 @@ ScaleBarItem::ScaleBarItem(QGraphicsItem* parent) : QGraphicsItem(parent)
 
 ScaleBarItem::Geometry ScaleBarItem::geometry() const
 {
-    Geometry g;
     auto* diagram = qobject_cast<DiagramScene*>(scene());
     if (!diagram)
-        return g;
+        return Geometry();
     const MeasureAbstract& scale = *diagram->scaleRecord();
-    const QRectF picture = diagram->sceneRect();
-    if (scale.magnification < 1.0 || picture.width() <= 0 || picture.height() <= 0)
-        return g;
-    const double targetPixels = picture.width() * ScaleBar::widthShare;
-    const double targetLength = scale.toUnit(targetPixels);
-    g.length = ScaleBar::niceLength(targetLength);
-    if (g.length <= 0.0)
-        return g;
-    const double barPixels = targetPixels * g.length / targetLength;
-    g.label = ScaleBar::lengthText(g.length) + QLatin1Char(' ') + MeasureAbstract::unitName(scale.unit());
-
+    if (scale.magnification < 1.0)
+        return Geometry();
     const DrawingProperty& style = diagram->measureStyle();
-    const QSizeF text = QFontMetricsF(style.font).size(0, g.label);
-    const double thickness = std::max(3.0, std::round(picture.width() / 200.0));
-    const double margin = std::max(8.0, std::round(picture.width() / 40.0));
-    const double gap = std::max(2.0, thickness / 2);
-    const ScaleBar::Corner corner = ScaleBar::corner(style);
-    const bool below = ScaleBar::labelBelow(style);
-    const bool right = corner == ScaleBar::BottomRight || corner == ScaleBar::TopRight;
-    const bool bottom = corner == ScaleBar::BottomRight || corner == ScaleBar::BottomLeft;
-
-    const double block = thickness + gap + text.height(); // bar and label together
-    const double blockTop = bottom ? picture.bottom() - margin - block : picture.top() + margin;
-    const double barTop = below ? blockTop : blockTop + text.height() + gap;
-    const double left = right ? picture.right() - margin - barPixels : picture.left() + margin;
-    g.bar = QRectF(left, barTop, barPixels, thickness);
-    const double labelTop = below ? barTop + thickness + gap : blockTop;
-    g.labelRect = QRectF(g.bar.center().x() - text.width() / 2, labelTop, text.width(), text.height());
-    g.shown = true;
-    return g;
+    return ScaleBar::layout(diagram->sceneRect(), scale.toUnit(1.0), MeasureAbstract::unitName(scale.unit()),
+                            style.font, ScaleBar::corner(style), ScaleBar::labelBelow(style));
 }
 
 QRectF ScaleBarItem::boundingRect() const
@@ -130,14 +176,10 @@ void ScaleBarItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
         return;
     auto* diagram = static_cast<DiagramScene*>(scene());
     const DrawingProperty& style = diagram->measureStyle();
-    painter->setRenderHint(QPainter::Antialiasing, true);
     if (widget && option && (option->state & QStyle::State_Selected)) {
         painter->setPen(QPen(QColor(0, 120, 215, 120), 6.0));
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(g.bar.united(g.labelRect).adjusted(-3, -3, 3, 3));
     }
-    painter->fillRect(g.bar, style.pen.color());
-    painter->setFont(style.font);
-    painter->setPen(style.color);
-    painter->drawText(g.labelRect, Qt::AlignCenter | Qt::TextDontClip, g.label);
+    ScaleBar::paint(painter, g, style.pen.color(), style.color, style.font);
 }

@@ -2,7 +2,10 @@
 
 #include "ItemTypes.h"
 
+#include <QColor>
+#include <QFont>
 #include <QGraphicsItem>
+#include <QImage>
 #include <QRectF>
 #include <QString>
 
@@ -27,6 +30,26 @@ void setPlacement(DrawingProperty& style, Corner corner, bool labelBelow);
 // The bar is about this part of the picture width.
 constexpr double widthShare = 0.2;
 
+struct Geometry
+{
+    bool shown = false;  // false: no magnification, or no picture
+    double length = 0.0; // in the unit
+    QString label;
+    QRectF bar;
+    QRectF labelRect;
+};
+// The bar for a picture occupying `area`, one pixel of which is `unitsPerPixel` long in the
+// unit named `unitName`, with its label in `font`.
+Geometry layout(const QRectF& area, double unitsPerPixel, const QString& unitName, const QFont& font, Corner corner,
+                bool labelBelow);
+// Draws the bar in `barColor` and its label in `textColor`; `outlined` rings both with a thin
+// dark edge, for pictures of any brightness (live view, photos).
+void paint(QPainter* painter, const Geometry& geometry, const QColor& barColor, const QColor& textColor,
+           const QFont& font, bool outlined = false);
+// Burns a bar of the capture magnification into a photo (millimetres, white, bottom right,
+// with a font sized to the photo). Returns the image unchanged below magnification 1.
+QImage burnInto(const QImage& photo, double magnification);
+
 } // namespace ScaleBar
 
 // A scale bar in a corner of the picture: a bar of a nice length in the current unit with
@@ -41,14 +64,7 @@ public:
 
     explicit ScaleBarItem(QGraphicsItem* parent = nullptr);
 
-    struct Geometry
-    {
-        bool shown = false;  // false: magnification unknown, or no picture
-        double length = 0.0; // in the current unit
-        QString label;
-        QRectF bar;
-        QRectF labelRect;
-    };
+    using Geometry = ScaleBar::Geometry;
     // The bar as it is drawn now, in scene coordinates.
     Geometry geometry() const;
 
