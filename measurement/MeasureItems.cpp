@@ -81,8 +81,10 @@ void drawSelectionHalo(QPainter* painter, const QStyleOptionGraphicsItem* option
     if (!widget || !option || !(option->state & QStyle::State_Selected))
         return;
     painter->save();
-    painter->setPen(QPen(QColor(0, 120, 215, 120), pen.widthF() + 6.0, Qt::SolidLine, Qt::RoundCap,
-                         Qt::RoundJoin));
+    // Cosmetic: as wide on screen at every zoom.
+    QPen halo(QColor(0, 120, 215, 150), pen.widthF() + 6.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    halo.setCosmetic(true);
+    painter->setPen(halo);
     painter->setBrush(Qt::NoBrush);
     painter->drawPath(path);
     painter->restore();

@@ -99,11 +99,11 @@ void paint(QPainter* painter, const Geometry& g, const QColor& barColor, const Q
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->setFont(font);
     if (outlined) {
-        const QColor edge(0, 0, 0, 200);
-        painter->fillRect(g.bar.adjusted(-1, -1, 1, 1), edge);
-        painter->setPen(edge);
-        for (const QPointF& d : {QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1)})
-            painter->drawText(g.labelRect.translated(d), Qt::AlignCenter | Qt::TextDontClip, g.label);
+        // A dark backdrop keeps a white bar readable on bright and dark pictures alike.
+        const qreal pad = std::max(3.0, g.bar.height());
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QColor(0, 0, 0, 150));
+        painter->drawRoundedRect(g.bar.united(g.labelRect).adjusted(-pad, -pad / 2, pad, pad / 2), pad, pad);
     }
     painter->fillRect(g.bar, barColor);
     painter->setPen(textColor);

@@ -42,8 +42,8 @@ struct Geometry
 // unit named `unitName`, with its label in `font`.
 Geometry layout(const QRectF& area, double unitsPerPixel, const QString& unitName, const QFont& font, Corner corner,
                 bool labelBelow);
-// Draws the bar in `barColor` and its label in `textColor`; `outlined` rings both with a thin
-// dark edge, for pictures of any brightness (live view, photos).
+// Draws the bar in `barColor` and its label in `textColor`; `outlined` puts a dark backdrop
+// behind both, for pictures of any brightness (live view, photos).
 void paint(QPainter* painter, const Geometry& geometry, const QColor& barColor, const QColor& textColor,
            const QFont& font, bool outlined = false);
 // Burns a bar of the capture magnification into a photo (millimetres, white, bottom right,

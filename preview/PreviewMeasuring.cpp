@@ -26,6 +26,8 @@ void PreviewWindow::createMeasuringTools()
     m_resultsDock = new ResultsDock(m_scene, m_undoStack, this);
     m_resultsDock->setPicturePath(m_picturePath);
     addDockWidget(Qt::RightDockWidgetArea, m_resultsDock);
+    // Room for the summary's columns beside the picture.
+    resizeDocks({m_resultsDock}, {380}, Qt::Horizontal);
     connect(m_resultsDock, &ResultsDock::message, this,
             [this](const QString& text) { statusBar()->showMessage(text, kStatusMessageMs); });
 
