@@ -83,6 +83,10 @@ PreviewWindow::~PreviewWindow()
 {
     releaseItems();
     removeFromPreviews();
+    // The scene goes before the dock (it was made first) and announces its last changes
+    // while it is being taken apart: the dock must not hear them.
+    delete m_resultsDock;
+    m_resultsDock = nullptr;
 }
 
 void PreviewWindow::detachLibrary()
