@@ -5,6 +5,7 @@
 #include "MeasureAbstract.h"
 
 #include <QFontMetricsF>
+#include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionGraphicsItem>
@@ -342,4 +343,21 @@ void MeasureAngle::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
     painter->setPen(labelPen(m_pen, m_color));
     painter->drawText(QRectF(vertex.x(), vertex.y(), m_arm1.length(), text.height() + 4.0),
                       angleLabelFlags, label);
+}
+
+// Finished measurements are selectable (results table, Ctrl+click, Delete), but a plain press
+// on one belongs to the gesture the scene starts there, as it did before they were.
+void MeasureLine::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    event->ignore();
+}
+
+void MeasureCircle::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    event->ignore();
+}
+
+void MeasureAngle::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    event->ignore();
 }

@@ -5,6 +5,7 @@
 #include "MeasureAbstract.h"
 
 #include <QFontMetricsF>
+#include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionGraphicsItem>
@@ -182,4 +183,9 @@ void ScaleBarItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
         painter->drawRect(g.bar.united(g.labelRect).adjusted(-3, -3, 3, 3));
     }
     ScaleBar::paint(painter, g, style.pen.color(), style.color, style.font);
+}
+
+void ScaleBarItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    event->ignore();
 }

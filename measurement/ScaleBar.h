@@ -72,4 +72,8 @@ public:
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     int type() const override { return Type; }
+
+protected:
+    // Picked with Ctrl+click only, like the measurements.
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
 };

@@ -289,6 +289,11 @@ void TestResults::ctrlClickSelectsAMeasurement()
     QVERIFY(!line->isSelected());
     QCOMPARE(f.undoStack.count(), 1);
 
+    // A plain click right on it does not pick it: it belongs to the tool in use.
+    f.scene->setMode(DiagramScene::Idle);
+    QTest::mouseClick(f.view.viewport(), Qt::LeftButton, Qt::NoModifier, f.view.mapFromScene(QPointF(200, 100)));
+    QVERIFY(!line->isSelected());
+
     // Selected, it is marked on screen, but not in a rendering of the picture.
     line->setSelected(true);
     QImage rendered(640, 480, QImage::Format_ARGB32_Premultiplied);
