@@ -4,6 +4,7 @@
 #include "Arrow.h"
 #include "DiagramTextItem.h"
 #include "DrawingProperty.h"
+#include "ItemTypes.h"
 #include "GlobalSettings.h"
 #include "MagDialog.h"
 #include "MeasureAbstract.h"
@@ -23,6 +24,8 @@ namespace {
 constexpr int noteRecordedKey = 0x4b52;
 
 constexpr qreal shortestLine = 2.0;
+// How far from a Ctrl+click a measurement is still picked, in picture pixels.
+constexpr qreal selectionReach = 4.0;
 
 int runModal(MagDialog& dialog)
 {
@@ -115,8 +118,36 @@ bool DiagramScene::isItemChange(int type) const
     return false;
 }
 
+bool DiagramScene::toggleSelectionAt(const QPointF& pos)
+{
+    // A little room around the point: measurement lines are one pixel thin.
+    const QRectF around(pos - QPointF(selectionReach, selectionReach),
+                        QSizeF(2 * selectionReach, 2 * selectionReach));
+    for (QGraphicsItem* item : items(around, Qt::IntersectsItemShape, Qt::DescendingOrder)) {
+        if (item->isVisible() && (item->flags() & QGraphicsItem::ItemIsSelectable)) {
+            item->setSelected(!item->isSelected());
+            return true;
+        }
+    }
+    return false;
+}
+
 void DiagramScene::pushAddCommand(QGraphicsItem* item)
 {
+    // Finished measurements can be picked (results table, Ctrl+click, Delete).
+    switch (item->type()) {
+    case ItemType::MeasureLine:
+    case ItemType::MeasureCircle:
+    case ItemType::MeasureHalfCircle:
+    case ItemType::MeasureAngle:
+    case ItemType::ScaleBar:
+        item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        break;
+    default:
+        break;
+    }
+    // Marked before the push: the stack announces the change from inside push().
+    item->setData(ItemData::RecordOrder, ++m_recordCount);
     if (m_undoStack)
         m_undoStack->push(new AddCommand(item, this));
 }
@@ -154,6 +185,11 @@ void DiagramScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
 
+    if ((event->modifiers() & Qt::ControlModifier) && toggleSelectionAt(event->scenePos())) {
+        // Ctrl+click picks a finished measurement instead of starting a gesture.
+        m_selectingClick = true;
+        return;
+    }
     m_startPoint = event->scenePos();
     const QPointF pos = m_startPoint;
     switch (m_mode) {
@@ -230,6 +266,8 @@ void DiagramScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
 void DiagramScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
     const HandlerScope scope(*this);
+    if (m_selectingClick)
+        return;
     const QPointF pos = event->scenePos();
     if ((m_mode == DrawArrow || m_mode == DrawLine) && m_line) {
         m_line->setLine(QLineF(m_line->line().p1(), pos));
@@ -251,6 +289,10 @@ void DiagramScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 void DiagramScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     const HandlerScope scope(*this);
+    if (m_selectingClick) {
+        m_selectingClick = false;
+        return;
+    }
     const QPointF pos = event->scenePos();
     if (m_line && (m_mode == DrawArrow || m_mode == DrawLine)) {
         if (m_line->line().length() < shortestLine) {

@@ -120,6 +120,8 @@ private:
     };
 
     bool finishCalibration(QGraphicsSceneMouseEvent* event);
+    // Toggles the selection of the topmost selectable item near `pos`; false when none.
+    bool toggleSelectionAt(const QPointF& pos);
     QWidget* parentWidget() const;
 
     DiagramItem::DiagramType m_itemType = DiagramItem::Box;
@@ -142,6 +144,8 @@ private:
     std::unique_ptr<MeasureTool_Angle> m_angleTool;
     std::vector<std::unique_ptr<MeasureTool>> m_retiredTools;
     int m_handlerDepth = 0; // mouse handlers running, nested ones included (dialogs)
+    int m_recordCount = 0;  // items recorded so far (ItemData::RecordOrder)
+    bool m_selectingClick = false; // a Ctrl+click selects; its release is not a gesture
 
     std::unique_ptr<MeasureAbstract> m_scale;
     QPointer<QUndoStack> m_undoStack; // the window's; may go first when the window closes

@@ -11,4 +11,14 @@ constexpr int MeasureCircle = QGraphicsItem::UserType + 12;
 constexpr int MeasureHalfCircle = QGraphicsItem::UserType + 13;
 constexpr int MeasureAngle = QGraphicsItem::UserType + 14;
 constexpr int DiagramItem = QGraphicsItem::UserType + 15;
+constexpr int ScaleBar = QGraphicsItem::UserType + 16;
 } // namespace ItemType
+
+// QGraphicsItem::data() keys the program sets on its items.
+namespace ItemData {
+// The order in which the item was recorded on the undo stack (1, 2, ...); absent while it is
+// still being drawn.
+constexpr int RecordOrder = 0x4b53;
+// The continuous line a measurement line belongs to (its segments share the number).
+constexpr int PolylineChain = 0x4b54;
+} // namespace ItemData

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -63,6 +64,7 @@ void GlobalSettings::loadSettings()
     penStylePath = configDir + QStringLiteral("PenStyle.dat");
 
     QSettings store(QCoreApplication::applicationName(), QString::fromLatin1(kStoreApplication));
+    calibrationsPath = QFileInfo(store.fileName()).absolutePath() + QStringLiteral("/Calibrations.json");
 
     videoDir = store.value(QStringLiteral("Directorys/Video"),
                            defaultMediaFolder(QStandardPaths::MoviesLocation, QStringLiteral("/Tessaro_Video")))

@@ -41,6 +41,10 @@ public:
     QSize videoSize;
     QSize stillSize;
     bool showDateTime = false;
+    // For this run only (the store keeps its nine keys): a scale bar over the live view,
+    // and burnt into the photos taken.
+    bool showScaleBar = false;
+    bool scaleBarInPhotos = false;
     int lastDeviceType = 0;
     // The camera the user picked from the camera menu, by its identity (USB ids with serial
     // or port); empty when none was picked.
@@ -52,6 +56,8 @@ public:
     QString version;
     QString appName;
     QString penStylePath;
+    // The named calibrations, a JSON file beside the settings store.
+    QString calibrationsPath;
 
 signals:
     void MagnificationChanged(float magnification);

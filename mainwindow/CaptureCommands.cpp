@@ -11,6 +11,7 @@
 #include "ui_MainWindow.h"
 
 #include "PictureDensity.h"
+#include "ScaleBar.h"
 #include "SaveFileCommit.h"
 
 #include <QBuffer>
@@ -96,25 +97,32 @@ void MainWindow::doCapturePhoto()
     // The density is base x magnification, the base a constant of the program: a photo
     // measures the same whichever screen it was taken on.
     const double magnification = double(magnificationEdit->text().toFloat());
-    auto saved = std::make_shared<bool>(false);
-    QThread* writer = QThread::create([image, magnification, path, saved] {
+    const bool scaleBar = GlobalSettings::instance()->scaleBarInPhotos;
+    struct Outcome
+    {
+        QImage photo;
+        bool saved = false;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    QThread* writer = QThread::create([image, magnification, scaleBar, path, outcome] {
+        outcome->photo = scaleBar ? ScaleBar::burnInto(image, magnification) : image;
         QByteArray bytes;
-        *saved = encodePhoto(image, magnification, &bytes) && writeWholeFile(path, bytes);
+        outcome->saved = encodePhoto(outcome->photo, magnification, &bytes) && writeWholeFile(path, bytes);
     });
     photoWriters.append(writer);
-    connect(writer, &QThread::finished, this, [this, writer, image, path, folder, saved] {
+    connect(writer, &QThread::finished, this, [this, writer, path, folder, outcome] {
         photoWriters.removeOne(writer);
         writer->deleteLater();
         // Announce only a photo that exists: an entry for a file that was never written
         // would show the user a picture they do not have.
-        if (!*saved) {
+        if (!outcome->saved) {
             qWarning().noquote() << "ERROR: Photo could not be saved:" << path;
             env.dialogs->warning(this, tr("Photo"),
                                  tr("The photo could not be saved to\n%1\nPlease check that the folder exists "
                                     "and that you may write to it.")
                                      .arg(QDir::toNativeSeparators(folder)));
         } else {
-            ui->PhotolistView->new_file(path, image); // the thumbnail from the frame in memory
+            ui->PhotolistView->new_file(path, outcome->photo); // the thumbnail from the picture in memory
             ui->statusBar->showMessage(tr("Photo saved: %1").arg(QFileInfo(path).fileName()), kPhotoMessage_ms);
         }
         if (photoWriters.isEmpty())

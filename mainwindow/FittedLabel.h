@@ -31,9 +31,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* ev) override;
-
-private:
+    // The size of the frame, or of the pixmap without one.
     QSize pictureSize() const;
 
+private:
     QImage m_frame;
 };

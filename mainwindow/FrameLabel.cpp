@@ -1,5 +1,9 @@
 #include "FrameLabel.h"
 
+#include "DrawingProperty.h"
+#include "MeasureAbstract.h"
+#include "ScaleBar.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -118,6 +122,22 @@ void FrameLabel::paintEvent(QPaintEvent* ev)
         const QPointF centre = area.center();
         painter.drawLine(QPointF(area.left(), centre.y()), QPointF(area.right(), centre.y()));
         painter.drawLine(QPointF(centre.x(), area.top()), QPointF(centre.x(), area.bottom()));
+    }
+    if (showScaleBar && scaleBarMagnification >= 1.0) {
+        // Laid out on the widget, so the label keeps a readable size whatever the zoom; one
+        // widget pixel stands for frame width / shown width frame pixels.
+        const QSize frame = pictureSize();
+        const QRectF area = pictureRect();
+        if (!frame.isEmpty() && area.width() > 0) {
+            DrawingProperty style;
+            style.unit = MeasureAbstract::Millimetre;
+            MeasureAbstract scale(&style);
+            scale.setMagnification(scaleBarMagnification);
+            const double unitsPerPixel = scale.toUnit(1.0) * frame.width() / area.width();
+            const ScaleBar::Geometry bar = ScaleBar::layout(area, unitsPerPixel, MeasureAbstract::unitName(style.unit),
+                                                            font(), ScaleBar::BottomRight, false);
+            ScaleBar::paint(&painter, bar, Qt::white, Qt::white, font(), true);
+        }
     }
     if (isFullScreen()) {
         QFont font = painter.font();

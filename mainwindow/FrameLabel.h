@@ -24,6 +24,9 @@ public:
     QPoint getMouseCursorPos() const;
 
     bool showCrossing = false;
+    bool showScaleBar = false;
+    // The capture magnification the scale bar stands for; none below 1.
+    double scaleBarMagnification = 0.0;
 
 signals:
     void newMouseData(MouseData mouseData);

@@ -2,7 +2,9 @@
 #include "MainWindow.h"
 
 #include "FrameLabel.h"
+#include "CalibrationDialogs.h"
 #include "GlobalSettings.h"
+#include "NamedCalibration.h"
 #include "MagLineEdit.h"
 #include "PictureDensity.h"
 #include "UserDialogs.h"
@@ -11,6 +13,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
 #include <QPixmap>
 
 namespace {
@@ -23,6 +27,8 @@ QString magnificationText(float magnification)
 void MainWindow::SysMagnificationChanged(float)
 {
     const float magnification = GlobalSettings::instance()->systemMagnification;
+    ui->frameLabel->scaleBarMagnification = double(magnification);
+    ui->frameLabel->update();
     magnificationEdit->setText(magnification < 1.0f
                                    ? QCoreApplication::translate("GlobalSettings", "None")
                                    : magnificationText(magnification));
@@ -68,6 +74,79 @@ void MainWindow::doChangeSysMagnification(QString text)
         settings->setSystemMagnification(value);
     } else {
         magnificationEdit->setText(tr("None"));
+    }
+}
+
+void MainWindow::createMeasuringOptions()
+{
+    GlobalSettings* settings = GlobalSettings::instance();
+    auto* scaleBarMenu = new QMenu(tr("Scale Bar"), this);
+    scaleBarMenu->setObjectName(QStringLiteral("menuScaleBar"));
+    scaleBarLiveAction = scaleBarMenu->addAction(tr("Show in Live View"));
+    scaleBarLiveAction->setObjectName(QStringLiteral("actionScaleBarLive"));
+    scaleBarLiveAction->setCheckable(true);
+    scaleBarLiveAction->setChecked(settings->showScaleBar);
+    scaleBarPhotoAction = scaleBarMenu->addAction(tr("Burn into Photos"));
+    scaleBarPhotoAction->setObjectName(QStringLiteral("actionScaleBarPhotos"));
+    scaleBarPhotoAction->setCheckable(true);
+    scaleBarPhotoAction->setChecked(settings->scaleBarInPhotos);
+    ui->menuOptions->insertMenu(ui->menuCrossing->menuAction(), scaleBarMenu);
+    // After "Crossing": move the crossing menu back in front.
+    ui->menuOptions->insertMenu(scaleBarMenu->menuAction(), ui->menuCrossing);
+    ui->frameLabel->showScaleBar = settings->showScaleBar;
+    ui->frameLabel->scaleBarMagnification = double(settings->systemMagnification);
+    connect(scaleBarLiveAction, &QAction::toggled, this, [this](bool on) {
+        GlobalSettings::instance()->showScaleBar = on;
+        ui->frameLabel->showScaleBar = on;
+        ui->frameLabel->update();
+    });
+    connect(scaleBarPhotoAction, &QAction::toggled, this,
+            [](bool on) { GlobalSettings::instance()->scaleBarInPhotos = on; });
+
+    calibrationsMenu = new QMenu(this);
+    calibrationsMenu->setObjectName(QStringLiteral("captureCalibrationsMenu"));
+    CalibrationStore* store = CalibrationStore::shared();
+    CalibrationMenu::attach(calibrationsMenu, store, this,
+                            [this](const NamedCalibration& c) { doNamedCalibration(c); });
+    QAction* list = magnificationEdit->addAction(QIcon(QStringLiteral(":/new/res/32/kruler2.png")),
+                                                 QLineEdit::TrailingPosition);
+    list->setObjectName(QStringLiteral("namedCalibrationsAction"));
+    list->setToolTip(tr("Named calibrations"));
+    connect(list, &QAction::triggered, this, [this] {
+        calibrationsMenu->popup(magnificationEdit->mapToGlobal(QPoint(0, magnificationEdit->height())));
+    });
+    if (!store->loadError().isEmpty())
+        env.dialogs->warning(this, tr("Named Calibrations"), CalibrationMenu::problemText(*store));
+}
+
+void MainWindow::doNamedCalibration(const NamedCalibration& calibration)
+{
+    const QImage live = ui->frameLabel->frame();
+    const int width = live.isNull() ? 0 : live.width();
+    const double value = calibration.magnificationAt(width);
+    GlobalSettings* settings = GlobalSettings::instance();
+    const double limit = PictureDensity::maxMagnification(PictureDensity::Format::Jpeg);
+    const QString shown = QString::number(value, 'f', 3);
+    if (!(value >= 1.0) || value > limit) {
+        env.dialogs->warning(this, tr("Magnification"),
+                             tr("Calibration \"%1\" gives the camera's picture a magnification of %2, which a "
+                                "photo cannot carry (1 to %3). It was not applied.")
+                                 .arg(calibration.name, shown, QString::number(limit, 'f', 2)));
+        return;
+    }
+    settings->setSystemMagnification(float(value));
+    constexpr int kCalibrationMessage_ms = 10000;
+    if (calibration.needsScaling(width)) {
+        ui->statusBar->showMessage(tr("Calibration \"%1\" was made at %2 pixels wide; scaled to the camera's %3 "
+                                      "pixels: magnification %4.")
+                                       .arg(calibration.name)
+                                       .arg(calibration.resolution.width())
+                                       .arg(width)
+                                       .arg(shown),
+                                   kCalibrationMessage_ms);
+    } else {
+        ui->statusBar->showMessage(tr("Calibration \"%1\" applied: magnification %2.").arg(calibration.name, shown),
+                                   kCalibrationMessage_ms);
     }
 }
 

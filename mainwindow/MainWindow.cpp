@@ -177,6 +177,7 @@ void MainWindow::initGui()
     else
         ui->actionOff_2->setChecked(true);
     ui->frameLabel->showCrossing = showCrossing;
+    createMeasuringOptions();
 
     for (QAction* entry : ui->menuPreview_Size->actions()) {
         entry->setCheckable(true);

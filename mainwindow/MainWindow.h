@@ -17,6 +17,8 @@ class Controller;
 class DeviceLayer;
 class FittedLabel;
 class MagLineEdit;
+class QMenu;
+struct NamedCalibration;
 class QAction;
 class QActionGroup;
 class QLabel;
@@ -144,6 +146,11 @@ private:
     void retranslateCameraTexts();
     // Tool tips that name the key of a command and the folder of a folder command.
     void updateToolTips();
+    // Options → "Scale Bar" and the list of named calibrations at the magnification field.
+    void createMeasuringOptions();
+    // Sets the capture magnification from a named calibration, scaled to the live view's
+    // width when the camera delivers another size than the calibration was made at.
+    void doNamedCalibration(const NamedCalibration& calibration);
     void showRecordingTime();
     void waitForPhotos();
 
@@ -172,6 +179,9 @@ private:
     bool showCrossing = true;
     bool hovering = false;
     MagLineEdit* magnificationEdit = nullptr;
+    QMenu* calibrationsMenu = nullptr;      // offered by the magnification field
+    QAction* scaleBarLiveAction = nullptr;
+    QAction* scaleBarPhotoAction = nullptr;
     int frameWidth = 640;
     int frameHeight = 480;
     QTranslator* translator = nullptr;

@@ -1,10 +1,14 @@
 #include "MagDialog.h"
 
+#include "CalibrationDialogs.h"
 #include "MeasureAbstract.h"
+#include "NamedCalibration.h"
 #include "PictureDensity.h"
 #include "ui_MagDialog.h"
 
 #include <QDoubleValidator>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QtMath>
 
 namespace {
@@ -18,13 +22,14 @@ QString magnificationText(double value)
 } // namespace
 
 MagDialog::MagDialog(QWidget* parent, MeasureAbstract* scale, double measured,
-                     float& magnification, bool& useAsMeasure)
+                     float& magnification, bool& useAsMeasure, CalibrationStore* store)
     : QDialog(parent),
       ui(std::make_unique<Ui::MagnificationDlg>()),
       m_scale(scale),
       m_measured(measured),
       m_magnification(magnification),
-      m_useAsMeasure(useAsMeasure)
+      m_useAsMeasure(useAsMeasure),
+      m_store(store)
 {
     ui->setupUi(this);
     setUI();
@@ -47,6 +52,13 @@ void MagDialog::setUI()
     connect(ui->okButton, &QPushButton::clicked, this, &MagDialog::OkClicked);
     connect(ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->useMag, &QCheckBox::toggled, this, [this] { showLimit(); });
+
+    m_saveNamed = new QPushButton(QCoreApplication::translate("MagnificationDlg", "Save as named calibration\u2026"), this);
+    m_saveNamed->setObjectName(QStringLiteral("saveNamedButton"));
+    m_saveNamed->setAutoDefault(false);
+    ui->hboxLayout->insertWidget(0, m_saveNamed);
+    connect(m_saveNamed, &QPushButton::clicked, this, &MagDialog::askSaveNamed);
+    updateSaveNamed();
 
     if (!MeasureAbstract::isLengthUnit(unit)) {
         // A length in pixels says nothing about the size of the object.
@@ -92,6 +104,53 @@ void MagDialog::doChangeValue(const QString& text)
         m_adjusted = 0.0;
     ui->MagEdit->setText(magnificationText(m_adjusted));
     showLimit();
+    updateSaveNamed();
+}
+
+void MagDialog::updateSaveNamed()
+{
+    if (m_saveNamed)
+        m_saveNamed->setEnabled(m_adjusted >= 1.0 && MeasureAbstract::isLengthUnit(m_scale->unit()));
+}
+
+bool MagDialog::saveNamedCalibration(const QString& name, const QString& note)
+{
+    if (!(m_adjusted >= 1.0))
+        return false;
+    NamedCalibration calibration;
+    calibration.name = name.trimmed();
+    calibration.magnification = m_adjusted;
+    calibration.resolution = QSize(m_scale->imageWidth, m_scale->imageHeight);
+    calibration.date = QDateTime::currentDateTimeUtc();
+    calibration.note = note;
+    QString error;
+    if (!m_store)
+        m_store = CalibrationStore::shared();
+    if (!m_store->add(calibration, &error)) {
+        showMessage(error);
+        return false;
+    }
+    showMessage(QCoreApplication::translate("MagnificationDlg", "Saved as named calibration \"%1\".")
+                    .arg(calibration.name));
+    return true;
+}
+
+void MagDialog::askSaveNamed()
+{
+    QString name;
+    QString note;
+    if (!NameCalibrationDialog::ask(this, &name, &note))
+        return;
+    if (!m_store)
+        m_store = CalibrationStore::shared();
+    if (m_store->indexOf(name) >= 0
+        && QMessageBox::question(this, windowTitle(),
+                                 QCoreApplication::translate("MagnificationDlg",
+                                                             "There is already a calibration named \"%1\". Replace it?")
+                                     .arg(name))
+               != QMessageBox::Yes)
+        return;
+    saveNamedCalibration(name, note);
 }
 
 void MagDialog::OkClicked()

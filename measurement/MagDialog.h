@@ -4,7 +4,9 @@
 
 #include <memory>
 
+class CalibrationStore;
 class MeasureAbstract;
+class QPushButton;
 
 namespace Ui {
 class MagnificationDlg;
@@ -20,11 +22,17 @@ class MagDialog : public QDialog
 
 public:
     // `scale` is the scene's record (not owned); `measured` the line's length in its unit.
+    // "Save as named calibration…" keeps the result in `store` (null: the program's store).
     MagDialog(QWidget* parent, MeasureAbstract* scale, double measured, float& magnification,
-              bool& useAsMeasure);
+              bool& useAsMeasure, CalibrationStore* store = nullptr);
     ~MagDialog() override;
 
     void setUI();
+
+    // Keeps the magnification shown, with the picture's size as its camera resolution,
+    // under `name`; false (and the reason shown) when it could not be saved.
+    bool saveNamedCalibration(const QString& name, const QString& note);
+    QPushButton* saveNamedButton() const { return m_saveNamed; }
 
 public slots:
     void doChangeValue(const QString& text);
@@ -33,6 +41,8 @@ public slots:
 private:
     void showMessage(const QString& text);
     void showLimit();
+    void askSaveNamed();
+    void updateSaveNamed();
 
     std::unique_ptr<Ui::MagnificationDlg> ui;
     MeasureAbstract* m_scale;
@@ -40,4 +50,6 @@ private:
     double m_adjusted = 0.0; // the result in full precision
     float& m_magnification;
     bool& m_useAsMeasure;
+    CalibrationStore* m_store; // null until needed: then the program's
+    QPushButton* m_saveNamed = nullptr;
 };

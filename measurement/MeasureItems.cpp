@@ -5,7 +5,10 @@
 #include "MeasureAbstract.h"
 
 #include <QFontMetricsF>
+#include <QGraphicsSceneMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <QStyleOptionGraphicsItem>
 
 namespace {
 
@@ -71,6 +74,30 @@ QTransform alongLine(const QPointF& origin, qreal degrees)
     return t;
 }
 
+// A selected item is marked on screen only (a view passes its widget); exports and the
+// clipboard render without the mark.
+void drawSelectionHalo(QPainter* painter, const QStyleOptionGraphicsItem* option, const QWidget* widget,
+                       const QPainterPath& path, const QPen& pen)
+{
+    if (!widget || !option || !(option->state & QStyle::State_Selected))
+        return;
+    painter->save();
+    // Cosmetic: as wide on screen at every zoom.
+    QPen halo(QColor(0, 120, 215, 150), pen.widthF() + 6.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    halo.setCosmetic(true);
+    painter->setPen(halo);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawPath(path);
+    painter->restore();
+}
+
+QPainterPath linePath(const QLineF& line)
+{
+    QPainterPath path(line.p1());
+    path.lineTo(line.p2());
+    return path;
+}
+
 QRectF squareAround(const QPointF& centre, qreal side)
 {
     QRectF r(0, 0, side, side);
@@ -122,11 +149,11 @@ QPainterPath MeasureLine::shape() const
     return QGraphicsLineItem::shape();
 }
 
-void MeasureLine::paint(QPainter* painter, const QStyleOptionGraphicsItem* /*option*/,
-                        QWidget* /*widget*/)
+void MeasureLine::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
     const MeasureAbstract& scale = scaleOf(this);
     preparePainter(painter, m_font, m_pen);
+    drawSelectionHalo(painter, option, widget, linePath(line()), m_pen);
 
     const QLineF l = line();
     const QPointF p1 = l.p1();
@@ -202,14 +229,16 @@ QPainterPath MeasureCircle::shape() const
     return QGraphicsLineItem::shape();
 }
 
-void MeasureCircle::paint(QPainter* painter, const QStyleOptionGraphicsItem* /*option*/,
-                          QWidget* /*widget*/)
+void MeasureCircle::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
     const QRectF circle = circleRect(line());
     const qreal radius = circle.width() / 2;
     if (radius == 0)
         return;
     preparePainter(painter, m_font, m_pen);
+    QPainterPath outline = linePath(line());
+    outline.addEllipse(circle.center(), radius, radius);
+    drawSelectionHalo(painter, option, widget, outline, m_pen);
     painter->drawLine(line());
     painter->drawEllipse(circle.center(), radius, radius);
 
@@ -291,10 +320,12 @@ QRectF MeasureAngle::boundingRect() const
     return grow(rect, margin(width));
 }
 
-void MeasureAngle::paint(QPainter* painter, const QStyleOptionGraphicsItem* /*option*/,
-                         QWidget* /*widget*/)
+void MeasureAngle::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
     preparePainter(painter, m_font, m_pen);
+    QPainterPath arms = linePath(m_arm1);
+    arms.addPath(linePath(m_arm2));
+    drawSelectionHalo(painter, option, widget, arms, m_pen);
     painter->drawLine(m_arm1);
     const qreal span = spanAngle();
     const qreal start = m_arm1.angle();
@@ -312,4 +343,21 @@ void MeasureAngle::paint(QPainter* painter, const QStyleOptionGraphicsItem* /*op
     painter->setPen(labelPen(m_pen, m_color));
     painter->drawText(QRectF(vertex.x(), vertex.y(), m_arm1.length(), text.height() + 4.0),
                       angleLabelFlags, label);
+}
+
+// Finished measurements are selectable (results table, Ctrl+click, Delete), but a plain press
+// on one belongs to the gesture the scene starts there, as it did before they were.
+void MeasureLine::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    event->ignore();
+}
+
+void MeasureCircle::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    event->ignore();
+}
+
+void MeasureAngle::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    event->ignore();
 }

@@ -35,6 +35,10 @@ public:
     // The label for the current geometry, unit and magnification.
     QString labelText() const;
 
+protected:
+    // A plain press goes on to the picture: measurements are picked with Ctrl+click only.
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+
 private:
     double m_value = 0.0;
     QFont m_font;
@@ -63,6 +67,7 @@ public:
     QString labelText() const;
 
 protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     // "D=..." for a diameter circle, "R=..." for a radius circle.
     virtual QString firstLabelLine(const MeasureAbstract& scale, double radiusInUnit) const;
 
@@ -110,6 +115,9 @@ public:
     qreal spanAngle() const;
     // The label ("90.000"), empty while the second arm is still at the vertex.
     QString labelText() const;
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
     QLineF m_arm1;

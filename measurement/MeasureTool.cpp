@@ -1,6 +1,7 @@
 #include "MeasureTool.h"
 
 #include "DiagramScene.h"
+#include "ItemTypes.h"
 #include "MeasureItems.h"
 
 // Points compare with Qt's fuzzy comparison (QPointF::operator==).
@@ -38,12 +39,19 @@ void MeasureTool_Line::mouseRelease(DiagramScene* scene, Qt::MouseButton, QPoint
 
 // ---------------------------------------------------------------- MeasureTool_PolyLine
 
+MeasureTool_PolyLine::MeasureTool_PolyLine()
+{
+    static int chains = 0;
+    m_chain = ++chains;
+}
+
 MeasureTool_PolyLine::~MeasureTool_PolyLine() = default;
 
 void MeasureTool_PolyLine::mousePress(DiagramScene* scene, Qt::MouseButton, QPointF pos)
 {
     m_startPoint = std::make_unique<QPointF>(pos);
     m_line = new MeasureLine(nullptr, scene);
+    m_line->setData(ItemData::PolylineChain, m_chain);
     m_line->setLine(QLineF(pos, pos));
     m_line->setAcceptHoverEvents(false);
     scene->addItem(m_line);

@@ -55,7 +55,7 @@ private:
 class MeasureTool_PolyLine : public MeasureTool
 {
 public:
-    MeasureTool_PolyLine() = default;
+    MeasureTool_PolyLine();
     ~MeasureTool_PolyLine() override;
 
     void mouseMove(DiagramScene* scene, Qt::MouseButton button, QPointF pos) override;
@@ -68,6 +68,7 @@ public:
 private:
     std::unique_ptr<QPointF> m_anchor;
     MeasureLine* m_line = nullptr; // current segment, in the scene
+    int m_chain;                   // marks the segments of this line (ItemData::PolylineChain)
 };
 
 // Diameter circle: press and release at the two ends of a diameter.

@@ -7,6 +7,7 @@
 #include "Photo.h"
 #include "PictureFile.h"
 #include "PreviewDialogs.h"
+#include "ResultsDock.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -124,8 +125,12 @@ bool PreviewWindow::NewPicture(const QString& path)
     MagnificationChanged(float(scaleRecord()->magnification));
 
     m_scene->clear();
+    // A scale bar of the old picture may have been explained; it is gone.
+    statusBar()->clearMessage();
     showPicture(pixmap);
     updateTitle();
+    m_resultsDock->setPicturePath(path);
+    m_resultsDock->refresh();
     return true;
 }
 
@@ -160,6 +165,9 @@ void PreviewWindow::MagnificationChanged(float mag)
 {
     showMagnification(mag);
     m_scene->update();
+    if (m_resultsDock)
+        m_resultsDock->refresh();
+    explainHiddenScaleBar();
 }
 
 void PreviewWindow::SysMagnificationChanged(float) {}
@@ -184,6 +192,7 @@ void PreviewWindow::doChangeMagnification(const QString& text)
     statusBar()->clearMessage();
     m_scene->setMagnification(double(a));
     m_scene->update();
+    m_resultsDock->refresh();
     m_magChangedByUser = true;
 }
 

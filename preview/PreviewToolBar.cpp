@@ -234,6 +234,9 @@ QMenu* PreviewToolBar::createRulerMenu()
     QMenu* reset = menu->addMenu(tr("Reset Magnification"));
     addRulerEntry(reset, ResetPictureMagnification, tr("Reset Picture Magnification"));
     addRulerEntry(reset, ResetCaptureMagnification, tr("Reset Capture Magnification"));
+    menu->addSeparator();
+    m_namedCalibrationsMenu = menu->addMenu(tr("Named Calibrations"));
+    m_namedCalibrationsMenu->setObjectName(QStringLiteral("namedCalibrationsMenu"));
     return menu;
 }
 

@@ -39,6 +39,8 @@ public:
                    DrawingProperty& noteStyle, QWidget* parent);
 
     QLineEdit* magnificationField() const { return m_magField; }
+    // The ruler menu's list of named calibrations; the window fills it.
+    QMenu* namedCalibrationsMenu() const { return m_namedCalibrationsMenu; }
 
     // The tool of a button: its chosen menu entry, or the note's and the ruler's own mode.
     void chooseTool(EditTool tool);
@@ -97,6 +99,7 @@ private:
     QActionGroup* m_drawToolGroup = nullptr;
     QActionGroup* m_measureToolGroup = nullptr;
     QMenu* m_unitMenu = nullptr;
+    QMenu* m_namedCalibrationsMenu = nullptr;
     QLabel* m_magLabel = nullptr;
     QLineEdit* m_magField = nullptr;
 };

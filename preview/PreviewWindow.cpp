@@ -4,6 +4,7 @@
 #include "GlobalSettings.h"
 #include "MeasureAbstract.h"
 #include "Photo.h"
+#include "ResultsDock.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -82,6 +83,10 @@ PreviewWindow::~PreviewWindow()
 {
     releaseItems();
     removeFromPreviews();
+    // The scene goes before the dock (it was made first) and announces its last changes
+    // while it is being taken apart: the dock must not hear them.
+    delete m_resultsDock;
+    m_resultsDock = nullptr;
 }
 
 void PreviewWindow::detachLibrary()
@@ -107,6 +112,7 @@ void PreviewWindow::CommonInit(QWidget* /*parent: given to QMainWindow already*/
     createActions();
     createToolbars();
     createStatusBar();
+    createMeasuringTools();
 
     auto* central = new QWidget(this);
     auto* layout = new QHBoxLayout(central);
@@ -264,6 +270,7 @@ void PreviewWindow::applyUnit(int)
 {
     // Labels read the unit when they paint.
     m_scene->update();
+    m_resultsDock->refresh();
 }
 
 void PreviewWindow::editToolsGroupClicked(int id)

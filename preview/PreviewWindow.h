@@ -13,6 +13,9 @@
 
 class DiagramItem;
 class MeasureAbstract;
+class ResultsDock;
+class ScaleBarItem;
+struct NamedCalibration;
 class Photo;
 class QAction;
 class QFont;
@@ -56,6 +59,16 @@ public:
     DrawingProperty& lineStyle() { return m_lineStyle; }
     DrawingProperty& measureStyle() { return m_measureStyle; }
     DrawingProperty& noteStyle() { return m_noteStyle; }
+    ResultsDock* resultsDock() const { return m_resultsDock; }
+
+    // Annotation → "Scale Bar": adds a scale bar as an undoable item; false, with the
+    // reason in the status bar, when the magnification is unknown or there is one already.
+    bool addScaleBar();
+    // The scale bar shown on the picture, null when none.
+    ScaleBarItem* scaleBar() const;
+    // Sets the picture magnification from a named calibration, scaled by the width ratio
+    // when the picture has another width than the calibration; false when not applied.
+    bool applyNamedCalibration(const NamedCalibration& calibration);
 
 public slots:
     void deleteItem();
@@ -103,6 +116,11 @@ private:
     void createActions();
     void createMenus();
     void createStatusBar();
+    // The Annotation menu, the results dock and the named calibrations of the ruler menu.
+    void createMeasuringTools();
+    void setScaleBarPlacement(int corner, bool labelBelow);
+    // Tells in the status bar why a scale bar on the picture shows nothing.
+    void explainHiddenScaleBar();
     void retranslateUi();
     void adjustMagnification(PreviewToolBar::MagnificationCommand command);
     // Sets the scene's mode; the tool bar then shows the mode in force.
@@ -168,6 +186,7 @@ private:
     QLabel* m_zoomLabel = nullptr;
     QLabel* m_cursorLabel = nullptr;
     QLineEdit* m_magField = nullptr; // the tool bar's
+    ResultsDock* m_resultsDock = nullptr; // child of the window
     QImage m_image;                  // the picture, for the colour under the cursor
     bool m_fitted = false;           // fitted to the window once, when first shown
 

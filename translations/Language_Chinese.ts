@@ -2,6 +2,152 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en_US">
 <context>
+    <name>CalibrationManagerDialog</name>
+    <message>
+        <source>Calibrations (*.json)</source>
+        <translation>校准 (*.json)</translation>
+    </message>
+    <message>
+        <source>Named Calibrations</source>
+        <translation>命名校准</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>放大倍率</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>注释</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>重命名…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>导入…</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>导出…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Rename Calibration</source>
+        <translation>重命名校准</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>新名称:</translation>
+    </message>
+    <message>
+        <source>Delete the calibration &quot;%1&quot;?</source>
+        <translation>删除校准“%1”吗?</translation>
+    </message>
+    <message>
+        <source>Import Calibrations</source>
+        <translation>导入校准</translation>
+    </message>
+    <message>
+        <source>Export Calibrations</source>
+        <translation>导出校准</translation>
+    </message>
+    <message>
+        <source>The calibrations file %1 cannot be read (%2). It is left as it is; before a calibration is saved, it is kept as %3.</source>
+        <translation>无法读取校准文件 %1 (%2)。文件保持原样;保存校准之前,它会被保存为 %3。</translation>
+    </message>
+    <message>
+        <source>The calibrations file cannot be read</source>
+        <translation>无法读取校准文件</translation>
+    </message>
+    <message>
+        <source>No named calibrations</source>
+        <translation>没有命名校准</translation>
+    </message>
+    <message>
+        <source>Manage Calibrations…</source>
+        <translation>管理校准…</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationStore</name>
+    <message>
+        <source>not valid JSON at byte %1: %2</source>
+        <translation>字节 %1 处的 JSON 无效: %2</translation>
+    </message>
+    <message>
+        <source>not a calibrations file</source>
+        <translation>不是校准文件</translation>
+    </message>
+    <message>
+        <source>written by a newer version of the program</source>
+        <translation>由更新版本的程序写入</translation>
+    </message>
+    <message>
+        <source>no list of calibrations</source>
+        <translation>没有校准列表</translation>
+    </message>
+    <message>
+        <source>entry %1 has no name or no valid magnification</source>
+        <translation>条目 %1 没有名称或没有有效的放大倍数</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>文件太大</translation>
+    </message>
+    <message>
+        <source>The damaged calibrations file %1 could not be kept aside, so it was not replaced.</source>
+        <translation>无法将损坏的校准文件 %1 另存备份,因此未替换它。</translation>
+    </message>
+    <message>
+        <source>The calibrations could not be saved to %1: %2</source>
+        <translation>无法将校准保存到 %1: %2</translation>
+    </message>
+    <message>
+        <source>A calibration needs a name and a magnification of at least 1.</source>
+        <translation>校准需要名称和至少为 1 的放大倍数。</translation>
+    </message>
+    <message>
+        <source>A calibration needs a name.</source>
+        <translation>校准需要名称。</translation>
+    </message>
+    <message>
+        <source>There is already a calibration named &quot;%1&quot;.</source>
+        <translation>已存在名为“%1”的校准。</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>无法打开 %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no calibrations: %2</source>
+        <translation>%1 不包含校准: %2</translation>
+    </message>
+    <message>
+        <source>The calibrations could not be exported to %1: %2</source>
+        <translation>无法将校准导出到 %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CameraControlsDialog</name>
     <message>
         <source>Camera Controls</source>
@@ -103,6 +249,18 @@
     <message>
         <source>Photos can store a magnification of at most %1. Uncheck &quot;Use adjusted mag. as measure mag.&quot; to use it for this picture only.</source>
         <translation>照片最多只能存储 %1 的放大倍率。如只想将其用于此图片，请取消勾选&quot;将调整后的倍率用作测量倍率&quot;。</translation>
+    </message>
+    <message>
+        <source>Save as named calibration…</source>
+        <translation>另存为命名校准…</translation>
+    </message>
+    <message>
+        <source>Saved as named calibration &quot;%1&quot;.</source>
+        <translation>已另存为命名校准“%1”。</translation>
+    </message>
+    <message>
+        <source>There is already a calibration named &quot;%1&quot;. Replace it?</source>
+        <translation>已存在名为“%1”的校准。要替换吗?</translation>
     </message>
 </context>
 <context>
@@ -515,6 +673,101 @@ Plug it in again; the picture appears here by itself.</source>
         <source>Frame Rate</source>
         <translation>帧率</translation>
     </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>比例尺</translation>
+    </message>
+    <message>
+        <source>Show in Live View</source>
+        <translation>在实时画面中显示</translation>
+    </message>
+    <message>
+        <source>Burn into Photos</source>
+        <translation>烙印到照片中</translation>
+    </message>
+    <message>
+        <source>Named calibrations</source>
+        <translation>命名校准</translation>
+    </message>
+    <message>
+        <source>Named Calibrations</source>
+        <translation>命名校准</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; gives the camera&apos;s picture a magnification of %2, which a photo cannot carry (1 to %3). It was not applied.</source>
+        <translation>校准“%1”使相机画面的放大倍数为 %2,照片无法保存该值 (1 到 %3)。未应用。</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; was made at %2 pixels wide; scaled to the camera&apos;s %3 pixels: magnification %4.</source>
+        <translation>校准“%1”是在宽度 %2 像素下制作的;已换算为相机的 %3 像素: 放大倍数 %4。</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
+        <translation>已应用校准“%1”: 放大倍数 %2。</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementResults</name>
+    <message>
+        <source>Line</source>
+        <translation>直线</translation>
+    </message>
+    <message>
+        <source>Polyline</source>
+        <translation>折线</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>直径圆</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>半径圆</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>长度</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>直径</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Circumference</source>
+        <translation>周长</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>面积</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>放大倍率</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -569,6 +822,25 @@ Plug it in again; the picture appears here by itself.</source>
     <message>
         <source>The start time must be later than the current system time!</source>
         <translation>开始时间必须晚于当前系统时间！</translation>
+    </message>
+</context>
+<context>
+    <name>NameCalibrationDialog</name>
+    <message>
+        <source>Save as named calibration</source>
+        <translation>另存为命名校准</translation>
+    </message>
+    <message>
+        <source>for example: Objective 40×</source>
+        <translation>例如: 物镜 40×</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名称:</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>备注:</translation>
     </message>
 </context>
 <context>
@@ -878,6 +1150,10 @@ Please check the media service plugins are installed.</source>
         <source>Reset Capture Magnification</source>
         <translation>重置拍摄放大倍率</translation>
     </message>
+    <message>
+        <source>Named Calibrations</source>
+        <translation>命名校准</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -1013,6 +1289,78 @@ Please check the media service plugins are installed.</source>
         <source>%1, %2 px (%3, %4)  RGB %5, %6, %7</source>
         <translation>%1, %2 像素 (%3, %4)  RGB %5, %6, %7</translation>
     </message>
+    <message>
+        <source>Annotation</source>
+        <translation>标注</translation>
+    </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>比例尺</translation>
+    </message>
+    <message>
+        <source>Scale Bar Position</source>
+        <translation>比例尺位置</translation>
+    </message>
+    <message>
+        <source>Bottom Right</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <source>Bottom Left</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>Top Right</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>Top Left</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>Label Below the Bar</source>
+        <translation>标签在比例尺下方</translation>
+    </message>
+    <message>
+        <source>Results Table</source>
+        <translation>结果表</translation>
+    </message>
+    <message>
+        <source>Export Results…</source>
+        <translation>导出结果…</translation>
+    </message>
+    <message>
+        <source>Copy Results</source>
+        <translation>复制结果</translation>
+    </message>
+    <message>
+        <source>No scale bar: the picture&apos;s magnification is unknown. Calibrate the picture or set its magnification first.</source>
+        <translation>没有比例尺: 图片的放大倍数未知。请先校准图片或设置其放大倍数。</translation>
+    </message>
+    <message>
+        <source>The picture has a scale bar already.</source>
+        <translation>图片已有比例尺。</translation>
+    </message>
+    <message>
+        <source>Scale bar of %1 added.</source>
+        <translation>已添加 %1 的比例尺。</translation>
+    </message>
+    <message>
+        <source>The scale bar is hidden while the picture&apos;s magnification is unknown.</source>
+        <translation>图片放大倍数未知时比例尺隐藏。</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; gives this picture a magnification below 1 (%2); it was not applied.</source>
+        <translation>校准“%1”使此图片的放大倍数小于 1 (%2);未应用。</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; was made at %2 pixels wide; scaled to this picture&apos;s %3 pixels: magnification %4.</source>
+        <translation>校准“%1”是在宽度 %2 像素下制作的;已换算为此图片的 %3 像素: 放大倍数 %4。</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
+        <translation>已应用校准“%1”: 放大倍数 %2。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1025,6 +1373,93 @@ Please check the media service plugins are installed.</source>
 Do you want to save the changes?</source>
         <translation>图片已被修改。
 是否保存更改？</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsDock</name>
+    <message>
+        <source>Results</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Measurements made on the picture are listed here.</source>
+        <translation>在图片上进行的测量列在此处。</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>汇总</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>平均值</translation>
+    </message>
+    <message>
+        <source>Std Dev</source>
+        <translation>标准差</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>最小值</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>最大值</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>导出 CSV…</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>复制表格</translation>
+    </message>
+    <message>
+        <source>CSV, comma-separated (*.csv)</source>
+        <translation>CSV,逗号分隔 (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV, semicolon, locale decimal (*.csv)</source>
+        <translation>CSV,分号,本地小数点 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Results</source>
+        <translation>导出结果</translation>
+    </message>
+    <message>
+        <source>Results saved to %1</source>
+        <translation>结果已保存到 %1</translation>
+    </message>
+    <message>
+        <source>The results could not be saved to
+%1
+%2</source>
+        <translation>无法将结果保存到
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Results copied to the clipboard</source>
+        <translation>结果已复制到剪贴板</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,152 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL" sourcelanguage="en_US">
 <context>
+    <name>CalibrationManagerDialog</name>
+    <message>
+        <source>Calibrations (*.json)</source>
+        <translation>Kalibraties (*.json)</translation>
+    </message>
+    <message>
+        <source>Named Calibrations</source>
+        <translation>Benoemde kalibraties</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Vergroting</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolutie</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notitie</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Hernoemen…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importeren…</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exporteren…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Rename Calibration</source>
+        <translation>Kalibratie hernoemen</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Nieuwe naam:</translation>
+    </message>
+    <message>
+        <source>Delete the calibration &quot;%1&quot;?</source>
+        <translation>Kalibratie &quot;%1&quot; verwijderen?</translation>
+    </message>
+    <message>
+        <source>Import Calibrations</source>
+        <translation>Kalibraties importeren</translation>
+    </message>
+    <message>
+        <source>Export Calibrations</source>
+        <translation>Kalibraties exporteren</translation>
+    </message>
+    <message>
+        <source>The calibrations file %1 cannot be read (%2). It is left as it is; before a calibration is saved, it is kept as %3.</source>
+        <translation>Het kalibratiebestand %1 kan niet worden gelezen (%2). Het blijft zoals het is; voordat een kalibratie wordt opgeslagen, wordt het bewaard als %3.</translation>
+    </message>
+    <message>
+        <source>The calibrations file cannot be read</source>
+        <translation>Het kalibratiebestand kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>No named calibrations</source>
+        <translation>Geen benoemde kalibraties</translation>
+    </message>
+    <message>
+        <source>Manage Calibrations…</source>
+        <translation>Kalibraties beheren…</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationStore</name>
+    <message>
+        <source>not valid JSON at byte %1: %2</source>
+        <translation>geen geldige JSON bij byte %1: %2</translation>
+    </message>
+    <message>
+        <source>not a calibrations file</source>
+        <translation>geen kalibratiebestand</translation>
+    </message>
+    <message>
+        <source>written by a newer version of the program</source>
+        <translation>geschreven door een nieuwere versie van het programma</translation>
+    </message>
+    <message>
+        <source>no list of calibrations</source>
+        <translation>geen lijst met kalibraties</translation>
+    </message>
+    <message>
+        <source>entry %1 has no name or no valid magnification</source>
+        <translation>item %1 heeft geen naam of geen geldige vergroting</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>het bestand is te groot</translation>
+    </message>
+    <message>
+        <source>The damaged calibrations file %1 could not be kept aside, so it was not replaced.</source>
+        <translation>Het beschadigde kalibratiebestand %1 kon niet apart worden gezet en is daarom niet vervangen.</translation>
+    </message>
+    <message>
+        <source>The calibrations could not be saved to %1: %2</source>
+        <translation>De kalibraties konden niet worden opgeslagen in %1: %2</translation>
+    </message>
+    <message>
+        <source>A calibration needs a name and a magnification of at least 1.</source>
+        <translation>Een kalibratie heeft een naam en een vergroting van minstens 1 nodig.</translation>
+    </message>
+    <message>
+        <source>A calibration needs a name.</source>
+        <translation>Een kalibratie heeft een naam nodig.</translation>
+    </message>
+    <message>
+        <source>There is already a calibration named &quot;%1&quot;.</source>
+        <translation>Er bestaat al een kalibratie met de naam &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>%1 kon niet worden geopend: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no calibrations: %2</source>
+        <translation>%1 bevat geen kalibraties: %2</translation>
+    </message>
+    <message>
+        <source>The calibrations could not be exported to %1: %2</source>
+        <translation>De kalibraties konden niet worden geëxporteerd naar %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CameraControlsDialog</name>
     <message>
         <source>Camera Controls</source>
@@ -103,6 +249,18 @@
     <message>
         <source>Photos can store a magnification of at most %1. Uncheck &quot;Use adjusted mag. as measure mag.&quot; to use it for this picture only.</source>
         <translation>Foto&apos;s kunnen een vergroting van maximaal %1 opslaan. Schakel &quot;Aangepaste vergroting gebruiken voor metingen&quot; uit om deze alleen voor deze afbeelding te gebruiken.</translation>
+    </message>
+    <message>
+        <source>Save as named calibration…</source>
+        <translation>Opslaan als benoemde kalibratie…</translation>
+    </message>
+    <message>
+        <source>Saved as named calibration &quot;%1&quot;.</source>
+        <translation>Opgeslagen als benoemde kalibratie &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>There is already a calibration named &quot;%1&quot;. Replace it?</source>
+        <translation>Er bestaat al een kalibratie met de naam &quot;%1&quot;. Vervangen?</translation>
     </message>
 </context>
 <context>
@@ -515,6 +673,101 @@ Sluit het opnieuw aan; het beeld verschijnt hier dan vanzelf.</translation>
         <source>Frame Rate</source>
         <translation>Beeldsnelheid</translation>
     </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Schaalbalk</translation>
+    </message>
+    <message>
+        <source>Show in Live View</source>
+        <translation>Tonen in het livebeeld</translation>
+    </message>
+    <message>
+        <source>Burn into Photos</source>
+        <translation>In foto&apos;s inbranden</translation>
+    </message>
+    <message>
+        <source>Named calibrations</source>
+        <translation>Benoemde kalibraties</translation>
+    </message>
+    <message>
+        <source>Named Calibrations</source>
+        <translation>Benoemde kalibraties</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; gives the camera&apos;s picture a magnification of %2, which a photo cannot carry (1 to %3). It was not applied.</source>
+        <translation>Kalibratie &quot;%1&quot; geeft het camerabeeld een vergroting van %2, die een foto niet kan bevatten (1 tot %3). Ze is niet toegepast.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; was made at %2 pixels wide; scaled to the camera&apos;s %3 pixels: magnification %4.</source>
+        <translation>Kalibratie &quot;%1&quot; is gemaakt bij %2 pixels breed; omgerekend naar de %3 pixels van de camera: vergroting %4.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
+        <translation>Kalibratie &quot;%1&quot; toegepast: vergroting %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementResults</name>
+    <message>
+        <source>Line</source>
+        <translation>Lijn</translation>
+    </message>
+    <message>
+        <source>Polyline</source>
+        <translation>Polylijn</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Cirkel (diameter)</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Cirkel (straal)</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Hoek</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Lengte</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>Diameter</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Straal</translation>
+    </message>
+    <message>
+        <source>Circumference</source>
+        <translation>Omtrek</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Oppervlakte</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Afbeelding</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Eenheid</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Vergroting</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -569,6 +822,25 @@ Sluit het opnieuw aan; het beeld verschijnt hier dan vanzelf.</translation>
     <message>
         <source>The start time must be later than the current system time!</source>
         <translation>De starttijd moet later zijn dan de huidige systeemtijd!</translation>
+    </message>
+</context>
+<context>
+    <name>NameCalibrationDialog</name>
+    <message>
+        <source>Save as named calibration</source>
+        <translation>Opslaan als benoemde kalibratie</translation>
+    </message>
+    <message>
+        <source>for example: Objective 40×</source>
+        <translation>bijvoorbeeld: Objectief 40×</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Naam:</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Notitie:</translation>
     </message>
 </context>
 <context>
@@ -878,6 +1150,10 @@ Controleer of de plug-ins voor de mediaservice zijn geïnstalleerd.</translation
         <source>Reset Capture Magnification</source>
         <translation>Opnamevergroting herstellen</translation>
     </message>
+    <message>
+        <source>Named Calibrations</source>
+        <translation>Benoemde kalibraties</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -1013,6 +1289,78 @@ Controleer of de plug-ins voor de mediaservice zijn geïnstalleerd.</translation
         <source>%1, %2 px (%3, %4)  RGB %5, %6, %7</source>
         <translation>%1, %2 px (%3, %4)  RGB %5, %6, %7</translation>
     </message>
+    <message>
+        <source>Annotation</source>
+        <translation>Annotatie</translation>
+    </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Schaalbalk</translation>
+    </message>
+    <message>
+        <source>Scale Bar Position</source>
+        <translation>Positie van de schaalbalk</translation>
+    </message>
+    <message>
+        <source>Bottom Right</source>
+        <translation>Rechtsonder</translation>
+    </message>
+    <message>
+        <source>Bottom Left</source>
+        <translation>Linksonder</translation>
+    </message>
+    <message>
+        <source>Top Right</source>
+        <translation>Rechtsboven</translation>
+    </message>
+    <message>
+        <source>Top Left</source>
+        <translation>Linksboven</translation>
+    </message>
+    <message>
+        <source>Label Below the Bar</source>
+        <translation>Label onder de balk</translation>
+    </message>
+    <message>
+        <source>Results Table</source>
+        <translation>Resultatentabel</translation>
+    </message>
+    <message>
+        <source>Export Results…</source>
+        <translation>Resultaten exporteren…</translation>
+    </message>
+    <message>
+        <source>Copy Results</source>
+        <translation>Resultaten kopiëren</translation>
+    </message>
+    <message>
+        <source>No scale bar: the picture&apos;s magnification is unknown. Calibrate the picture or set its magnification first.</source>
+        <translation>Geen schaalbalk: de vergroting van de afbeelding is onbekend. Kalibreer de afbeelding of stel eerst de vergroting in.</translation>
+    </message>
+    <message>
+        <source>The picture has a scale bar already.</source>
+        <translation>De afbeelding heeft al een schaalbalk.</translation>
+    </message>
+    <message>
+        <source>Scale bar of %1 added.</source>
+        <translation>Schaalbalk van %1 toegevoegd.</translation>
+    </message>
+    <message>
+        <source>The scale bar is hidden while the picture&apos;s magnification is unknown.</source>
+        <translation>De schaalbalk is verborgen zolang de vergroting van de afbeelding onbekend is.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; gives this picture a magnification below 1 (%2); it was not applied.</source>
+        <translation>Kalibratie &quot;%1&quot; geeft deze afbeelding een vergroting onder 1 (%2); ze is niet toegepast.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; was made at %2 pixels wide; scaled to this picture&apos;s %3 pixels: magnification %4.</source>
+        <translation>Kalibratie &quot;%1&quot; is gemaakt bij %2 pixels breed; omgerekend naar de %3 pixels van deze afbeelding: vergroting %4.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
+        <translation>Kalibratie &quot;%1&quot; toegepast: vergroting %2.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1025,6 +1373,93 @@ Controleer of de plug-ins voor de mediaservice zijn geïnstalleerd.</translation
 Do you want to save the changes?</source>
         <translation>De afbeelding is gewijzigd.
 Wilt u de wijzigingen opslaan?</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsDock</name>
+    <message>
+        <source>Results</source>
+        <translation>Resultaten</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Eenheid</translation>
+    </message>
+    <message>
+        <source>Measurements made on the picture are listed here.</source>
+        <translation>Metingen op de afbeelding worden hier weergegeven.</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Samenvatting</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Waarde</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Aantal</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Gemiddelde</translation>
+    </message>
+    <message>
+        <source>Std Dev</source>
+        <translation>Std.afw.</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>CSV exporteren…</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>Tabel kopiëren</translation>
+    </message>
+    <message>
+        <source>CSV, comma-separated (*.csv)</source>
+        <translation>CSV, kommagescheiden (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV, semicolon, locale decimal (*.csv)</source>
+        <translation>CSV, puntkomma, landinstelling-decimaal (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Results</source>
+        <translation>Resultaten exporteren</translation>
+    </message>
+    <message>
+        <source>Results saved to %1</source>
+        <translation>Resultaten opgeslagen in %1</translation>
+    </message>
+    <message>
+        <source>The results could not be saved to
+%1
+%2</source>
+        <translation>De resultaten konden niet worden opgeslagen in
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Results copied to the clipboard</source>
+        <translation>Resultaten gekopieerd naar het klembord</translation>
     </message>
 </context>
 </TS>

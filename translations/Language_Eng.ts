@@ -2,6 +2,152 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en_US">
 <context>
+    <name>CalibrationManagerDialog</name>
+    <message>
+        <source>Calibrations (*.json)</source>
+        <translation>Calibrations (*.json)</translation>
+    </message>
+    <message>
+        <source>Named Calibrations</source>
+        <translation>Named Calibrations</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Magnification</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Rename…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Import…</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Rename Calibration</source>
+        <translation>Rename Calibration</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>New name:</translation>
+    </message>
+    <message>
+        <source>Delete the calibration &quot;%1&quot;?</source>
+        <translation>Delete the calibration &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Import Calibrations</source>
+        <translation>Import Calibrations</translation>
+    </message>
+    <message>
+        <source>Export Calibrations</source>
+        <translation>Export Calibrations</translation>
+    </message>
+    <message>
+        <source>The calibrations file %1 cannot be read (%2). It is left as it is; before a calibration is saved, it is kept as %3.</source>
+        <translation>The calibrations file %1 cannot be read (%2). It is left as it is; before a calibration is saved, it is kept as %3.</translation>
+    </message>
+    <message>
+        <source>The calibrations file cannot be read</source>
+        <translation>The calibrations file cannot be read</translation>
+    </message>
+    <message>
+        <source>No named calibrations</source>
+        <translation>No named calibrations</translation>
+    </message>
+    <message>
+        <source>Manage Calibrations…</source>
+        <translation>Manage Calibrations…</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationStore</name>
+    <message>
+        <source>not valid JSON at byte %1: %2</source>
+        <translation>not valid JSON at byte %1: %2</translation>
+    </message>
+    <message>
+        <source>not a calibrations file</source>
+        <translation>not a calibrations file</translation>
+    </message>
+    <message>
+        <source>written by a newer version of the program</source>
+        <translation>written by a newer version of the program</translation>
+    </message>
+    <message>
+        <source>no list of calibrations</source>
+        <translation>no list of calibrations</translation>
+    </message>
+    <message>
+        <source>entry %1 has no name or no valid magnification</source>
+        <translation>entry %1 has no name or no valid magnification</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>The damaged calibrations file %1 could not be kept aside, so it was not replaced.</source>
+        <translation>The damaged calibrations file %1 could not be kept aside, so it was not replaced.</translation>
+    </message>
+    <message>
+        <source>The calibrations could not be saved to %1: %2</source>
+        <translation>The calibrations could not be saved to %1: %2</translation>
+    </message>
+    <message>
+        <source>A calibration needs a name and a magnification of at least 1.</source>
+        <translation>A calibration needs a name and a magnification of at least 1.</translation>
+    </message>
+    <message>
+        <source>A calibration needs a name.</source>
+        <translation>A calibration needs a name.</translation>
+    </message>
+    <message>
+        <source>There is already a calibration named &quot;%1&quot;.</source>
+        <translation>There is already a calibration named &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>%1 could not be opened: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no calibrations: %2</source>
+        <translation>%1 holds no calibrations: %2</translation>
+    </message>
+    <message>
+        <source>The calibrations could not be exported to %1: %2</source>
+        <translation>The calibrations could not be exported to %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CameraControlsDialog</name>
     <message>
         <source>Camera Controls</source>
@@ -103,6 +249,18 @@
     <message>
         <source>Photos can store a magnification of at most %1. Uncheck &quot;Use adjusted mag. as measure mag.&quot; to use it for this picture only.</source>
         <translation>Photos can store a magnification of at most %1. Uncheck &quot;Use adjusted mag. as measure mag.&quot; to use it for this picture only.</translation>
+    </message>
+    <message>
+        <source>Save as named calibration…</source>
+        <translation>Save as named calibration…</translation>
+    </message>
+    <message>
+        <source>Saved as named calibration &quot;%1&quot;.</source>
+        <translation>Saved as named calibration &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>There is already a calibration named &quot;%1&quot;. Replace it?</source>
+        <translation>There is already a calibration named &quot;%1&quot;. Replace it?</translation>
     </message>
 </context>
 <context>
@@ -515,6 +673,101 @@ Plug it in again; the picture appears here by itself.</translation>
         <source>Frame Rate</source>
         <translation>Frame Rate</translation>
     </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Scale Bar</translation>
+    </message>
+    <message>
+        <source>Show in Live View</source>
+        <translation>Show in Live View</translation>
+    </message>
+    <message>
+        <source>Burn into Photos</source>
+        <translation>Burn into Photos</translation>
+    </message>
+    <message>
+        <source>Named calibrations</source>
+        <translation>Named calibrations</translation>
+    </message>
+    <message>
+        <source>Named Calibrations</source>
+        <translation>Named Calibrations</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; gives the camera&apos;s picture a magnification of %2, which a photo cannot carry (1 to %3). It was not applied.</source>
+        <translation>Calibration &quot;%1&quot; gives the camera&apos;s picture a magnification of %2, which a photo cannot carry (1 to %3). It was not applied.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; was made at %2 pixels wide; scaled to the camera&apos;s %3 pixels: magnification %4.</source>
+        <translation>Calibration &quot;%1&quot; was made at %2 pixels wide; scaled to the camera&apos;s %3 pixels: magnification %4.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
+        <translation>Calibration &quot;%1&quot; applied: magnification %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementResults</name>
+    <message>
+        <source>Line</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Polyline</source>
+        <translation>Polyline</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Diameter Circle</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Radius Circle</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>Diameter</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Circumference</source>
+        <translation>Circumference</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Magnification</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -569,6 +822,25 @@ Plug it in again; the picture appears here by itself.</translation>
     <message>
         <source>The start time must be later than the current system time!</source>
         <translation>The start time must be later than the current system time!</translation>
+    </message>
+</context>
+<context>
+    <name>NameCalibrationDialog</name>
+    <message>
+        <source>Save as named calibration</source>
+        <translation>Save as named calibration</translation>
+    </message>
+    <message>
+        <source>for example: Objective 40×</source>
+        <translation>for example: Objective 40×</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Note:</translation>
     </message>
 </context>
 <context>
@@ -878,6 +1150,10 @@ Please check the media service plugins are installed.</translation>
         <source>Reset Capture Magnification</source>
         <translation>Reset Capture Magnification</translation>
     </message>
+    <message>
+        <source>Named Calibrations</source>
+        <translation>Named Calibrations</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -1013,6 +1289,78 @@ Please check the media service plugins are installed.</translation>
         <source>%1, %2 px (%3, %4)  RGB %5, %6, %7</source>
         <translation>%1, %2 px (%3, %4)  RGB %5, %6, %7</translation>
     </message>
+    <message>
+        <source>Annotation</source>
+        <translation>Annotation</translation>
+    </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Scale Bar</translation>
+    </message>
+    <message>
+        <source>Scale Bar Position</source>
+        <translation>Scale Bar Position</translation>
+    </message>
+    <message>
+        <source>Bottom Right</source>
+        <translation>Bottom Right</translation>
+    </message>
+    <message>
+        <source>Bottom Left</source>
+        <translation>Bottom Left</translation>
+    </message>
+    <message>
+        <source>Top Right</source>
+        <translation>Top Right</translation>
+    </message>
+    <message>
+        <source>Top Left</source>
+        <translation>Top Left</translation>
+    </message>
+    <message>
+        <source>Label Below the Bar</source>
+        <translation>Label Below the Bar</translation>
+    </message>
+    <message>
+        <source>Results Table</source>
+        <translation>Results Table</translation>
+    </message>
+    <message>
+        <source>Export Results…</source>
+        <translation>Export Results…</translation>
+    </message>
+    <message>
+        <source>Copy Results</source>
+        <translation>Copy Results</translation>
+    </message>
+    <message>
+        <source>No scale bar: the picture&apos;s magnification is unknown. Calibrate the picture or set its magnification first.</source>
+        <translation>No scale bar: the picture&apos;s magnification is unknown. Calibrate the picture or set its magnification first.</translation>
+    </message>
+    <message>
+        <source>The picture has a scale bar already.</source>
+        <translation>The picture has a scale bar already.</translation>
+    </message>
+    <message>
+        <source>Scale bar of %1 added.</source>
+        <translation>Scale bar of %1 added.</translation>
+    </message>
+    <message>
+        <source>The scale bar is hidden while the picture&apos;s magnification is unknown.</source>
+        <translation>The scale bar is hidden while the picture&apos;s magnification is unknown.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; gives this picture a magnification below 1 (%2); it was not applied.</source>
+        <translation>Calibration &quot;%1&quot; gives this picture a magnification below 1 (%2); it was not applied.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; was made at %2 pixels wide; scaled to this picture&apos;s %3 pixels: magnification %4.</source>
+        <translation>Calibration &quot;%1&quot; was made at %2 pixels wide; scaled to this picture&apos;s %3 pixels: magnification %4.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
+        <translation>Calibration &quot;%1&quot; applied: magnification %2.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1025,6 +1373,93 @@ Please check the media service plugins are installed.</translation>
 Do you want to save the changes?</source>
         <translation>The Image has been modified.
 Do you want to save the changes?</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsDock</name>
+    <message>
+        <source>Results</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Measurements made on the picture are listed here.</source>
+        <translation>Measurements made on the picture are listed here.</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <source>Std Dev</source>
+        <translation>Std Dev</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>Export CSV…</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>Copy Table</translation>
+    </message>
+    <message>
+        <source>CSV, comma-separated (*.csv)</source>
+        <translation>CSV, comma-separated (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV, semicolon, locale decimal (*.csv)</source>
+        <translation>CSV, semicolon, locale decimal (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Results</source>
+        <translation>Export Results</translation>
+    </message>
+    <message>
+        <source>Results saved to %1</source>
+        <translation>Results saved to %1</translation>
+    </message>
+    <message>
+        <source>The results could not be saved to
+%1
+%2</source>
+        <translation>The results could not be saved to
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Results copied to the clipboard</source>
+        <translation>Results copied to the clipboard</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,152 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en_US">
 <context>
+    <name>CalibrationManagerDialog</name>
+    <message>
+        <source>Calibrations (*.json)</source>
+        <translation>Étalonnages (*.json)</translation>
+    </message>
+    <message>
+        <source>Named Calibrations</source>
+        <translation>Étalonnages nommés</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Grossissement</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Renommer…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importer…</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exporter…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Rename Calibration</source>
+        <translation>Renommer l&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Nouveau nom :</translation>
+    </message>
+    <message>
+        <source>Delete the calibration &quot;%1&quot;?</source>
+        <translation>Supprimer l&apos;étalonnage « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Import Calibrations</source>
+        <translation>Importer des étalonnages</translation>
+    </message>
+    <message>
+        <source>Export Calibrations</source>
+        <translation>Exporter des étalonnages</translation>
+    </message>
+    <message>
+        <source>The calibrations file %1 cannot be read (%2). It is left as it is; before a calibration is saved, it is kept as %3.</source>
+        <translation>Le fichier d&apos;étalonnages %1 ne peut pas être lu (%2). Il est laissé tel quel ; avant l&apos;enregistrement d&apos;un étalonnage, il est conservé sous %3.</translation>
+    </message>
+    <message>
+        <source>The calibrations file cannot be read</source>
+        <translation>Le fichier d&apos;étalonnages ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>No named calibrations</source>
+        <translation>Aucun étalonnage nommé</translation>
+    </message>
+    <message>
+        <source>Manage Calibrations…</source>
+        <translation>Gérer les étalonnages…</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationStore</name>
+    <message>
+        <source>not valid JSON at byte %1: %2</source>
+        <translation>JSON non valide à l&apos;octet %1 : %2</translation>
+    </message>
+    <message>
+        <source>not a calibrations file</source>
+        <translation>ce n&apos;est pas un fichier d&apos;étalonnages</translation>
+    </message>
+    <message>
+        <source>written by a newer version of the program</source>
+        <translation>écrit par une version plus récente du programme</translation>
+    </message>
+    <message>
+        <source>no list of calibrations</source>
+        <translation>aucune liste d&apos;étalonnages</translation>
+    </message>
+    <message>
+        <source>entry %1 has no name or no valid magnification</source>
+        <translation>l&apos;entrée %1 n&apos;a pas de nom ou pas de grossissement valide</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>le fichier est trop volumineux</translation>
+    </message>
+    <message>
+        <source>The damaged calibrations file %1 could not be kept aside, so it was not replaced.</source>
+        <translation>Le fichier d&apos;étalonnages endommagé %1 n&apos;a pas pu être mis de côté ; il n&apos;a donc pas été remplacé.</translation>
+    </message>
+    <message>
+        <source>The calibrations could not be saved to %1: %2</source>
+        <translation>Les étalonnages n&apos;ont pas pu être enregistrés dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>A calibration needs a name and a magnification of at least 1.</source>
+        <translation>Un étalonnage doit avoir un nom et un grossissement d&apos;au moins 1.</translation>
+    </message>
+    <message>
+        <source>A calibration needs a name.</source>
+        <translation>Un étalonnage doit avoir un nom.</translation>
+    </message>
+    <message>
+        <source>There is already a calibration named &quot;%1&quot;.</source>
+        <translation>Il existe déjà un étalonnage nommé « %1 ».</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>%1 n&apos;a pas pu être ouvert : %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no calibrations: %2</source>
+        <translation>%1 ne contient aucun étalonnage : %2</translation>
+    </message>
+    <message>
+        <source>The calibrations could not be exported to %1: %2</source>
+        <translation>Les étalonnages n&apos;ont pas pu être exportés vers %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>CameraControlsDialog</name>
     <message>
         <source>Camera Controls</source>
@@ -103,6 +249,18 @@
     <message>
         <source>Photos can store a magnification of at most %1. Uncheck &quot;Use adjusted mag. as measure mag.&quot; to use it for this picture only.</source>
         <translation>Les photos peuvent enregistrer un grossissement de %1 au maximum. Décochez &quot;Utiliser le grossissement ajusté pour mesurer&quot; pour l&apos;utiliser uniquement pour cette image.</translation>
+    </message>
+    <message>
+        <source>Save as named calibration…</source>
+        <translation>Enregistrer comme étalonnage nommé…</translation>
+    </message>
+    <message>
+        <source>Saved as named calibration &quot;%1&quot;.</source>
+        <translation>Enregistré comme étalonnage nommé « %1 ».</translation>
+    </message>
+    <message>
+        <source>There is already a calibration named &quot;%1&quot;. Replace it?</source>
+        <translation>Il existe déjà un étalonnage nommé « %1 ». Le remplacer ?</translation>
     </message>
 </context>
 <context>
@@ -515,6 +673,101 @@ Rebranchez-le ; l&apos;image apparaîtra ici d&apos;elle-même.</translation>
         <source>Frame Rate</source>
         <translation>Fréquence d&apos;images</translation>
     </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Barre d&apos;échelle</translation>
+    </message>
+    <message>
+        <source>Show in Live View</source>
+        <translation>Afficher dans la vue en direct</translation>
+    </message>
+    <message>
+        <source>Burn into Photos</source>
+        <translation>Incruster dans les photos</translation>
+    </message>
+    <message>
+        <source>Named calibrations</source>
+        <translation>Étalonnages nommés</translation>
+    </message>
+    <message>
+        <source>Named Calibrations</source>
+        <translation>Étalonnages nommés</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; gives the camera&apos;s picture a magnification of %2, which a photo cannot carry (1 to %3). It was not applied.</source>
+        <translation>L&apos;étalonnage « %1 » donne à l&apos;image de la caméra un grossissement de %2, qu&apos;une photo ne peut pas porter (1 à %3). Il n&apos;a pas été appliqué.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; was made at %2 pixels wide; scaled to the camera&apos;s %3 pixels: magnification %4.</source>
+        <translation>L&apos;étalonnage « %1 » a été fait à %2 pixels de large ; adapté aux %3 pixels de la caméra : grossissement %4.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
+        <translation>Étalonnage « %1 » appliqué : grossissement %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementResults</name>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Polyline</source>
+        <translation>Polyligne</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Cercle (diamètre)</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Cercle (rayon)</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>Diamètre</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Circumference</source>
+        <translation>Circonférence</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Aire</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numéro</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Grossissement</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -569,6 +822,25 @@ Rebranchez-le ; l&apos;image apparaîtra ici d&apos;elle-même.</translation>
     <message>
         <source>The start time must be later than the current system time!</source>
         <translation>L&apos;heure de début doit être postérieure à l&apos;heure actuelle du système !</translation>
+    </message>
+</context>
+<context>
+    <name>NameCalibrationDialog</name>
+    <message>
+        <source>Save as named calibration</source>
+        <translation>Enregistrer comme étalonnage nommé</translation>
+    </message>
+    <message>
+        <source>for example: Objective 40×</source>
+        <translation>par exemple : Objectif 40×</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Note :</translation>
     </message>
 </context>
 <context>
@@ -878,6 +1150,10 @@ Vérifiez que les modules du service multimédia sont installés.</translation>
         <source>Reset Capture Magnification</source>
         <translation>Réinitialiser le grossissement de capture</translation>
     </message>
+    <message>
+        <source>Named Calibrations</source>
+        <translation>Étalonnages nommés</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -1013,6 +1289,78 @@ Vérifiez que les modules du service multimédia sont installés.</translation>
         <source>%1, %2 px (%3, %4)  RGB %5, %6, %7</source>
         <translation>%1, %2 px (%3, %4)  RGB %5, %6, %7</translation>
     </message>
+    <message>
+        <source>Annotation</source>
+        <translation>Annotation</translation>
+    </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Barre d&apos;échelle</translation>
+    </message>
+    <message>
+        <source>Scale Bar Position</source>
+        <translation>Position de la barre d&apos;échelle</translation>
+    </message>
+    <message>
+        <source>Bottom Right</source>
+        <translation>En bas à droite</translation>
+    </message>
+    <message>
+        <source>Bottom Left</source>
+        <translation>En bas à gauche</translation>
+    </message>
+    <message>
+        <source>Top Right</source>
+        <translation>En haut à droite</translation>
+    </message>
+    <message>
+        <source>Top Left</source>
+        <translation>En haut à gauche</translation>
+    </message>
+    <message>
+        <source>Label Below the Bar</source>
+        <translation>Légende sous la barre</translation>
+    </message>
+    <message>
+        <source>Results Table</source>
+        <translation>Tableau des résultats</translation>
+    </message>
+    <message>
+        <source>Export Results…</source>
+        <translation>Exporter les résultats…</translation>
+    </message>
+    <message>
+        <source>Copy Results</source>
+        <translation>Copier les résultats</translation>
+    </message>
+    <message>
+        <source>No scale bar: the picture&apos;s magnification is unknown. Calibrate the picture or set its magnification first.</source>
+        <translation>Pas de barre d&apos;échelle : le grossissement de l&apos;image est inconnu. Étalonnez l&apos;image ou définissez d&apos;abord son grossissement.</translation>
+    </message>
+    <message>
+        <source>The picture has a scale bar already.</source>
+        <translation>L&apos;image a déjà une barre d&apos;échelle.</translation>
+    </message>
+    <message>
+        <source>Scale bar of %1 added.</source>
+        <translation>Barre d&apos;échelle de %1 ajoutée.</translation>
+    </message>
+    <message>
+        <source>The scale bar is hidden while the picture&apos;s magnification is unknown.</source>
+        <translation>La barre d&apos;échelle est masquée tant que le grossissement de l&apos;image est inconnu.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; gives this picture a magnification below 1 (%2); it was not applied.</source>
+        <translation>L&apos;étalonnage « %1 » donne à cette image un grossissement inférieur à 1 (%2) ; il n&apos;a pas été appliqué.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; was made at %2 pixels wide; scaled to this picture&apos;s %3 pixels: magnification %4.</source>
+        <translation>L&apos;étalonnage « %1 » a été fait à %2 pixels de large ; adapté aux %3 pixels de cette image : grossissement %4.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
+        <translation>Étalonnage « %1 » appliqué : grossissement %2.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1025,6 +1373,93 @@ Vérifiez que les modules du service multimédia sont installés.</translation>
 Do you want to save the changes?</source>
         <translation>L&apos;image a été modifiée.
 Voulez-vous enregistrer les modifications ?</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsDock</name>
+    <message>
+        <source>Results</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Measurements made on the picture are listed here.</source>
+        <translation>Les mesures faites sur l&apos;image sont listées ici.</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Std Dev</source>
+        <translation>Écart type</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>Exporter en CSV…</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>Copier le tableau</translation>
+    </message>
+    <message>
+        <source>CSV, comma-separated (*.csv)</source>
+        <translation>CSV, séparé par des virgules (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV, semicolon, locale decimal (*.csv)</source>
+        <translation>CSV, point-virgule, décimale locale (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Results</source>
+        <translation>Exporter les résultats</translation>
+    </message>
+    <message>
+        <source>Results saved to %1</source>
+        <translation>Résultats enregistrés dans %1</translation>
+    </message>
+    <message>
+        <source>The results could not be saved to
+%1
+%2</source>
+        <translation>Les résultats n&apos;ont pas pu être enregistrés dans
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Results copied to the clipboard</source>
+        <translation>Résultats copiés dans le presse-papiers</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,152 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
+    <name>CalibrationManagerDialog</name>
+    <message>
+        <source>Calibrations (*.json)</source>
+        <translation>Kalibrierungen (*.json)</translation>
+    </message>
+    <message>
+        <source>Named Calibrations</source>
+        <translation>Benannte Kalibrierungen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Vergrößerung</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Umbenennen…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importieren…</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportieren…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Rename Calibration</source>
+        <translation>Kalibrierung umbenennen</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Neuer Name:</translation>
+    </message>
+    <message>
+        <source>Delete the calibration &quot;%1&quot;?</source>
+        <translation>Kalibrierung „%1“ löschen?</translation>
+    </message>
+    <message>
+        <source>Import Calibrations</source>
+        <translation>Kalibrierungen importieren</translation>
+    </message>
+    <message>
+        <source>Export Calibrations</source>
+        <translation>Kalibrierungen exportieren</translation>
+    </message>
+    <message>
+        <source>The calibrations file %1 cannot be read (%2). It is left as it is; before a calibration is saved, it is kept as %3.</source>
+        <translation>Die Kalibrierungsdatei %1 kann nicht gelesen werden (%2). Sie bleibt unverändert; bevor eine Kalibrierung gespeichert wird, wird sie als %3 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The calibrations file cannot be read</source>
+        <translation>Die Kalibrierungsdatei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>No named calibrations</source>
+        <translation>Keine benannten Kalibrierungen</translation>
+    </message>
+    <message>
+        <source>Manage Calibrations…</source>
+        <translation>Kalibrierungen verwalten…</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationStore</name>
+    <message>
+        <source>not valid JSON at byte %1: %2</source>
+        <translation>kein gültiges JSON bei Byte %1: %2</translation>
+    </message>
+    <message>
+        <source>not a calibrations file</source>
+        <translation>keine Kalibrierungsdatei</translation>
+    </message>
+    <message>
+        <source>written by a newer version of the program</source>
+        <translation>von einer neueren Version des Programms geschrieben</translation>
+    </message>
+    <message>
+        <source>no list of calibrations</source>
+        <translation>keine Liste von Kalibrierungen</translation>
+    </message>
+    <message>
+        <source>entry %1 has no name or no valid magnification</source>
+        <translation>Eintrag %1 hat keinen Namen oder keine gültige Vergrößerung</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>The damaged calibrations file %1 could not be kept aside, so it was not replaced.</source>
+        <translation>Die beschädigte Kalibrierungsdatei %1 konnte nicht beiseitegelegt werden und wurde daher nicht ersetzt.</translation>
+    </message>
+    <message>
+        <source>The calibrations could not be saved to %1: %2</source>
+        <translation>Die Kalibrierungen konnten nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>A calibration needs a name and a magnification of at least 1.</source>
+        <translation>Eine Kalibrierung braucht einen Namen und eine Vergrößerung von mindestens 1.</translation>
+    </message>
+    <message>
+        <source>A calibration needs a name.</source>
+        <translation>Eine Kalibrierung braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>There is already a calibration named &quot;%1&quot;.</source>
+        <translation>Es gibt bereits eine Kalibrierung namens „%1“.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>%1 konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no calibrations: %2</source>
+        <translation>%1 enthält keine Kalibrierungen: %2</translation>
+    </message>
+    <message>
+        <source>The calibrations could not be exported to %1: %2</source>
+        <translation>Die Kalibrierungen konnten nicht nach %1 exportiert werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>CameraControlsDialog</name>
     <message>
         <source>Camera Controls</source>
@@ -103,6 +249,18 @@
     <message>
         <source>Photos can store a magnification of at most %1. Uncheck &quot;Use adjusted mag. as measure mag.&quot; to use it for this picture only.</source>
         <translation>Fotos können eine Vergrößerung von höchstens %1 speichern. Deaktivieren Sie &quot;Angepasste Vergrößerung zum Messen verwenden&quot;, um sie nur für dieses Bild zu verwenden.</translation>
+    </message>
+    <message>
+        <source>Save as named calibration…</source>
+        <translation>Als benannte Kalibrierung speichern…</translation>
+    </message>
+    <message>
+        <source>Saved as named calibration &quot;%1&quot;.</source>
+        <translation>Als benannte Kalibrierung „%1“ gespeichert.</translation>
+    </message>
+    <message>
+        <source>There is already a calibration named &quot;%1&quot;. Replace it?</source>
+        <translation>Es gibt bereits eine Kalibrierung namens „%1“. Ersetzen?</translation>
     </message>
 </context>
 <context>
@@ -515,6 +673,101 @@ Schließen Sie es wieder an; das Bild erscheint dann von selbst hier.</translati
         <source>Frame Rate</source>
         <translation>Bildrate</translation>
     </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Maßstabsbalken</translation>
+    </message>
+    <message>
+        <source>Show in Live View</source>
+        <translation>In der Live-Ansicht zeigen</translation>
+    </message>
+    <message>
+        <source>Burn into Photos</source>
+        <translation>In Fotos einbrennen</translation>
+    </message>
+    <message>
+        <source>Named calibrations</source>
+        <translation>Benannte Kalibrierungen</translation>
+    </message>
+    <message>
+        <source>Named Calibrations</source>
+        <translation>Benannte Kalibrierungen</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; gives the camera&apos;s picture a magnification of %2, which a photo cannot carry (1 to %3). It was not applied.</source>
+        <translation>Kalibrierung „%1“ ergibt für das Kamerabild die Vergrößerung %2, die ein Foto nicht speichern kann (1 bis %3). Sie wurde nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; was made at %2 pixels wide; scaled to the camera&apos;s %3 pixels: magnification %4.</source>
+        <translation>Kalibrierung „%1“ wurde bei %2 Pixel Breite erstellt; auf die %3 Pixel der Kamera umgerechnet: Vergrößerung %4.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
+        <translation>Kalibrierung „%1“ übernommen: Vergrößerung %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementResults</name>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Polyline</source>
+        <translation>Polylinie</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Kreis (Durchmesser)</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Kreis (Radius)</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>Durchmesser</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Circumference</source>
+        <translation>Umfang</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Fläche</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Vergrößerung</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -569,6 +822,25 @@ Schließen Sie es wieder an; das Bild erscheint dann von selbst hier.</translati
     <message>
         <source>The start time must be later than the current system time!</source>
         <translation>Die Startzeit muss nach der aktuellen Systemzeit liegen!</translation>
+    </message>
+</context>
+<context>
+    <name>NameCalibrationDialog</name>
+    <message>
+        <source>Save as named calibration</source>
+        <translation>Als benannte Kalibrierung speichern</translation>
+    </message>
+    <message>
+        <source>for example: Objective 40×</source>
+        <translation>zum Beispiel: Objektiv 40×</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Notiz:</translation>
     </message>
 </context>
 <context>
@@ -878,6 +1150,10 @@ Bitte prüfen Sie, ob die Plugins für Mediendienste installiert sind.</translat
         <source>Reset Capture Magnification</source>
         <translation>Aufnahmevergrößerung zurücksetzen</translation>
     </message>
+    <message>
+        <source>Named Calibrations</source>
+        <translation>Benannte Kalibrierungen</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -1013,6 +1289,78 @@ Bitte prüfen Sie, ob die Plugins für Mediendienste installiert sind.</translat
         <source>%1, %2 px (%3, %4)  RGB %5, %6, %7</source>
         <translation>%1, %2 px (%3, %4)  RGB %5, %6, %7</translation>
     </message>
+    <message>
+        <source>Annotation</source>
+        <translation>Anmerkung</translation>
+    </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Maßstabsbalken</translation>
+    </message>
+    <message>
+        <source>Scale Bar Position</source>
+        <translation>Position des Maßstabsbalkens</translation>
+    </message>
+    <message>
+        <source>Bottom Right</source>
+        <translation>Unten rechts</translation>
+    </message>
+    <message>
+        <source>Bottom Left</source>
+        <translation>Unten links</translation>
+    </message>
+    <message>
+        <source>Top Right</source>
+        <translation>Oben rechts</translation>
+    </message>
+    <message>
+        <source>Top Left</source>
+        <translation>Oben links</translation>
+    </message>
+    <message>
+        <source>Label Below the Bar</source>
+        <translation>Beschriftung unter dem Balken</translation>
+    </message>
+    <message>
+        <source>Results Table</source>
+        <translation>Ergebnistabelle</translation>
+    </message>
+    <message>
+        <source>Export Results…</source>
+        <translation>Ergebnisse exportieren…</translation>
+    </message>
+    <message>
+        <source>Copy Results</source>
+        <translation>Ergebnisse kopieren</translation>
+    </message>
+    <message>
+        <source>No scale bar: the picture&apos;s magnification is unknown. Calibrate the picture or set its magnification first.</source>
+        <translation>Kein Maßstabsbalken: Die Vergrößerung des Bildes ist unbekannt. Kalibrieren Sie das Bild oder legen Sie zuerst seine Vergrößerung fest.</translation>
+    </message>
+    <message>
+        <source>The picture has a scale bar already.</source>
+        <translation>Das Bild hat bereits einen Maßstabsbalken.</translation>
+    </message>
+    <message>
+        <source>Scale bar of %1 added.</source>
+        <translation>Maßstabsbalken von %1 hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>The scale bar is hidden while the picture&apos;s magnification is unknown.</source>
+        <translation>Der Maßstabsbalken ist ausgeblendet, solange die Vergrößerung des Bildes unbekannt ist.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; gives this picture a magnification below 1 (%2); it was not applied.</source>
+        <translation>Kalibrierung „%1“ ergibt für dieses Bild eine Vergrößerung unter 1 (%2); sie wurde nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; was made at %2 pixels wide; scaled to this picture&apos;s %3 pixels: magnification %4.</source>
+        <translation>Kalibrierung „%1“ wurde bei %2 Pixel Breite erstellt; auf die %3 Pixel dieses Bildes umgerechnet: Vergrößerung %4.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
+        <translation>Kalibrierung „%1“ übernommen: Vergrößerung %2.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1025,6 +1373,93 @@ Bitte prüfen Sie, ob die Plugins für Mediendienste installiert sind.</translat
 Do you want to save the changes?</source>
         <translation>Das Bild wurde geändert.
 Möchten Sie die Änderungen speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsDock</name>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Measurements made on the picture are listed here.</source>
+        <translation>Messungen auf dem Bild werden hier aufgelistet.</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Mittelwert</translation>
+    </message>
+    <message>
+        <source>Std Dev</source>
+        <translation>Std.-Abw.</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max.</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>CSV exportieren…</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>Tabelle kopieren</translation>
+    </message>
+    <message>
+        <source>CSV, comma-separated (*.csv)</source>
+        <translation>CSV, kommagetrennt (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV, semicolon, locale decimal (*.csv)</source>
+        <translation>CSV, Semikolon, Dezimalzeichen des Gebietsschemas (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Results</source>
+        <translation>Ergebnisse exportieren</translation>
+    </message>
+    <message>
+        <source>Results saved to %1</source>
+        <translation>Ergebnisse gespeichert in %1</translation>
+    </message>
+    <message>
+        <source>The results could not be saved to
+%1
+%2</source>
+        <translation>Die Ergebnisse konnten nicht gespeichert werden in
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Results copied to the clipboard</source>
+        <translation>Ergebnisse in die Zwischenablage kopiert</translation>
     </message>
 </context>
 </TS>

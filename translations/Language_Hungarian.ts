@@ -2,6 +2,152 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu_HU" sourcelanguage="en_US">
 <context>
+    <name>CalibrationManagerDialog</name>
+    <message>
+        <source>Calibrations (*.json)</source>
+        <translation>Kalibrációk (*.json)</translation>
+    </message>
+    <message>
+        <source>Named Calibrations</source>
+        <translation>Elnevezett kalibrációk</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Név</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Nagyítás</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Felbontás</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dátum</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Jegyzet</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Átnevezés…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Törlés</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importálás…</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportálás…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>Rename Calibration</source>
+        <translation>Kalibráció átnevezése</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Új név:</translation>
+    </message>
+    <message>
+        <source>Delete the calibration &quot;%1&quot;?</source>
+        <translation>Törli a(z) „%1” kalibrációt?</translation>
+    </message>
+    <message>
+        <source>Import Calibrations</source>
+        <translation>Kalibrációk importálása</translation>
+    </message>
+    <message>
+        <source>Export Calibrations</source>
+        <translation>Kalibrációk exportálása</translation>
+    </message>
+    <message>
+        <source>The calibrations file %1 cannot be read (%2). It is left as it is; before a calibration is saved, it is kept as %3.</source>
+        <translation>A(z) %1 kalibrációs fájl nem olvasható (%2). Változatlanul marad; egy kalibráció mentése előtt %3 néven megőrződik.</translation>
+    </message>
+    <message>
+        <source>The calibrations file cannot be read</source>
+        <translation>A kalibrációs fájl nem olvasható</translation>
+    </message>
+    <message>
+        <source>No named calibrations</source>
+        <translation>Nincsenek elnevezett kalibrációk</translation>
+    </message>
+    <message>
+        <source>Manage Calibrations…</source>
+        <translation>Kalibrációk kezelése…</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationStore</name>
+    <message>
+        <source>not valid JSON at byte %1: %2</source>
+        <translation>érvénytelen JSON a(z) %1. bájtnál: %2</translation>
+    </message>
+    <message>
+        <source>not a calibrations file</source>
+        <translation>nem kalibrációs fájl</translation>
+    </message>
+    <message>
+        <source>written by a newer version of the program</source>
+        <translation>a program újabb verziója írta</translation>
+    </message>
+    <message>
+        <source>no list of calibrations</source>
+        <translation>nincs kalibrációs lista</translation>
+    </message>
+    <message>
+        <source>entry %1 has no name or no valid magnification</source>
+        <translation>a(z) %1. bejegyzésnek nincs neve vagy érvényes nagyítása</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>a fájl túl nagy</translation>
+    </message>
+    <message>
+        <source>The damaged calibrations file %1 could not be kept aside, so it was not replaced.</source>
+        <translation>A(z) %1 sérült kalibrációs fájlt nem sikerült félretenni, ezért nem lett lecserélve.</translation>
+    </message>
+    <message>
+        <source>The calibrations could not be saved to %1: %2</source>
+        <translation>A kalibrációkat nem sikerült menteni ide: %1: %2</translation>
+    </message>
+    <message>
+        <source>A calibration needs a name and a magnification of at least 1.</source>
+        <translation>Egy kalibrációnak név és legalább 1-es nagyítás kell.</translation>
+    </message>
+    <message>
+        <source>A calibration needs a name.</source>
+        <translation>Egy kalibrációnak név kell.</translation>
+    </message>
+    <message>
+        <source>There is already a calibration named &quot;%1&quot;.</source>
+        <translation>Már van „%1” nevű kalibráció.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>%1 nem nyitható meg: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no calibrations: %2</source>
+        <translation>%1 nem tartalmaz kalibrációt: %2</translation>
+    </message>
+    <message>
+        <source>The calibrations could not be exported to %1: %2</source>
+        <translation>A kalibrációkat nem sikerült exportálni ide: %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CameraControlsDialog</name>
     <message>
         <source>Camera Controls</source>
@@ -103,6 +249,18 @@
     <message>
         <source>Photos can store a magnification of at most %1. Uncheck &quot;Use adjusted mag. as measure mag.&quot; to use it for this picture only.</source>
         <translation>A fényképek legfeljebb %1 nagyítást tudnak tárolni. Ha csak ehhez a képhez szeretné használni, kapcsolja ki a következőt: &quot;A módosított nagyítás használata méréshez&quot;.</translation>
+    </message>
+    <message>
+        <source>Save as named calibration…</source>
+        <translation>Mentés elnevezett kalibrációként…</translation>
+    </message>
+    <message>
+        <source>Saved as named calibration &quot;%1&quot;.</source>
+        <translation>Elmentve „%1” elnevezett kalibrációként.</translation>
+    </message>
+    <message>
+        <source>There is already a calibration named &quot;%1&quot;. Replace it?</source>
+        <translation>Már van „%1” nevű kalibráció. Lecseréli?</translation>
     </message>
 </context>
 <context>
@@ -515,6 +673,101 @@ Csatlakoztassa újra; a kép magától megjelenik itt.</translation>
         <source>Frame Rate</source>
         <translation>Képkockasebesség</translation>
     </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Méretarányjelző</translation>
+    </message>
+    <message>
+        <source>Show in Live View</source>
+        <translation>Megjelenítés az élő képen</translation>
+    </message>
+    <message>
+        <source>Burn into Photos</source>
+        <translation>Beégetés a fényképekbe</translation>
+    </message>
+    <message>
+        <source>Named calibrations</source>
+        <translation>Elnevezett kalibrációk</translation>
+    </message>
+    <message>
+        <source>Named Calibrations</source>
+        <translation>Elnevezett kalibrációk</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; gives the camera&apos;s picture a magnification of %2, which a photo cannot carry (1 to %3). It was not applied.</source>
+        <translation>A(z) „%1” kalibráció a kamera képének %2 nagyítást ad, amelyet egy fénykép nem tud tárolni (1 és %3 között). Nem lett alkalmazva.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; was made at %2 pixels wide; scaled to the camera&apos;s %3 pixels: magnification %4.</source>
+        <translation>A(z) „%1” kalibráció %2 képpont szélességnél készült; átszámítva a kamera %3 képpontjára: nagyítás %4.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
+        <translation>A(z) „%1” kalibráció alkalmazva: nagyítás %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementResults</name>
+    <message>
+        <source>Line</source>
+        <translation>Vonal</translation>
+    </message>
+    <message>
+        <source>Polyline</source>
+        <translation>Töröttvonal</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Kör (átmérő)</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Kör (sugár)</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Szög</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Hossz</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>Átmérő</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Sugár</translation>
+    </message>
+    <message>
+        <source>Circumference</source>
+        <translation>Kerület</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Terület</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Kép</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Szám</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Típus</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Mértékegység</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Nagyítás</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -569,6 +822,25 @@ Csatlakoztassa újra; a kép magától megjelenik itt.</translation>
     <message>
         <source>The start time must be later than the current system time!</source>
         <translation>A kezdési időnek későbbinek kell lennie a rendszer jelenlegi idejénél!</translation>
+    </message>
+</context>
+<context>
+    <name>NameCalibrationDialog</name>
+    <message>
+        <source>Save as named calibration</source>
+        <translation>Mentés elnevezett kalibrációként</translation>
+    </message>
+    <message>
+        <source>for example: Objective 40×</source>
+        <translation>például: 40× objektív</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Név:</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Megjegyzés:</translation>
     </message>
 </context>
 <context>
@@ -878,6 +1150,10 @@ Ellenőrizze, hogy a médiaszolgáltatás bővítményei telepítve vannak-e.</t
         <source>Reset Capture Magnification</source>
         <translation>Rögzítési nagyítás visszaállítása</translation>
     </message>
+    <message>
+        <source>Named Calibrations</source>
+        <translation>Elnevezett kalibrációk</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -1013,6 +1289,78 @@ Ellenőrizze, hogy a médiaszolgáltatás bővítményei telepítve vannak-e.</t
         <source>%1, %2 px (%3, %4)  RGB %5, %6, %7</source>
         <translation>%1, %2 px (%3, %4)  RGB %5, %6, %7</translation>
     </message>
+    <message>
+        <source>Annotation</source>
+        <translation>Megjegyzések</translation>
+    </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Méretarányjelző</translation>
+    </message>
+    <message>
+        <source>Scale Bar Position</source>
+        <translation>A méretarányjelző helye</translation>
+    </message>
+    <message>
+        <source>Bottom Right</source>
+        <translation>Jobbra lent</translation>
+    </message>
+    <message>
+        <source>Bottom Left</source>
+        <translation>Balra lent</translation>
+    </message>
+    <message>
+        <source>Top Right</source>
+        <translation>Jobbra fent</translation>
+    </message>
+    <message>
+        <source>Top Left</source>
+        <translation>Balra fent</translation>
+    </message>
+    <message>
+        <source>Label Below the Bar</source>
+        <translation>Felirat a sáv alatt</translation>
+    </message>
+    <message>
+        <source>Results Table</source>
+        <translation>Eredménytábla</translation>
+    </message>
+    <message>
+        <source>Export Results…</source>
+        <translation>Eredmények exportálása…</translation>
+    </message>
+    <message>
+        <source>Copy Results</source>
+        <translation>Eredmények másolása</translation>
+    </message>
+    <message>
+        <source>No scale bar: the picture&apos;s magnification is unknown. Calibrate the picture or set its magnification first.</source>
+        <translation>Nincs méretarányjelző: a kép nagyítása ismeretlen. Először kalibrálja a képet, vagy állítsa be a nagyítását.</translation>
+    </message>
+    <message>
+        <source>The picture has a scale bar already.</source>
+        <translation>A képen már van méretarányjelző.</translation>
+    </message>
+    <message>
+        <source>Scale bar of %1 added.</source>
+        <translation>%1 méretarányjelző hozzáadva.</translation>
+    </message>
+    <message>
+        <source>The scale bar is hidden while the picture&apos;s magnification is unknown.</source>
+        <translation>A méretarányjelző rejtve van, amíg a kép nagyítása ismeretlen.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; gives this picture a magnification below 1 (%2); it was not applied.</source>
+        <translation>A(z) „%1” kalibráció ennek a képnek 1 alatti nagyítást ad (%2); nem lett alkalmazva.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; was made at %2 pixels wide; scaled to this picture&apos;s %3 pixels: magnification %4.</source>
+        <translation>A(z) „%1” kalibráció %2 képpont szélességnél készült; átszámítva a kép %3 képpontjára: nagyítás %4.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
+        <translation>A(z) „%1” kalibráció alkalmazva: nagyítás %2.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1025,6 +1373,93 @@ Ellenőrizze, hogy a médiaszolgáltatás bővítményei telepítve vannak-e.</t
 Do you want to save the changes?</source>
         <translation>A kép megváltozott.
 Menti a módosításokat?</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsDock</name>
+    <message>
+        <source>Results</source>
+        <translation>Eredmények</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Sz.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Típus</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Mértékegység</translation>
+    </message>
+    <message>
+        <source>Measurements made on the picture are listed here.</source>
+        <translation>A képen végzett mérések itt jelennek meg.</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Összesítés</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Érték</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Darab</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Átlag</translation>
+    </message>
+    <message>
+        <source>Std Dev</source>
+        <translation>Szórás</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max.</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>CSV exportálása…</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>Táblázat másolása</translation>
+    </message>
+    <message>
+        <source>CSV, comma-separated (*.csv)</source>
+        <translation>CSV, vesszővel elválasztva (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV, semicolon, locale decimal (*.csv)</source>
+        <translation>CSV, pontosvessző, helyi tizedesjel (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Results</source>
+        <translation>Eredmények exportálása</translation>
+    </message>
+    <message>
+        <source>Results saved to %1</source>
+        <translation>Eredmények mentve ide: %1</translation>
+    </message>
+    <message>
+        <source>The results could not be saved to
+%1
+%2</source>
+        <translation>Az eredményeket nem sikerült menteni ide:
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Results copied to the clipboard</source>
+        <translation>Eredmények a vágólapra másolva</translation>
     </message>
 </context>
 </TS>

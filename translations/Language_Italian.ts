@@ -2,6 +2,152 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="en_US">
 <context>
+    <name>CalibrationManagerDialog</name>
+    <message>
+        <source>Calibrations (*.json)</source>
+        <translation>Calibrazioni (*.json)</translation>
+    </message>
+    <message>
+        <source>Named Calibrations</source>
+        <translation>Calibrazioni con nome</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Ingrandimento</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Risoluzione</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Rinomina…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importa…</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Esporta…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Rename Calibration</source>
+        <translation>Rinomina calibrazione</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Nuovo nome:</translation>
+    </message>
+    <message>
+        <source>Delete the calibration &quot;%1&quot;?</source>
+        <translation>Eliminare la calibrazione «%1»?</translation>
+    </message>
+    <message>
+        <source>Import Calibrations</source>
+        <translation>Importa calibrazioni</translation>
+    </message>
+    <message>
+        <source>Export Calibrations</source>
+        <translation>Esporta calibrazioni</translation>
+    </message>
+    <message>
+        <source>The calibrations file %1 cannot be read (%2). It is left as it is; before a calibration is saved, it is kept as %3.</source>
+        <translation>Il file delle calibrazioni %1 non può essere letto (%2). Viene lasciato com&apos;è; prima di salvare una calibrazione, viene conservato come %3.</translation>
+    </message>
+    <message>
+        <source>The calibrations file cannot be read</source>
+        <translation>Il file delle calibrazioni non può essere letto</translation>
+    </message>
+    <message>
+        <source>No named calibrations</source>
+        <translation>Nessuna calibrazione con nome</translation>
+    </message>
+    <message>
+        <source>Manage Calibrations…</source>
+        <translation>Gestisci calibrazioni…</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationStore</name>
+    <message>
+        <source>not valid JSON at byte %1: %2</source>
+        <translation>JSON non valido al byte %1: %2</translation>
+    </message>
+    <message>
+        <source>not a calibrations file</source>
+        <translation>non è un file di calibrazioni</translation>
+    </message>
+    <message>
+        <source>written by a newer version of the program</source>
+        <translation>scritto da una versione più recente del programma</translation>
+    </message>
+    <message>
+        <source>no list of calibrations</source>
+        <translation>nessun elenco di calibrazioni</translation>
+    </message>
+    <message>
+        <source>entry %1 has no name or no valid magnification</source>
+        <translation>la voce %1 non ha nome o non ha un ingrandimento valido</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>il file è troppo grande</translation>
+    </message>
+    <message>
+        <source>The damaged calibrations file %1 could not be kept aside, so it was not replaced.</source>
+        <translation>Il file delle calibrazioni danneggiato %1 non ha potuto essere messo da parte, quindi non è stato sostituito.</translation>
+    </message>
+    <message>
+        <source>The calibrations could not be saved to %1: %2</source>
+        <translation>Le calibrazioni non hanno potuto essere salvate in %1: %2</translation>
+    </message>
+    <message>
+        <source>A calibration needs a name and a magnification of at least 1.</source>
+        <translation>Una calibrazione richiede un nome e un ingrandimento di almeno 1.</translation>
+    </message>
+    <message>
+        <source>A calibration needs a name.</source>
+        <translation>Una calibrazione richiede un nome.</translation>
+    </message>
+    <message>
+        <source>There is already a calibration named &quot;%1&quot;.</source>
+        <translation>Esiste già una calibrazione chiamata «%1».</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>Impossibile aprire %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no calibrations: %2</source>
+        <translation>%1 non contiene calibrazioni: %2</translation>
+    </message>
+    <message>
+        <source>The calibrations could not be exported to %1: %2</source>
+        <translation>Le calibrazioni non hanno potuto essere esportate in %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CameraControlsDialog</name>
     <message>
         <source>Camera Controls</source>
@@ -103,6 +249,18 @@
     <message>
         <source>Photos can store a magnification of at most %1. Uncheck &quot;Use adjusted mag. as measure mag.&quot; to use it for this picture only.</source>
         <translation>Le foto possono memorizzare un ingrandimento massimo di %1. Deselezionare &quot;Usa l&apos;ingrandimento regolato per le misure&quot; per usarlo solo per questa immagine.</translation>
+    </message>
+    <message>
+        <source>Save as named calibration…</source>
+        <translation>Salva come calibrazione con nome…</translation>
+    </message>
+    <message>
+        <source>Saved as named calibration &quot;%1&quot;.</source>
+        <translation>Salvato come calibrazione con nome «%1».</translation>
+    </message>
+    <message>
+        <source>There is already a calibration named &quot;%1&quot;. Replace it?</source>
+        <translation>Esiste già una calibrazione chiamata «%1». Sostituirla?</translation>
     </message>
 </context>
 <context>
@@ -515,6 +673,101 @@ Ricollegarlo; l&apos;immagine comparirà qui automaticamente.</translation>
         <source>Frame Rate</source>
         <translation>Frequenza fotogrammi</translation>
     </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Barra di scala</translation>
+    </message>
+    <message>
+        <source>Show in Live View</source>
+        <translation>Mostra nella vista dal vivo</translation>
+    </message>
+    <message>
+        <source>Burn into Photos</source>
+        <translation>Imprimi nelle foto</translation>
+    </message>
+    <message>
+        <source>Named calibrations</source>
+        <translation>Calibrazioni con nome</translation>
+    </message>
+    <message>
+        <source>Named Calibrations</source>
+        <translation>Calibrazioni con nome</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; gives the camera&apos;s picture a magnification of %2, which a photo cannot carry (1 to %3). It was not applied.</source>
+        <translation>La calibrazione «%1» dà all&apos;immagine della fotocamera un ingrandimento di %2, che una foto non può contenere (da 1 a %3). Non è stata applicata.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; was made at %2 pixels wide; scaled to the camera&apos;s %3 pixels: magnification %4.</source>
+        <translation>La calibrazione «%1» è stata fatta a %2 pixel di larghezza; adattata ai %3 pixel della fotocamera: ingrandimento %4.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
+        <translation>Calibrazione «%1» applicata: ingrandimento %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementResults</name>
+    <message>
+        <source>Line</source>
+        <translation>Linea</translation>
+    </message>
+    <message>
+        <source>Polyline</source>
+        <translation>Polilinea</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Cerchio (diametro)</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Cerchio (raggio)</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angolo</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Lunghezza</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>Diametro</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Raggio</translation>
+    </message>
+    <message>
+        <source>Circumference</source>
+        <translation>Circonferenza</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numero</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Ingrandimento</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -569,6 +822,25 @@ Ricollegarlo; l&apos;immagine comparirà qui automaticamente.</translation>
     <message>
         <source>The start time must be later than the current system time!</source>
         <translation>L&apos;ora di inizio deve essere successiva all&apos;ora di sistema attuale!</translation>
+    </message>
+</context>
+<context>
+    <name>NameCalibrationDialog</name>
+    <message>
+        <source>Save as named calibration</source>
+        <translation>Salva come calibrazione con nome</translation>
+    </message>
+    <message>
+        <source>for example: Objective 40×</source>
+        <translation>per esempio: Obiettivo 40×</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Nota:</translation>
     </message>
 </context>
 <context>
@@ -878,6 +1150,10 @@ Verificare che i plugin del servizio multimediale siano installati.</translation
         <source>Reset Capture Magnification</source>
         <translation>Ripristina ingrandimento di acquisizione</translation>
     </message>
+    <message>
+        <source>Named Calibrations</source>
+        <translation>Calibrazioni con nome</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -1013,6 +1289,78 @@ Verificare che i plugin del servizio multimediale siano installati.</translation
         <source>%1, %2 px (%3, %4)  RGB %5, %6, %7</source>
         <translation>%1, %2 px (%3, %4)  RGB %5, %6, %7</translation>
     </message>
+    <message>
+        <source>Annotation</source>
+        <translation>Annotazione</translation>
+    </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Barra di scala</translation>
+    </message>
+    <message>
+        <source>Scale Bar Position</source>
+        <translation>Posizione della barra di scala</translation>
+    </message>
+    <message>
+        <source>Bottom Right</source>
+        <translation>In basso a destra</translation>
+    </message>
+    <message>
+        <source>Bottom Left</source>
+        <translation>In basso a sinistra</translation>
+    </message>
+    <message>
+        <source>Top Right</source>
+        <translation>In alto a destra</translation>
+    </message>
+    <message>
+        <source>Top Left</source>
+        <translation>In alto a sinistra</translation>
+    </message>
+    <message>
+        <source>Label Below the Bar</source>
+        <translation>Etichetta sotto la barra</translation>
+    </message>
+    <message>
+        <source>Results Table</source>
+        <translation>Tabella dei risultati</translation>
+    </message>
+    <message>
+        <source>Export Results…</source>
+        <translation>Esporta risultati…</translation>
+    </message>
+    <message>
+        <source>Copy Results</source>
+        <translation>Copia risultati</translation>
+    </message>
+    <message>
+        <source>No scale bar: the picture&apos;s magnification is unknown. Calibrate the picture or set its magnification first.</source>
+        <translation>Nessuna barra di scala: l&apos;ingrandimento dell&apos;immagine è sconosciuto. Calibra l&apos;immagine o impostane prima l&apos;ingrandimento.</translation>
+    </message>
+    <message>
+        <source>The picture has a scale bar already.</source>
+        <translation>L&apos;immagine ha già una barra di scala.</translation>
+    </message>
+    <message>
+        <source>Scale bar of %1 added.</source>
+        <translation>Barra di scala di %1 aggiunta.</translation>
+    </message>
+    <message>
+        <source>The scale bar is hidden while the picture&apos;s magnification is unknown.</source>
+        <translation>La barra di scala è nascosta finché l&apos;ingrandimento dell&apos;immagine è sconosciuto.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; gives this picture a magnification below 1 (%2); it was not applied.</source>
+        <translation>La calibrazione «%1» dà a questa immagine un ingrandimento inferiore a 1 (%2); non è stata applicata.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; was made at %2 pixels wide; scaled to this picture&apos;s %3 pixels: magnification %4.</source>
+        <translation>La calibrazione «%1» è stata fatta a %2 pixel di larghezza; adattata ai %3 pixel di questa immagine: ingrandimento %4.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
+        <translation>Calibrazione «%1» applicata: ingrandimento %2.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1025,6 +1373,93 @@ Verificare che i plugin del servizio multimediale siano installati.</translation
 Do you want to save the changes?</source>
         <translation>L&apos;immagine è stata modificata.
 Salvare le modifiche?</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsDock</name>
+    <message>
+        <source>Results</source>
+        <translation>Risultati</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Measurements made on the picture are listed here.</source>
+        <translation>Le misure fatte sull&apos;immagine sono elencate qui.</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Riepilogo</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Conteggio</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Std Dev</source>
+        <translation>Dev. std.</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>Esporta CSV…</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>Copia tabella</translation>
+    </message>
+    <message>
+        <source>CSV, comma-separated (*.csv)</source>
+        <translation>CSV, separato da virgole (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV, semicolon, locale decimal (*.csv)</source>
+        <translation>CSV, punto e virgola, decimale locale (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Results</source>
+        <translation>Esporta risultati</translation>
+    </message>
+    <message>
+        <source>Results saved to %1</source>
+        <translation>Risultati salvati in %1</translation>
+    </message>
+    <message>
+        <source>The results could not be saved to
+%1
+%2</source>
+        <translation>Impossibile salvare i risultati in
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Results copied to the clipboard</source>
+        <translation>Risultati copiati negli appunti</translation>
     </message>
 </context>
 </TS>

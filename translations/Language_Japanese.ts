@@ -2,6 +2,152 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en_US">
 <context>
+    <name>CalibrationManagerDialog</name>
+    <message>
+        <source>Calibrations (*.json)</source>
+        <translation>キャリブレーション (*.json)</translation>
+    </message>
+    <message>
+        <source>Named Calibrations</source>
+        <translation>名前付きキャリブレーション</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>倍率</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>解像度</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>名前の変更…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>インポート…</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>エクスポート…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Rename Calibration</source>
+        <translation>キャリブレーションの名前の変更</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>新しい名前:</translation>
+    </message>
+    <message>
+        <source>Delete the calibration &quot;%1&quot;?</source>
+        <translation>キャリブレーション「%1」を削除しますか?</translation>
+    </message>
+    <message>
+        <source>Import Calibrations</source>
+        <translation>キャリブレーションのインポート</translation>
+    </message>
+    <message>
+        <source>Export Calibrations</source>
+        <translation>キャリブレーションのエクスポート</translation>
+    </message>
+    <message>
+        <source>The calibrations file %1 cannot be read (%2). It is left as it is; before a calibration is saved, it is kept as %3.</source>
+        <translation>キャリブレーションファイル %1 を読み込めません (%2)。ファイルはそのまま残されます。キャリブレーションを保存する前に %3 として保管されます。</translation>
+    </message>
+    <message>
+        <source>The calibrations file cannot be read</source>
+        <translation>キャリブレーションファイルを読み込めません</translation>
+    </message>
+    <message>
+        <source>No named calibrations</source>
+        <translation>名前付きキャリブレーションはありません</translation>
+    </message>
+    <message>
+        <source>Manage Calibrations…</source>
+        <translation>キャリブレーションの管理…</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationStore</name>
+    <message>
+        <source>not valid JSON at byte %1: %2</source>
+        <translation>バイト %1 の位置で JSON が無効です: %2</translation>
+    </message>
+    <message>
+        <source>not a calibrations file</source>
+        <translation>キャリブレーションファイルではありません</translation>
+    </message>
+    <message>
+        <source>written by a newer version of the program</source>
+        <translation>より新しいバージョンのプログラムで書き込まれました</translation>
+    </message>
+    <message>
+        <source>no list of calibrations</source>
+        <translation>キャリブレーションの一覧がありません</translation>
+    </message>
+    <message>
+        <source>entry %1 has no name or no valid magnification</source>
+        <translation>項目 %1 に名前または有効な倍率がありません</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>ファイルが大きすぎます</translation>
+    </message>
+    <message>
+        <source>The damaged calibrations file %1 could not be kept aside, so it was not replaced.</source>
+        <translation>破損したキャリブレーションファイル %1 を退避できなかったため、置き換えませんでした。</translation>
+    </message>
+    <message>
+        <source>The calibrations could not be saved to %1: %2</source>
+        <translation>キャリブレーションを %1 に保存できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>A calibration needs a name and a magnification of at least 1.</source>
+        <translation>キャリブレーションには名前と 1 以上の倍率が必要です。</translation>
+    </message>
+    <message>
+        <source>A calibration needs a name.</source>
+        <translation>キャリブレーションには名前が必要です。</translation>
+    </message>
+    <message>
+        <source>There is already a calibration named &quot;%1&quot;.</source>
+        <translation>「%1」という名前のキャリブレーションは既にあります。</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>%1 を開けませんでした: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no calibrations: %2</source>
+        <translation>%1 にキャリブレーションがありません: %2</translation>
+    </message>
+    <message>
+        <source>The calibrations could not be exported to %1: %2</source>
+        <translation>キャリブレーションを %1 にエクスポートできませんでした: %2</translation>
+    </message>
+</context>
+<context>
     <name>CameraControlsDialog</name>
     <message>
         <source>Camera Controls</source>
@@ -103,6 +249,18 @@
     <message>
         <source>Photos can store a magnification of at most %1. Uncheck &quot;Use adjusted mag. as measure mag.&quot; to use it for this picture only.</source>
         <translation>写真に保存できる倍率は最大 %1 です。この画像にのみ使用するには、&quot;調整後の倍率を測定倍率として使用&quot; のチェックを外してください。</translation>
+    </message>
+    <message>
+        <source>Save as named calibration…</source>
+        <translation>名前付きキャリブレーションとして保存…</translation>
+    </message>
+    <message>
+        <source>Saved as named calibration &quot;%1&quot;.</source>
+        <translation>名前付きキャリブレーション「%1」として保存しました。</translation>
+    </message>
+    <message>
+        <source>There is already a calibration named &quot;%1&quot;. Replace it?</source>
+        <translation>「%1」という名前のキャリブレーションは既にあります。置き換えますか?</translation>
     </message>
 </context>
 <context>
@@ -515,6 +673,101 @@ Plug it in again; the picture appears here by itself.</source>
         <source>Frame Rate</source>
         <translation>フレームレート</translation>
     </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>スケールバー</translation>
+    </message>
+    <message>
+        <source>Show in Live View</source>
+        <translation>ライブビューに表示</translation>
+    </message>
+    <message>
+        <source>Burn into Photos</source>
+        <translation>写真に焼き込む</translation>
+    </message>
+    <message>
+        <source>Named calibrations</source>
+        <translation>名前付きキャリブレーション</translation>
+    </message>
+    <message>
+        <source>Named Calibrations</source>
+        <translation>名前付きキャリブレーション</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; gives the camera&apos;s picture a magnification of %2, which a photo cannot carry (1 to %3). It was not applied.</source>
+        <translation>キャリブレーション「%1」ではカメラ画像の倍率が %2 になり、写真に保存できません (1～%3)。適用しませんでした。</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; was made at %2 pixels wide; scaled to the camera&apos;s %3 pixels: magnification %4.</source>
+        <translation>キャリブレーション「%1」は幅 %2 ピクセルで作成されました。カメラの %3 ピクセルに換算: 倍率 %4。</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
+        <translation>キャリブレーション「%1」を適用しました: 倍率 %2。</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementResults</name>
+    <message>
+        <source>Line</source>
+        <translation>直線</translation>
+    </message>
+    <message>
+        <source>Polyline</source>
+        <translation>折れ線</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>円 (直径)</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>円 (半径)</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>長さ</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>直径</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Circumference</source>
+        <translation>円周</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>面積</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>倍率</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -569,6 +822,25 @@ Plug it in again; the picture appears here by itself.</source>
     <message>
         <source>The start time must be later than the current system time!</source>
         <translation>開始時刻は現在のシステム時刻より後に設定してください。</translation>
+    </message>
+</context>
+<context>
+    <name>NameCalibrationDialog</name>
+    <message>
+        <source>Save as named calibration</source>
+        <translation>名前付きキャリブレーションとして保存</translation>
+    </message>
+    <message>
+        <source>for example: Objective 40×</source>
+        <translation>例: 対物レンズ 40×</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名前:</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>メモ:</translation>
     </message>
 </context>
 <context>
@@ -878,6 +1150,10 @@ Please check the media service plugins are installed.</source>
         <source>Reset Capture Magnification</source>
         <translation>撮影倍率のリセット</translation>
     </message>
+    <message>
+        <source>Named Calibrations</source>
+        <translation>名前付きキャリブレーション</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -1013,6 +1289,78 @@ Please check the media service plugins are installed.</source>
         <source>%1, %2 px (%3, %4)  RGB %5, %6, %7</source>
         <translation>%1, %2 px (%3, %4)  RGB %5, %6, %7</translation>
     </message>
+    <message>
+        <source>Annotation</source>
+        <translation>注釈</translation>
+    </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>スケールバー</translation>
+    </message>
+    <message>
+        <source>Scale Bar Position</source>
+        <translation>スケールバーの位置</translation>
+    </message>
+    <message>
+        <source>Bottom Right</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <source>Bottom Left</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>Top Right</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>Top Left</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>Label Below the Bar</source>
+        <translation>ラベルをバーの下に</translation>
+    </message>
+    <message>
+        <source>Results Table</source>
+        <translation>結果の表</translation>
+    </message>
+    <message>
+        <source>Export Results…</source>
+        <translation>結果のエクスポート…</translation>
+    </message>
+    <message>
+        <source>Copy Results</source>
+        <translation>結果のコピー</translation>
+    </message>
+    <message>
+        <source>No scale bar: the picture&apos;s magnification is unknown. Calibrate the picture or set its magnification first.</source>
+        <translation>スケールバーなし: 画像の倍率が不明です。先に画像をキャリブレーションするか倍率を設定してください。</translation>
+    </message>
+    <message>
+        <source>The picture has a scale bar already.</source>
+        <translation>画像には既にスケールバーがあります。</translation>
+    </message>
+    <message>
+        <source>Scale bar of %1 added.</source>
+        <translation>%1 のスケールバーを追加しました。</translation>
+    </message>
+    <message>
+        <source>The scale bar is hidden while the picture&apos;s magnification is unknown.</source>
+        <translation>画像の倍率が不明な間、スケールバーは表示されません。</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; gives this picture a magnification below 1 (%2); it was not applied.</source>
+        <translation>キャリブレーション「%1」ではこの画像の倍率が 1 未満 (%2) になるため、適用しませんでした。</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; was made at %2 pixels wide; scaled to this picture&apos;s %3 pixels: magnification %4.</source>
+        <translation>キャリブレーション「%1」は幅 %2 ピクセルで作成されました。この画像の %3 ピクセルに換算: 倍率 %4。</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
+        <translation>キャリブレーション「%1」を適用しました: 倍率 %2。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1025,6 +1373,93 @@ Please check the media service plugins are installed.</source>
 Do you want to save the changes?</source>
         <translation>画像が変更されています。
 変更を保存しますか?</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsDock</name>
+    <message>
+        <source>Results</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>Measurements made on the picture are listed here.</source>
+        <translation>画像上で行った測定がここに一覧表示されます。</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>集計</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>個数</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>平均</translation>
+    </message>
+    <message>
+        <source>Std Dev</source>
+        <translation>標準偏差</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>最小</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>CSV のエクスポート…</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>表のコピー</translation>
+    </message>
+    <message>
+        <source>CSV, comma-separated (*.csv)</source>
+        <translation>CSV、カンマ区切り (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV, semicolon, locale decimal (*.csv)</source>
+        <translation>CSV、セミコロン、ロケールの小数点 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Results</source>
+        <translation>結果のエクスポート</translation>
+    </message>
+    <message>
+        <source>Results saved to %1</source>
+        <translation>結果を %1 に保存しました</translation>
+    </message>
+    <message>
+        <source>The results could not be saved to
+%1
+%2</source>
+        <translation>結果を保存できませんでした:
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Results copied to the clipboard</source>
+        <translation>結果をクリップボードにコピーしました</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,152 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR" sourcelanguage="en_US">
 <context>
+    <name>CalibrationManagerDialog</name>
+    <message>
+        <source>Calibrations (*.json)</source>
+        <translation>보정 (*.json)</translation>
+    </message>
+    <message>
+        <source>Named Calibrations</source>
+        <translation>이름 있는 보정</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>배율</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>해상도</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>날짜</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>메모</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>이름 바꾸기…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>가져오기…</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>내보내기…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Rename Calibration</source>
+        <translation>보정 이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>새 이름:</translation>
+    </message>
+    <message>
+        <source>Delete the calibration &quot;%1&quot;?</source>
+        <translation>보정 &quot;%1&quot;을(를) 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Import Calibrations</source>
+        <translation>보정 가져오기</translation>
+    </message>
+    <message>
+        <source>Export Calibrations</source>
+        <translation>보정 내보내기</translation>
+    </message>
+    <message>
+        <source>The calibrations file %1 cannot be read (%2). It is left as it is; before a calibration is saved, it is kept as %3.</source>
+        <translation>보정 파일 %1을(를) 읽을 수 없습니다(%2). 파일은 그대로 둡니다. 보정을 저장하기 전에 %3(으)로 보관됩니다.</translation>
+    </message>
+    <message>
+        <source>The calibrations file cannot be read</source>
+        <translation>보정 파일을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>No named calibrations</source>
+        <translation>이름 있는 보정이 없습니다</translation>
+    </message>
+    <message>
+        <source>Manage Calibrations…</source>
+        <translation>보정 관리…</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationStore</name>
+    <message>
+        <source>not valid JSON at byte %1: %2</source>
+        <translation>바이트 %1에서 JSON이 올바르지 않습니다: %2</translation>
+    </message>
+    <message>
+        <source>not a calibrations file</source>
+        <translation>보정 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>written by a newer version of the program</source>
+        <translation>더 새로운 버전의 프로그램에서 작성되었습니다</translation>
+    </message>
+    <message>
+        <source>no list of calibrations</source>
+        <translation>보정 목록이 없습니다</translation>
+    </message>
+    <message>
+        <source>entry %1 has no name or no valid magnification</source>
+        <translation>항목 %1에 이름이나 올바른 배율이 없습니다</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>파일이 너무 큽니다</translation>
+    </message>
+    <message>
+        <source>The damaged calibrations file %1 could not be kept aside, so it was not replaced.</source>
+        <translation>손상된 보정 파일 %1을(를) 따로 보관할 수 없어 교체하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The calibrations could not be saved to %1: %2</source>
+        <translation>보정을 %1에 저장할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>A calibration needs a name and a magnification of at least 1.</source>
+        <translation>보정에는 이름과 1 이상의 배율이 필요합니다.</translation>
+    </message>
+    <message>
+        <source>A calibration needs a name.</source>
+        <translation>보정에는 이름이 필요합니다.</translation>
+    </message>
+    <message>
+        <source>There is already a calibration named &quot;%1&quot;.</source>
+        <translation>&quot;%1&quot; 이름의 보정이 이미 있습니다.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>%1을(를) 열 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no calibrations: %2</source>
+        <translation>%1에 보정이 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>The calibrations could not be exported to %1: %2</source>
+        <translation>보정을 %1(으)로 내보낼 수 없습니다: %2</translation>
+    </message>
+</context>
+<context>
     <name>CameraControlsDialog</name>
     <message>
         <source>Camera Controls</source>
@@ -103,6 +249,18 @@
     <message>
         <source>Photos can store a magnification of at most %1. Uncheck &quot;Use adjusted mag. as measure mag.&quot; to use it for this picture only.</source>
         <translation>사진에는 최대 %1의 배율만 저장할 수 있습니다. 이 이미지에만 사용하려면 &quot;조정된 배율을 측정 배율로 사용&quot;의 선택을 해제하십시오.</translation>
+    </message>
+    <message>
+        <source>Save as named calibration…</source>
+        <translation>이름 있는 보정으로 저장…</translation>
+    </message>
+    <message>
+        <source>Saved as named calibration &quot;%1&quot;.</source>
+        <translation>이름 있는 보정 &quot;%1&quot;(으)로 저장했습니다.</translation>
+    </message>
+    <message>
+        <source>There is already a calibration named &quot;%1&quot;. Replace it?</source>
+        <translation>&quot;%1&quot; 이름의 보정이 이미 있습니다. 바꾸시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -515,6 +673,101 @@ Plug it in again; the picture appears here by itself.</source>
         <source>Frame Rate</source>
         <translation>프레임 속도</translation>
     </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>눈금 막대</translation>
+    </message>
+    <message>
+        <source>Show in Live View</source>
+        <translation>실시간 화면에 표시</translation>
+    </message>
+    <message>
+        <source>Burn into Photos</source>
+        <translation>사진에 새기기</translation>
+    </message>
+    <message>
+        <source>Named calibrations</source>
+        <translation>이름 있는 보정</translation>
+    </message>
+    <message>
+        <source>Named Calibrations</source>
+        <translation>이름 있는 보정</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; gives the camera&apos;s picture a magnification of %2, which a photo cannot carry (1 to %3). It was not applied.</source>
+        <translation>보정 &quot;%1&quot;은(는) 카메라 영상에 %2 배율을 주며, 이는 사진에 저장할 수 없습니다(1~%3). 적용하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; was made at %2 pixels wide; scaled to the camera&apos;s %3 pixels: magnification %4.</source>
+        <translation>보정 &quot;%1&quot;은(는) 너비 %2 픽셀에서 만들어졌습니다. 카메라의 %3 픽셀로 환산: 배율 %4.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
+        <translation>보정 &quot;%1&quot; 적용됨: 배율 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementResults</name>
+    <message>
+        <source>Line</source>
+        <translation>직선</translation>
+    </message>
+    <message>
+        <source>Polyline</source>
+        <translation>꺾은선</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>원(지름)</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>원(반지름)</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>각도</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>길이</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>지름</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>반지름</translation>
+    </message>
+    <message>
+        <source>Circumference</source>
+        <translation>둘레</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>면적</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>그림</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>번호</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>유형</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>단위</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>배율</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -569,6 +822,25 @@ Plug it in again; the picture appears here by itself.</source>
     <message>
         <source>The start time must be later than the current system time!</source>
         <translation>시작 시간은 현재 시스템 시간보다 늦어야 합니다!</translation>
+    </message>
+</context>
+<context>
+    <name>NameCalibrationDialog</name>
+    <message>
+        <source>Save as named calibration</source>
+        <translation>이름 있는 보정으로 저장</translation>
+    </message>
+    <message>
+        <source>for example: Objective 40×</source>
+        <translation>예: 대물렌즈 40×</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>이름:</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>메모:</translation>
     </message>
 </context>
 <context>
@@ -878,6 +1150,10 @@ Please check the media service plugins are installed.</source>
         <source>Reset Capture Magnification</source>
         <translation>캡처 배율 초기화</translation>
     </message>
+    <message>
+        <source>Named Calibrations</source>
+        <translation>이름 있는 보정</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -1013,6 +1289,78 @@ Please check the media service plugins are installed.</source>
         <source>%1, %2 px (%3, %4)  RGB %5, %6, %7</source>
         <translation>%1, %2 px (%3, %4)  RGB %5, %6, %7</translation>
     </message>
+    <message>
+        <source>Annotation</source>
+        <translation>주석</translation>
+    </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>눈금 막대</translation>
+    </message>
+    <message>
+        <source>Scale Bar Position</source>
+        <translation>눈금 막대 위치</translation>
+    </message>
+    <message>
+        <source>Bottom Right</source>
+        <translation>오른쪽 아래</translation>
+    </message>
+    <message>
+        <source>Bottom Left</source>
+        <translation>왼쪽 아래</translation>
+    </message>
+    <message>
+        <source>Top Right</source>
+        <translation>오른쪽 위</translation>
+    </message>
+    <message>
+        <source>Top Left</source>
+        <translation>왼쪽 위</translation>
+    </message>
+    <message>
+        <source>Label Below the Bar</source>
+        <translation>막대 아래에 레이블</translation>
+    </message>
+    <message>
+        <source>Results Table</source>
+        <translation>결과 표</translation>
+    </message>
+    <message>
+        <source>Export Results…</source>
+        <translation>결과 내보내기…</translation>
+    </message>
+    <message>
+        <source>Copy Results</source>
+        <translation>결과 복사</translation>
+    </message>
+    <message>
+        <source>No scale bar: the picture&apos;s magnification is unknown. Calibrate the picture or set its magnification first.</source>
+        <translation>눈금 막대 없음: 그림의 배율을 알 수 없습니다. 먼저 그림을 보정하거나 배율을 설정하십시오.</translation>
+    </message>
+    <message>
+        <source>The picture has a scale bar already.</source>
+        <translation>그림에 이미 눈금 막대가 있습니다.</translation>
+    </message>
+    <message>
+        <source>Scale bar of %1 added.</source>
+        <translation>%1 눈금 막대를 추가했습니다.</translation>
+    </message>
+    <message>
+        <source>The scale bar is hidden while the picture&apos;s magnification is unknown.</source>
+        <translation>그림의 배율을 알 수 없는 동안 눈금 막대는 숨겨집니다.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; gives this picture a magnification below 1 (%2); it was not applied.</source>
+        <translation>보정 &quot;%1&quot;은(는) 이 그림에 1보다 작은 배율(%2)을 주므로 적용하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; was made at %2 pixels wide; scaled to this picture&apos;s %3 pixels: magnification %4.</source>
+        <translation>보정 &quot;%1&quot;은(는) 너비 %2 픽셀에서 만들어졌습니다. 이 그림의 %3 픽셀로 환산: 배율 %4.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
+        <translation>보정 &quot;%1&quot; 적용됨: 배율 %2.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1025,6 +1373,93 @@ Please check the media service plugins are installed.</source>
 Do you want to save the changes?</source>
         <translation>이미지가 수정되었습니다.
 변경 내용을 저장하시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsDock</name>
+    <message>
+        <source>Results</source>
+        <translation>결과</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>번호</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>유형</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>단위</translation>
+    </message>
+    <message>
+        <source>Measurements made on the picture are listed here.</source>
+        <translation>그림에서 한 측정이 여기에 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>요약</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>값</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>개수</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>평균</translation>
+    </message>
+    <message>
+        <source>Std Dev</source>
+        <translation>표준 편차</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>최소</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>최대</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>CSV 내보내기…</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>표 복사</translation>
+    </message>
+    <message>
+        <source>CSV, comma-separated (*.csv)</source>
+        <translation>CSV, 쉼표로 구분 (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV, semicolon, locale decimal (*.csv)</source>
+        <translation>CSV, 세미콜론, 로캘 소수점 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Results</source>
+        <translation>결과 내보내기</translation>
+    </message>
+    <message>
+        <source>Results saved to %1</source>
+        <translation>결과를 %1에 저장했습니다</translation>
+    </message>
+    <message>
+        <source>The results could not be saved to
+%1
+%2</source>
+        <translation>결과를 저장할 수 없습니다:
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Results copied to the clipboard</source>
+        <translation>결과를 클립보드에 복사했습니다</translation>
     </message>
 </context>
 </TS>

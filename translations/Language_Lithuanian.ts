@@ -2,6 +2,152 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="lt_LT" sourcelanguage="en_US">
 <context>
+    <name>CalibrationManagerDialog</name>
+    <message>
+        <source>Calibrations (*.json)</source>
+        <translation>Kalibravimai (*.json)</translation>
+    </message>
+    <message>
+        <source>Named Calibrations</source>
+        <translation>Pavadinti kalibravimai</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Pavadinimas</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Didinimas</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Skyra</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Pastaba</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Pervadinti…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ištrinti</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importuoti…</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Eksportuoti…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Uždaryti</translation>
+    </message>
+    <message>
+        <source>Rename Calibration</source>
+        <translation>Pervadinti kalibravimą</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Naujas pavadinimas:</translation>
+    </message>
+    <message>
+        <source>Delete the calibration &quot;%1&quot;?</source>
+        <translation>Ištrinti kalibravimą „%1“?</translation>
+    </message>
+    <message>
+        <source>Import Calibrations</source>
+        <translation>Importuoti kalibravimus</translation>
+    </message>
+    <message>
+        <source>Export Calibrations</source>
+        <translation>Eksportuoti kalibravimus</translation>
+    </message>
+    <message>
+        <source>The calibrations file %1 cannot be read (%2). It is left as it is; before a calibration is saved, it is kept as %3.</source>
+        <translation>Kalibravimų failo %1 nepavyksta perskaityti (%2). Jis paliekamas toks, koks yra; prieš išsaugant kalibravimą jis išsaugomas kaip %3.</translation>
+    </message>
+    <message>
+        <source>The calibrations file cannot be read</source>
+        <translation>Kalibravimų failo nepavyksta perskaityti</translation>
+    </message>
+    <message>
+        <source>No named calibrations</source>
+        <translation>Nėra pavadintų kalibravimų</translation>
+    </message>
+    <message>
+        <source>Manage Calibrations…</source>
+        <translation>Tvarkyti kalibravimus…</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationStore</name>
+    <message>
+        <source>not valid JSON at byte %1: %2</source>
+        <translation>netinkamas JSON ties baitu %1: %2</translation>
+    </message>
+    <message>
+        <source>not a calibrations file</source>
+        <translation>tai ne kalibravimų failas</translation>
+    </message>
+    <message>
+        <source>written by a newer version of the program</source>
+        <translation>įrašyta naujesnės programos versijos</translation>
+    </message>
+    <message>
+        <source>no list of calibrations</source>
+        <translation>nėra kalibravimų sąrašo</translation>
+    </message>
+    <message>
+        <source>entry %1 has no name or no valid magnification</source>
+        <translation>įrašas %1 neturi pavadinimo arba tinkamo didinimo</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>failas per didelis</translation>
+    </message>
+    <message>
+        <source>The damaged calibrations file %1 could not be kept aside, so it was not replaced.</source>
+        <translation>Sugadinto kalibravimų failo %1 nepavyko padėti į šalį, todėl jis nebuvo pakeistas.</translation>
+    </message>
+    <message>
+        <source>The calibrations could not be saved to %1: %2</source>
+        <translation>Kalibravimų nepavyko išsaugoti į %1: %2</translation>
+    </message>
+    <message>
+        <source>A calibration needs a name and a magnification of at least 1.</source>
+        <translation>Kalibravimui reikia pavadinimo ir ne mažesnio kaip 1 didinimo.</translation>
+    </message>
+    <message>
+        <source>A calibration needs a name.</source>
+        <translation>Kalibravimui reikia pavadinimo.</translation>
+    </message>
+    <message>
+        <source>There is already a calibration named &quot;%1&quot;.</source>
+        <translation>Kalibravimas pavadinimu „%1“ jau yra.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>Nepavyko atverti %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no calibrations: %2</source>
+        <translation>%1 neturi kalibravimų: %2</translation>
+    </message>
+    <message>
+        <source>The calibrations could not be exported to %1: %2</source>
+        <translation>Kalibravimų nepavyko eksportuoti į %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CameraControlsDialog</name>
     <message>
         <source>Camera Controls</source>
@@ -103,6 +249,18 @@
     <message>
         <source>Photos can store a magnification of at most %1. Uncheck &quot;Use adjusted mag. as measure mag.&quot; to use it for this picture only.</source>
         <translation>Nuotraukose galima išsaugoti ne didesnį kaip %1 didinimą. Norėdami jį naudoti tik šiam paveikslėliui, išjunkite parinktį &quot;Naudoti koreguotą didinimą matavimams&quot;.</translation>
+    </message>
+    <message>
+        <source>Save as named calibration…</source>
+        <translation>Išsaugoti kaip pavadintą kalibravimą…</translation>
+    </message>
+    <message>
+        <source>Saved as named calibration &quot;%1&quot;.</source>
+        <translation>Išsaugota kaip pavadintas kalibravimas „%1“.</translation>
+    </message>
+    <message>
+        <source>There is already a calibration named &quot;%1&quot;. Replace it?</source>
+        <translation>Kalibravimas pavadinimu „%1“ jau yra. Pakeisti jį?</translation>
     </message>
 </context>
 <context>
@@ -515,6 +673,101 @@ Vėl jį prijunkite; vaizdas čia atsiras savaime.</translation>
         <source>Frame Rate</source>
         <translation>Kadrų dažnis</translation>
     </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Mastelio juosta</translation>
+    </message>
+    <message>
+        <source>Show in Live View</source>
+        <translation>Rodyti tiesioginiame vaizde</translation>
+    </message>
+    <message>
+        <source>Burn into Photos</source>
+        <translation>Įrašyti į nuotraukas</translation>
+    </message>
+    <message>
+        <source>Named calibrations</source>
+        <translation>Pavadinti kalibravimai</translation>
+    </message>
+    <message>
+        <source>Named Calibrations</source>
+        <translation>Pavadinti kalibravimai</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; gives the camera&apos;s picture a magnification of %2, which a photo cannot carry (1 to %3). It was not applied.</source>
+        <translation>Kalibravimas „%1“ kameros vaizdui suteikia %2 didinimą, kurio nuotrauka negali išsaugoti (nuo 1 iki %3). Jis nepritaikytas.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; was made at %2 pixels wide; scaled to the camera&apos;s %3 pixels: magnification %4.</source>
+        <translation>Kalibravimas „%1“ atliktas esant %2 pikselių pločiui; perskaičiuota kameros %3 pikseliams: didinimas %4.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
+        <translation>Kalibravimas „%1“ pritaikytas: didinimas %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementResults</name>
+    <message>
+        <source>Line</source>
+        <translation>Linija</translation>
+    </message>
+    <message>
+        <source>Polyline</source>
+        <translation>Laužtė</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Apskritimas (skersmuo)</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Apskritimas (spindulys)</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Kampas</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Ilgis</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>Skersmuo</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Spindulys</translation>
+    </message>
+    <message>
+        <source>Circumference</source>
+        <translation>Apskritimo ilgis</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Plotas</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Paveikslėlis</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numeris</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipas</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Vienetas</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Didinimas</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -569,6 +822,25 @@ Vėl jį prijunkite; vaizdas čia atsiras savaime.</translation>
     <message>
         <source>The start time must be later than the current system time!</source>
         <translation>Pradžios laikas turi būti vėlesnis nei dabartinis sistemos laikas!</translation>
+    </message>
+</context>
+<context>
+    <name>NameCalibrationDialog</name>
+    <message>
+        <source>Save as named calibration</source>
+        <translation>Išsaugoti kaip pavadintą kalibravimą</translation>
+    </message>
+    <message>
+        <source>for example: Objective 40×</source>
+        <translation>pavyzdžiui: Objektyvas 40×</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Pavadinimas:</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Pastaba:</translation>
     </message>
 </context>
 <context>
@@ -878,6 +1150,10 @@ Patikrinkite, ar įdiegti medijos paslaugos papildiniai.</translation>
         <source>Reset Capture Magnification</source>
         <translation>Atstatyti fiksavimo didinimą</translation>
     </message>
+    <message>
+        <source>Named Calibrations</source>
+        <translation>Pavadinti kalibravimai</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -1013,6 +1289,78 @@ Patikrinkite, ar įdiegti medijos paslaugos papildiniai.</translation>
         <source>%1, %2 px (%3, %4)  RGB %5, %6, %7</source>
         <translation>%1, %2 px (%3, %4)  RGB %5, %6, %7</translation>
     </message>
+    <message>
+        <source>Annotation</source>
+        <translation>Anotacija</translation>
+    </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Mastelio juosta</translation>
+    </message>
+    <message>
+        <source>Scale Bar Position</source>
+        <translation>Mastelio juostos padėtis</translation>
+    </message>
+    <message>
+        <source>Bottom Right</source>
+        <translation>Apačioje dešinėje</translation>
+    </message>
+    <message>
+        <source>Bottom Left</source>
+        <translation>Apačioje kairėje</translation>
+    </message>
+    <message>
+        <source>Top Right</source>
+        <translation>Viršuje dešinėje</translation>
+    </message>
+    <message>
+        <source>Top Left</source>
+        <translation>Viršuje kairėje</translation>
+    </message>
+    <message>
+        <source>Label Below the Bar</source>
+        <translation>Užrašas po juosta</translation>
+    </message>
+    <message>
+        <source>Results Table</source>
+        <translation>Rezultatų lentelė</translation>
+    </message>
+    <message>
+        <source>Export Results…</source>
+        <translation>Eksportuoti rezultatus…</translation>
+    </message>
+    <message>
+        <source>Copy Results</source>
+        <translation>Kopijuoti rezultatus</translation>
+    </message>
+    <message>
+        <source>No scale bar: the picture&apos;s magnification is unknown. Calibrate the picture or set its magnification first.</source>
+        <translation>Nėra mastelio juostos: paveikslėlio didinimas nežinomas. Pirmiausia sukalibruokite paveikslėlį arba nustatykite jo didinimą.</translation>
+    </message>
+    <message>
+        <source>The picture has a scale bar already.</source>
+        <translation>Paveikslėlis jau turi mastelio juostą.</translation>
+    </message>
+    <message>
+        <source>Scale bar of %1 added.</source>
+        <translation>Pridėta %1 mastelio juosta.</translation>
+    </message>
+    <message>
+        <source>The scale bar is hidden while the picture&apos;s magnification is unknown.</source>
+        <translation>Mastelio juosta paslėpta, kol paveikslėlio didinimas nežinomas.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; gives this picture a magnification below 1 (%2); it was not applied.</source>
+        <translation>Kalibravimas „%1“ šiam paveikslėliui suteikia mažesnį nei 1 didinimą (%2); jis nepritaikytas.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; was made at %2 pixels wide; scaled to this picture&apos;s %3 pixels: magnification %4.</source>
+        <translation>Kalibravimas „%1“ atliktas esant %2 pikselių pločiui; perskaičiuota šio paveikslėlio %3 pikseliams: didinimas %4.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
+        <translation>Kalibravimas „%1“ pritaikytas: didinimas %2.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1025,6 +1373,93 @@ Patikrinkite, ar įdiegti medijos paslaugos papildiniai.</translation>
 Do you want to save the changes?</source>
         <translation>Paveikslėlis pakeistas.
 Ar norite įrašyti pakeitimus?</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsDock</name>
+    <message>
+        <source>Results</source>
+        <translation>Rezultatai</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipas</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Vienetas</translation>
+    </message>
+    <message>
+        <source>Measurements made on the picture are listed here.</source>
+        <translation>Čia pateikiami paveikslėlyje atlikti matavimai.</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Suvestinė</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Reikšmė</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Kiekis</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Vidurkis</translation>
+    </message>
+    <message>
+        <source>Std Dev</source>
+        <translation>Std. nuokr.</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Maks.</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>Eksportuoti CSV…</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>Kopijuoti lentelę</translation>
+    </message>
+    <message>
+        <source>CSV, comma-separated (*.csv)</source>
+        <translation>CSV, atskirta kableliais (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV, semicolon, locale decimal (*.csv)</source>
+        <translation>CSV, kabliataškis, vietinis dešimtainis skyriklis (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Results</source>
+        <translation>Eksportuoti rezultatus</translation>
+    </message>
+    <message>
+        <source>Results saved to %1</source>
+        <translation>Rezultatai išsaugoti į %1</translation>
+    </message>
+    <message>
+        <source>The results could not be saved to
+%1
+%2</source>
+        <translation>Rezultatų nepavyko išsaugoti į
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Results copied to the clipboard</source>
+        <translation>Rezultatai nukopijuoti į iškarpinę</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,152 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL" sourcelanguage="en_US">
 <context>
+    <name>CalibrationManagerDialog</name>
+    <message>
+        <source>Calibrations (*.json)</source>
+        <translation>Kalibracje (*.json)</translation>
+    </message>
+    <message>
+        <source>Named Calibrations</source>
+        <translation>Nazwane kalibracje</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Powiększenie</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Rozdzielczość</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notatka</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Zmień nazwę…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importuj…</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Eksportuj…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Rename Calibration</source>
+        <translation>Zmień nazwę kalibracji</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Nowa nazwa:</translation>
+    </message>
+    <message>
+        <source>Delete the calibration &quot;%1&quot;?</source>
+        <translation>Usunąć kalibrację „%1”?</translation>
+    </message>
+    <message>
+        <source>Import Calibrations</source>
+        <translation>Importuj kalibracje</translation>
+    </message>
+    <message>
+        <source>Export Calibrations</source>
+        <translation>Eksportuj kalibracje</translation>
+    </message>
+    <message>
+        <source>The calibrations file %1 cannot be read (%2). It is left as it is; before a calibration is saved, it is kept as %3.</source>
+        <translation>Nie można odczytać pliku kalibracji %1 (%2). Pozostaje bez zmian; przed zapisaniem kalibracji zostanie zachowany jako %3.</translation>
+    </message>
+    <message>
+        <source>The calibrations file cannot be read</source>
+        <translation>Nie można odczytać pliku kalibracji</translation>
+    </message>
+    <message>
+        <source>No named calibrations</source>
+        <translation>Brak nazwanych kalibracji</translation>
+    </message>
+    <message>
+        <source>Manage Calibrations…</source>
+        <translation>Zarządzaj kalibracjami…</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationStore</name>
+    <message>
+        <source>not valid JSON at byte %1: %2</source>
+        <translation>nieprawidłowy JSON w bajcie %1: %2</translation>
+    </message>
+    <message>
+        <source>not a calibrations file</source>
+        <translation>to nie jest plik kalibracji</translation>
+    </message>
+    <message>
+        <source>written by a newer version of the program</source>
+        <translation>zapisany przez nowszą wersję programu</translation>
+    </message>
+    <message>
+        <source>no list of calibrations</source>
+        <translation>brak listy kalibracji</translation>
+    </message>
+    <message>
+        <source>entry %1 has no name or no valid magnification</source>
+        <translation>wpis %1 nie ma nazwy lub prawidłowego powiększenia</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>plik jest za duży</translation>
+    </message>
+    <message>
+        <source>The damaged calibrations file %1 could not be kept aside, so it was not replaced.</source>
+        <translation>Uszkodzonego pliku kalibracji %1 nie udało się odłożyć, więc nie został zastąpiony.</translation>
+    </message>
+    <message>
+        <source>The calibrations could not be saved to %1: %2</source>
+        <translation>Nie udało się zapisać kalibracji w %1: %2</translation>
+    </message>
+    <message>
+        <source>A calibration needs a name and a magnification of at least 1.</source>
+        <translation>Kalibracja wymaga nazwy i powiększenia co najmniej 1.</translation>
+    </message>
+    <message>
+        <source>A calibration needs a name.</source>
+        <translation>Kalibracja wymaga nazwy.</translation>
+    </message>
+    <message>
+        <source>There is already a calibration named &quot;%1&quot;.</source>
+        <translation>Kalibracja o nazwie „%1” już istnieje.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>Nie udało się otworzyć %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no calibrations: %2</source>
+        <translation>%1 nie zawiera kalibracji: %2</translation>
+    </message>
+    <message>
+        <source>The calibrations could not be exported to %1: %2</source>
+        <translation>Nie udało się wyeksportować kalibracji do %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CameraControlsDialog</name>
     <message>
         <source>Camera Controls</source>
@@ -103,6 +249,18 @@
     <message>
         <source>Photos can store a magnification of at most %1. Uncheck &quot;Use adjusted mag. as measure mag.&quot; to use it for this picture only.</source>
         <translation>W zdjęciach można zapisać powiększenie najwyżej %1. Odznacz &quot;Użyj skorygowanego powiększenia do pomiarów&quot;, aby użyć go tylko dla tego obrazu.</translation>
+    </message>
+    <message>
+        <source>Save as named calibration…</source>
+        <translation>Zapisz jako nazwaną kalibrację…</translation>
+    </message>
+    <message>
+        <source>Saved as named calibration &quot;%1&quot;.</source>
+        <translation>Zapisano jako nazwaną kalibrację „%1”.</translation>
+    </message>
+    <message>
+        <source>There is already a calibration named &quot;%1&quot;. Replace it?</source>
+        <translation>Kalibracja o nazwie „%1” już istnieje. Zastąpić ją?</translation>
     </message>
 </context>
 <context>
@@ -515,6 +673,101 @@ Podłącz je ponownie; obraz pojawi się tutaj samoczynnie.</translation>
         <source>Frame Rate</source>
         <translation>Liczba klatek na sekundę</translation>
     </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Podziałka</translation>
+    </message>
+    <message>
+        <source>Show in Live View</source>
+        <translation>Pokaż w podglądzie na żywo</translation>
+    </message>
+    <message>
+        <source>Burn into Photos</source>
+        <translation>Wtapiaj w zdjęcia</translation>
+    </message>
+    <message>
+        <source>Named calibrations</source>
+        <translation>Nazwane kalibracje</translation>
+    </message>
+    <message>
+        <source>Named Calibrations</source>
+        <translation>Nazwane kalibracje</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; gives the camera&apos;s picture a magnification of %2, which a photo cannot carry (1 to %3). It was not applied.</source>
+        <translation>Kalibracja „%1” daje obrazowi kamery powiększenie %2, którego zdjęcie nie może przechować (od 1 do %3). Nie została zastosowana.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; was made at %2 pixels wide; scaled to the camera&apos;s %3 pixels: magnification %4.</source>
+        <translation>Kalibracja „%1” została wykonana przy szerokości %2 pikseli; przeliczona na %3 pikseli kamery: powiększenie %4.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
+        <translation>Zastosowano kalibrację „%1”: powiększenie %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementResults</name>
+    <message>
+        <source>Line</source>
+        <translation>Linia</translation>
+    </message>
+    <message>
+        <source>Polyline</source>
+        <translation>Linia łamana</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Okrąg (średnica)</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Okrąg (promień)</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Kąt</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Długość</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>Średnica</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Promień</translation>
+    </message>
+    <message>
+        <source>Circumference</source>
+        <translation>Obwód</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Pole</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Obraz</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numer</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Jednostka</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Powiększenie</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -569,6 +822,25 @@ Podłącz je ponownie; obraz pojawi się tutaj samoczynnie.</translation>
     <message>
         <source>The start time must be later than the current system time!</source>
         <translation>Czas rozpoczęcia musi być późniejszy niż bieżący czas systemowy!</translation>
+    </message>
+</context>
+<context>
+    <name>NameCalibrationDialog</name>
+    <message>
+        <source>Save as named calibration</source>
+        <translation>Zapisz jako nazwaną kalibrację</translation>
+    </message>
+    <message>
+        <source>for example: Objective 40×</source>
+        <translation>na przykład: Obiektyw 40×</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nazwa:</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Notatka:</translation>
     </message>
 </context>
 <context>
@@ -878,6 +1150,10 @@ Sprawdź, czy wtyczki usługi multimedialnej są zainstalowane.</translation>
         <source>Reset Capture Magnification</source>
         <translation>Resetuj powiększenie przechwytywania</translation>
     </message>
+    <message>
+        <source>Named Calibrations</source>
+        <translation>Nazwane kalibracje</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -1013,6 +1289,78 @@ Sprawdź, czy wtyczki usługi multimedialnej są zainstalowane.</translation>
         <source>%1, %2 px (%3, %4)  RGB %5, %6, %7</source>
         <translation>%1, %2 px (%3, %4)  RGB %5, %6, %7</translation>
     </message>
+    <message>
+        <source>Annotation</source>
+        <translation>Adnotacja</translation>
+    </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Podziałka</translation>
+    </message>
+    <message>
+        <source>Scale Bar Position</source>
+        <translation>Położenie podziałki</translation>
+    </message>
+    <message>
+        <source>Bottom Right</source>
+        <translation>Prawy dolny róg</translation>
+    </message>
+    <message>
+        <source>Bottom Left</source>
+        <translation>Lewy dolny róg</translation>
+    </message>
+    <message>
+        <source>Top Right</source>
+        <translation>Prawy górny róg</translation>
+    </message>
+    <message>
+        <source>Top Left</source>
+        <translation>Lewy górny róg</translation>
+    </message>
+    <message>
+        <source>Label Below the Bar</source>
+        <translation>Opis pod podziałką</translation>
+    </message>
+    <message>
+        <source>Results Table</source>
+        <translation>Tabela wyników</translation>
+    </message>
+    <message>
+        <source>Export Results…</source>
+        <translation>Eksportuj wyniki…</translation>
+    </message>
+    <message>
+        <source>Copy Results</source>
+        <translation>Kopiuj wyniki</translation>
+    </message>
+    <message>
+        <source>No scale bar: the picture&apos;s magnification is unknown. Calibrate the picture or set its magnification first.</source>
+        <translation>Brak podziałki: powiększenie obrazu jest nieznane. Najpierw skalibruj obraz lub ustaw jego powiększenie.</translation>
+    </message>
+    <message>
+        <source>The picture has a scale bar already.</source>
+        <translation>Obraz ma już podziałkę.</translation>
+    </message>
+    <message>
+        <source>Scale bar of %1 added.</source>
+        <translation>Dodano podziałkę %1.</translation>
+    </message>
+    <message>
+        <source>The scale bar is hidden while the picture&apos;s magnification is unknown.</source>
+        <translation>Podziałka jest ukryta, dopóki powiększenie obrazu jest nieznane.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; gives this picture a magnification below 1 (%2); it was not applied.</source>
+        <translation>Kalibracja „%1” daje temu obrazowi powiększenie mniejsze niż 1 (%2); nie została zastosowana.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; was made at %2 pixels wide; scaled to this picture&apos;s %3 pixels: magnification %4.</source>
+        <translation>Kalibracja „%1” została wykonana przy szerokości %2 pikseli; przeliczona na %3 pikseli tego obrazu: powiększenie %4.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
+        <translation>Zastosowano kalibrację „%1”: powiększenie %2.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1025,6 +1373,93 @@ Sprawdź, czy wtyczki usługi multimedialnej są zainstalowane.</translation>
 Do you want to save the changes?</source>
         <translation>Obraz został zmodyfikowany.
 Czy chcesz zapisać zmiany?</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsDock</name>
+    <message>
+        <source>Results</source>
+        <translation>Wyniki</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Jednostka</translation>
+    </message>
+    <message>
+        <source>Measurements made on the picture are listed here.</source>
+        <translation>Tutaj są wymienione pomiary wykonane na obrazie.</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Podsumowanie</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wartość</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Liczba</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Średnia</translation>
+    </message>
+    <message>
+        <source>Std Dev</source>
+        <translation>Odch. std.</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Maks.</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>Eksportuj CSV…</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>Kopiuj tabelę</translation>
+    </message>
+    <message>
+        <source>CSV, comma-separated (*.csv)</source>
+        <translation>CSV, rozdzielany przecinkami (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV, semicolon, locale decimal (*.csv)</source>
+        <translation>CSV, średnik, lokalny separator dziesiętny (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Results</source>
+        <translation>Eksportuj wyniki</translation>
+    </message>
+    <message>
+        <source>Results saved to %1</source>
+        <translation>Wyniki zapisano w %1</translation>
+    </message>
+    <message>
+        <source>The results could not be saved to
+%1
+%2</source>
+        <translation>Nie udało się zapisać wyników w
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Results copied to the clipboard</source>
+        <translation>Wyniki skopiowano do schowka</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,152 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT" sourcelanguage="en_US">
 <context>
+    <name>CalibrationManagerDialog</name>
+    <message>
+        <source>Calibrations (*.json)</source>
+        <translation>Calibrações (*.json)</translation>
+    </message>
+    <message>
+        <source>Named Calibrations</source>
+        <translation>Calibrações nomeadas</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Ampliação</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolução</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Renomear…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importar…</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Rename Calibration</source>
+        <translation>Renomear calibração</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Novo nome:</translation>
+    </message>
+    <message>
+        <source>Delete the calibration &quot;%1&quot;?</source>
+        <translation>Excluir a calibração &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Import Calibrations</source>
+        <translation>Importar calibrações</translation>
+    </message>
+    <message>
+        <source>Export Calibrations</source>
+        <translation>Exportar calibrações</translation>
+    </message>
+    <message>
+        <source>The calibrations file %1 cannot be read (%2). It is left as it is; before a calibration is saved, it is kept as %3.</source>
+        <translation>O arquivo de calibrações %1 não pode ser lido (%2). Ele é mantido como está; antes de salvar uma calibração, ele é guardado como %3.</translation>
+    </message>
+    <message>
+        <source>The calibrations file cannot be read</source>
+        <translation>O arquivo de calibrações não pode ser lido</translation>
+    </message>
+    <message>
+        <source>No named calibrations</source>
+        <translation>Nenhuma calibração nomeada</translation>
+    </message>
+    <message>
+        <source>Manage Calibrations…</source>
+        <translation>Gerenciar calibrações…</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationStore</name>
+    <message>
+        <source>not valid JSON at byte %1: %2</source>
+        <translation>JSON inválido no byte %1: %2</translation>
+    </message>
+    <message>
+        <source>not a calibrations file</source>
+        <translation>não é um arquivo de calibrações</translation>
+    </message>
+    <message>
+        <source>written by a newer version of the program</source>
+        <translation>gravado por uma versão mais recente do programa</translation>
+    </message>
+    <message>
+        <source>no list of calibrations</source>
+        <translation>nenhuma lista de calibrações</translation>
+    </message>
+    <message>
+        <source>entry %1 has no name or no valid magnification</source>
+        <translation>a entrada %1 não tem nome ou não tem ampliação válida</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>o arquivo é grande demais</translation>
+    </message>
+    <message>
+        <source>The damaged calibrations file %1 could not be kept aside, so it was not replaced.</source>
+        <translation>O arquivo de calibrações danificado %1 não pôde ser guardado à parte, por isso não foi substituído.</translation>
+    </message>
+    <message>
+        <source>The calibrations could not be saved to %1: %2</source>
+        <translation>Não foi possível salvar as calibrações em %1: %2</translation>
+    </message>
+    <message>
+        <source>A calibration needs a name and a magnification of at least 1.</source>
+        <translation>Uma calibração precisa de um nome e de uma ampliação de pelo menos 1.</translation>
+    </message>
+    <message>
+        <source>A calibration needs a name.</source>
+        <translation>Uma calibração precisa de um nome.</translation>
+    </message>
+    <message>
+        <source>There is already a calibration named &quot;%1&quot;.</source>
+        <translation>Já existe uma calibração chamada &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>Não foi possível abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no calibrations: %2</source>
+        <translation>%1 não contém calibrações: %2</translation>
+    </message>
+    <message>
+        <source>The calibrations could not be exported to %1: %2</source>
+        <translation>Não foi possível exportar as calibrações para %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CameraControlsDialog</name>
     <message>
         <source>Camera Controls</source>
@@ -103,6 +249,18 @@
     <message>
         <source>Photos can store a magnification of at most %1. Uncheck &quot;Use adjusted mag. as measure mag.&quot; to use it for this picture only.</source>
         <translation>As fotografias só podem guardar uma ampliação máxima de %1. Desmarque &quot;Usar a ampliação ajustada nas medições&quot; para a usar apenas nesta imagem.</translation>
+    </message>
+    <message>
+        <source>Save as named calibration…</source>
+        <translation>Salvar como calibração nomeada…</translation>
+    </message>
+    <message>
+        <source>Saved as named calibration &quot;%1&quot;.</source>
+        <translation>Salvo como calibração nomeada &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>There is already a calibration named &quot;%1&quot;. Replace it?</source>
+        <translation>Já existe uma calibração chamada &quot;%1&quot;. Substituí-la?</translation>
     </message>
 </context>
 <context>
@@ -515,6 +673,101 @@ Volte a ligá-lo; a imagem aparece aqui automaticamente.</translation>
         <source>Frame Rate</source>
         <translation>Taxa de fotogramas</translation>
     </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Barra de escala</translation>
+    </message>
+    <message>
+        <source>Show in Live View</source>
+        <translation>Mostrar na visualização ao vivo</translation>
+    </message>
+    <message>
+        <source>Burn into Photos</source>
+        <translation>Gravar nas fotos</translation>
+    </message>
+    <message>
+        <source>Named calibrations</source>
+        <translation>Calibrações nomeadas</translation>
+    </message>
+    <message>
+        <source>Named Calibrations</source>
+        <translation>Calibrações nomeadas</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; gives the camera&apos;s picture a magnification of %2, which a photo cannot carry (1 to %3). It was not applied.</source>
+        <translation>A calibração &quot;%1&quot; dá à imagem da câmera uma ampliação de %2, que uma foto não pode guardar (1 a %3). Ela não foi aplicada.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; was made at %2 pixels wide; scaled to the camera&apos;s %3 pixels: magnification %4.</source>
+        <translation>A calibração &quot;%1&quot; foi feita com %2 pixels de largura; ajustada aos %3 pixels da câmera: ampliação %4.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
+        <translation>Calibração &quot;%1&quot; aplicada: ampliação %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementResults</name>
+    <message>
+        <source>Line</source>
+        <translation>Linha</translation>
+    </message>
+    <message>
+        <source>Polyline</source>
+        <translation>Polilinha</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Círculo (diâmetro)</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Círculo (raio)</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Ângulo</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Comprimento</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>Diâmetro</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Raio</translation>
+    </message>
+    <message>
+        <source>Circumference</source>
+        <translation>Circunferência</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Área</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Imagem</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Ampliação</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -569,6 +822,25 @@ Volte a ligá-lo; a imagem aparece aqui automaticamente.</translation>
     <message>
         <source>The start time must be later than the current system time!</source>
         <translation>A hora de início tem de ser posterior à hora atual do sistema!</translation>
+    </message>
+</context>
+<context>
+    <name>NameCalibrationDialog</name>
+    <message>
+        <source>Save as named calibration</source>
+        <translation>Salvar como calibração nomeada</translation>
+    </message>
+    <message>
+        <source>for example: Objective 40×</source>
+        <translation>por exemplo: Objetiva 40×</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Nota:</translation>
     </message>
 </context>
 <context>
@@ -878,6 +1150,10 @@ Verifique se os plugins do serviço multimédia estão instalados.</translation>
         <source>Reset Capture Magnification</source>
         <translation>Repor ampliação de captura</translation>
     </message>
+    <message>
+        <source>Named Calibrations</source>
+        <translation>Calibrações nomeadas</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -1013,6 +1289,78 @@ Verifique se os plugins do serviço multimédia estão instalados.</translation>
         <source>%1, %2 px (%3, %4)  RGB %5, %6, %7</source>
         <translation>%1, %2 px (%3, %4)  RGB %5, %6, %7</translation>
     </message>
+    <message>
+        <source>Annotation</source>
+        <translation>Anotação</translation>
+    </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Barra de escala</translation>
+    </message>
+    <message>
+        <source>Scale Bar Position</source>
+        <translation>Posição da barra de escala</translation>
+    </message>
+    <message>
+        <source>Bottom Right</source>
+        <translation>Inferior direito</translation>
+    </message>
+    <message>
+        <source>Bottom Left</source>
+        <translation>Inferior esquerdo</translation>
+    </message>
+    <message>
+        <source>Top Right</source>
+        <translation>Superior direito</translation>
+    </message>
+    <message>
+        <source>Top Left</source>
+        <translation>Superior esquerdo</translation>
+    </message>
+    <message>
+        <source>Label Below the Bar</source>
+        <translation>Rótulo abaixo da barra</translation>
+    </message>
+    <message>
+        <source>Results Table</source>
+        <translation>Tabela de resultados</translation>
+    </message>
+    <message>
+        <source>Export Results…</source>
+        <translation>Exportar resultados…</translation>
+    </message>
+    <message>
+        <source>Copy Results</source>
+        <translation>Copiar resultados</translation>
+    </message>
+    <message>
+        <source>No scale bar: the picture&apos;s magnification is unknown. Calibrate the picture or set its magnification first.</source>
+        <translation>Sem barra de escala: a ampliação da imagem é desconhecida. Calibre a imagem ou defina primeiro a sua ampliação.</translation>
+    </message>
+    <message>
+        <source>The picture has a scale bar already.</source>
+        <translation>A imagem já tem uma barra de escala.</translation>
+    </message>
+    <message>
+        <source>Scale bar of %1 added.</source>
+        <translation>Barra de escala de %1 adicionada.</translation>
+    </message>
+    <message>
+        <source>The scale bar is hidden while the picture&apos;s magnification is unknown.</source>
+        <translation>A barra de escala fica oculta enquanto a ampliação da imagem for desconhecida.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; gives this picture a magnification below 1 (%2); it was not applied.</source>
+        <translation>A calibração &quot;%1&quot; dá a esta imagem uma ampliação menor que 1 (%2); ela não foi aplicada.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; was made at %2 pixels wide; scaled to this picture&apos;s %3 pixels: magnification %4.</source>
+        <translation>A calibração &quot;%1&quot; foi feita com %2 pixels de largura; ajustada aos %3 pixels desta imagem: ampliação %4.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
+        <translation>Calibração &quot;%1&quot; aplicada: ampliação %2.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1025,6 +1373,93 @@ Verifique se os plugins do serviço multimédia estão instalados.</translation>
 Do you want to save the changes?</source>
         <translation>A imagem foi modificada.
 Pretende guardar as alterações?</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsDock</name>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <source>Measurements made on the picture are listed here.</source>
+        <translation>As medições feitas na imagem são listadas aqui.</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumo</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Contagem</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Média</translation>
+    </message>
+    <message>
+        <source>Std Dev</source>
+        <translation>Desvio padrão</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Mín.</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Máx.</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>Exportar CSV…</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>Copiar tabela</translation>
+    </message>
+    <message>
+        <source>CSV, comma-separated (*.csv)</source>
+        <translation>CSV, separado por vírgulas (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV, semicolon, locale decimal (*.csv)</source>
+        <translation>CSV, ponto e vírgula, decimal local (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Results</source>
+        <translation>Exportar resultados</translation>
+    </message>
+    <message>
+        <source>Results saved to %1</source>
+        <translation>Resultados salvos em %1</translation>
+    </message>
+    <message>
+        <source>The results could not be saved to
+%1
+%2</source>
+        <translation>Não foi possível salvar os resultados em
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Results copied to the clipboard</source>
+        <translation>Resultados copiados para a área de transferência</translation>
     </message>
 </context>
 </TS>

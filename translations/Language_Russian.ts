@@ -2,6 +2,152 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en_US">
 <context>
+    <name>CalibrationManagerDialog</name>
+    <message>
+        <source>Calibrations (*.json)</source>
+        <translation>Калибровки (*.json)</translation>
+    </message>
+    <message>
+        <source>Named Calibrations</source>
+        <translation>Именованные калибровки</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Увеличение</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Разрешение</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Заметка</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Переименовать…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Импорт…</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Экспорт…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Rename Calibration</source>
+        <translation>Переименовать калибровку</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Новое название:</translation>
+    </message>
+    <message>
+        <source>Delete the calibration &quot;%1&quot;?</source>
+        <translation>Удалить калибровку «%1»?</translation>
+    </message>
+    <message>
+        <source>Import Calibrations</source>
+        <translation>Импорт калибровок</translation>
+    </message>
+    <message>
+        <source>Export Calibrations</source>
+        <translation>Экспорт калибровок</translation>
+    </message>
+    <message>
+        <source>The calibrations file %1 cannot be read (%2). It is left as it is; before a calibration is saved, it is kept as %3.</source>
+        <translation>Файл калибровок %1 не удаётся прочитать (%2). Он оставлен без изменений; перед сохранением калибровки он будет сохранён как %3.</translation>
+    </message>
+    <message>
+        <source>The calibrations file cannot be read</source>
+        <translation>Файл калибровок не удаётся прочитать</translation>
+    </message>
+    <message>
+        <source>No named calibrations</source>
+        <translation>Нет именованных калибровок</translation>
+    </message>
+    <message>
+        <source>Manage Calibrations…</source>
+        <translation>Управление калибровками…</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationStore</name>
+    <message>
+        <source>not valid JSON at byte %1: %2</source>
+        <translation>недопустимый JSON в байте %1: %2</translation>
+    </message>
+    <message>
+        <source>not a calibrations file</source>
+        <translation>это не файл калибровок</translation>
+    </message>
+    <message>
+        <source>written by a newer version of the program</source>
+        <translation>записан более новой версией программы</translation>
+    </message>
+    <message>
+        <source>no list of calibrations</source>
+        <translation>нет списка калибровок</translation>
+    </message>
+    <message>
+        <source>entry %1 has no name or no valid magnification</source>
+        <translation>у записи %1 нет названия или допустимого увеличения</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>файл слишком большой</translation>
+    </message>
+    <message>
+        <source>The damaged calibrations file %1 could not be kept aside, so it was not replaced.</source>
+        <translation>Повреждённый файл калибровок %1 не удалось отложить, поэтому он не был заменён.</translation>
+    </message>
+    <message>
+        <source>The calibrations could not be saved to %1: %2</source>
+        <translation>Не удалось сохранить калибровки в %1: %2</translation>
+    </message>
+    <message>
+        <source>A calibration needs a name and a magnification of at least 1.</source>
+        <translation>Калибровке нужны название и увеличение не меньше 1.</translation>
+    </message>
+    <message>
+        <source>A calibration needs a name.</source>
+        <translation>Калибровке нужно название.</translation>
+    </message>
+    <message>
+        <source>There is already a calibration named &quot;%1&quot;.</source>
+        <translation>Калибровка с названием «%1» уже существует.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>Не удалось открыть %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no calibrations: %2</source>
+        <translation>%1 не содержит калибровок: %2</translation>
+    </message>
+    <message>
+        <source>The calibrations could not be exported to %1: %2</source>
+        <translation>Не удалось экспортировать калибровки в %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CameraControlsDialog</name>
     <message>
         <source>Camera Controls</source>
@@ -103,6 +249,18 @@
     <message>
         <source>Photos can store a magnification of at most %1. Uncheck &quot;Use adjusted mag. as measure mag.&quot; to use it for this picture only.</source>
         <translation>Фотографии могут хранить увеличение не более %1. Снимите флажок &quot;Использовать новое увеличение для измерений&quot;, чтобы применить его только к этому изображению.</translation>
+    </message>
+    <message>
+        <source>Save as named calibration…</source>
+        <translation>Сохранить как именованную калибровку…</translation>
+    </message>
+    <message>
+        <source>Saved as named calibration &quot;%1&quot;.</source>
+        <translation>Сохранено как именованная калибровка «%1».</translation>
+    </message>
+    <message>
+        <source>There is already a calibration named &quot;%1&quot;. Replace it?</source>
+        <translation>Калибровка с названием «%1» уже существует. Заменить?</translation>
     </message>
 </context>
 <context>
@@ -515,6 +673,101 @@ Plug it in again; the picture appears here by itself.</source>
         <source>Frame Rate</source>
         <translation>Частота кадров</translation>
     </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Масштабная линейка</translation>
+    </message>
+    <message>
+        <source>Show in Live View</source>
+        <translation>Показывать в живом изображении</translation>
+    </message>
+    <message>
+        <source>Burn into Photos</source>
+        <translation>Впечатывать в фотографии</translation>
+    </message>
+    <message>
+        <source>Named calibrations</source>
+        <translation>Именованные калибровки</translation>
+    </message>
+    <message>
+        <source>Named Calibrations</source>
+        <translation>Именованные калибровки</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; gives the camera&apos;s picture a magnification of %2, which a photo cannot carry (1 to %3). It was not applied.</source>
+        <translation>Калибровка «%1» даёт изображению камеры увеличение %2, которое фотография не может хранить (от 1 до %3). Она не применена.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; was made at %2 pixels wide; scaled to the camera&apos;s %3 pixels: magnification %4.</source>
+        <translation>Калибровка «%1» сделана при ширине %2 пикселей; пересчитано на %3 пикселей камеры: увеличение %4.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
+        <translation>Калибровка «%1» применена: увеличение %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementResults</name>
+    <message>
+        <source>Line</source>
+        <translation>Линия</translation>
+    </message>
+    <message>
+        <source>Polyline</source>
+        <translation>Ломаная</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Окружность по диаметру</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Окружность по радиусу</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Угол</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Длина</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>Диаметр</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Радиус</translation>
+    </message>
+    <message>
+        <source>Circumference</source>
+        <translation>Длина окружности</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Площадь</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Изображение</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Номер</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Единица</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Увеличение</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -569,6 +822,25 @@ Plug it in again; the picture appears here by itself.</source>
     <message>
         <source>The start time must be later than the current system time!</source>
         <translation>Время начала должно быть позже текущего системного времени!</translation>
+    </message>
+</context>
+<context>
+    <name>NameCalibrationDialog</name>
+    <message>
+        <source>Save as named calibration</source>
+        <translation>Сохранить как именованную калибровку</translation>
+    </message>
+    <message>
+        <source>for example: Objective 40×</source>
+        <translation>например: Объектив 40×</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Название:</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Примечание:</translation>
     </message>
 </context>
 <context>
@@ -878,6 +1150,10 @@ Please check the media service plugins are installed.</source>
         <source>Reset Capture Magnification</source>
         <translation>Сбросить увеличение съёмки</translation>
     </message>
+    <message>
+        <source>Named Calibrations</source>
+        <translation>Именованные калибровки</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -1013,6 +1289,78 @@ Please check the media service plugins are installed.</source>
         <source>%1, %2 px (%3, %4)  RGB %5, %6, %7</source>
         <translation>%1, %2 пикс. (%3, %4)  RGB %5, %6, %7</translation>
     </message>
+    <message>
+        <source>Annotation</source>
+        <translation>Аннотация</translation>
+    </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Масштабная линейка</translation>
+    </message>
+    <message>
+        <source>Scale Bar Position</source>
+        <translation>Положение масштабной линейки</translation>
+    </message>
+    <message>
+        <source>Bottom Right</source>
+        <translation>Справа внизу</translation>
+    </message>
+    <message>
+        <source>Bottom Left</source>
+        <translation>Слева внизу</translation>
+    </message>
+    <message>
+        <source>Top Right</source>
+        <translation>Справа вверху</translation>
+    </message>
+    <message>
+        <source>Top Left</source>
+        <translation>Слева вверху</translation>
+    </message>
+    <message>
+        <source>Label Below the Bar</source>
+        <translation>Подпись под линейкой</translation>
+    </message>
+    <message>
+        <source>Results Table</source>
+        <translation>Таблица результатов</translation>
+    </message>
+    <message>
+        <source>Export Results…</source>
+        <translation>Экспорт результатов…</translation>
+    </message>
+    <message>
+        <source>Copy Results</source>
+        <translation>Копировать результаты</translation>
+    </message>
+    <message>
+        <source>No scale bar: the picture&apos;s magnification is unknown. Calibrate the picture or set its magnification first.</source>
+        <translation>Нет масштабной линейки: увеличение изображения неизвестно. Сначала откалибруйте изображение или задайте его увеличение.</translation>
+    </message>
+    <message>
+        <source>The picture has a scale bar already.</source>
+        <translation>На изображении уже есть масштабная линейка.</translation>
+    </message>
+    <message>
+        <source>Scale bar of %1 added.</source>
+        <translation>Добавлена масштабная линейка %1.</translation>
+    </message>
+    <message>
+        <source>The scale bar is hidden while the picture&apos;s magnification is unknown.</source>
+        <translation>Масштабная линейка скрыта, пока увеличение изображения неизвестно.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; gives this picture a magnification below 1 (%2); it was not applied.</source>
+        <translation>Калибровка «%1» даёт этому изображению увеличение меньше 1 (%2); она не применена.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; was made at %2 pixels wide; scaled to this picture&apos;s %3 pixels: magnification %4.</source>
+        <translation>Калибровка «%1» сделана при ширине %2 пикселей; пересчитано на %3 пикселей этого изображения: увеличение %4.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
+        <translation>Калибровка «%1» применена: увеличение %2.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1025,6 +1373,93 @@ Please check the media service plugins are installed.</source>
 Do you want to save the changes?</source>
         <translation>Изображение было изменено.
 Сохранить изменения?</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsDock</name>
+    <message>
+        <source>Results</source>
+        <translation>Результаты</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Единица</translation>
+    </message>
+    <message>
+        <source>Measurements made on the picture are listed here.</source>
+        <translation>Здесь перечислены измерения, сделанные на изображении.</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Сводка</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Величина</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Среднее</translation>
+    </message>
+    <message>
+        <source>Std Dev</source>
+        <translation>Станд. откл.</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Мин.</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Макс.</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>Экспорт CSV…</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>Копировать таблицу</translation>
+    </message>
+    <message>
+        <source>CSV, comma-separated (*.csv)</source>
+        <translation>CSV, через запятую (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV, semicolon, locale decimal (*.csv)</source>
+        <translation>CSV, точка с запятой, местный десятичный разделитель (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Results</source>
+        <translation>Экспорт результатов</translation>
+    </message>
+    <message>
+        <source>Results saved to %1</source>
+        <translation>Результаты сохранены в %1</translation>
+    </message>
+    <message>
+        <source>The results could not be saved to
+%1
+%2</source>
+        <translation>Не удалось сохранить результаты в
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Results copied to the clipboard</source>
+        <translation>Результаты скопированы в буфер обмена</translation>
     </message>
 </context>
 </TS>

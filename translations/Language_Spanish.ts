@@ -2,6 +2,152 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en_US">
 <context>
+    <name>CalibrationManagerDialog</name>
+    <message>
+        <source>Calibrations (*.json)</source>
+        <translation>Calibraciones (*.json)</translation>
+    </message>
+    <message>
+        <source>Named Calibrations</source>
+        <translation>Calibraciones con nombre</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Aumento</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolución</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Renombrar…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importar…</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Rename Calibration</source>
+        <translation>Renombrar calibración</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Nuevo nombre:</translation>
+    </message>
+    <message>
+        <source>Delete the calibration &quot;%1&quot;?</source>
+        <translation>¿Eliminar la calibración «%1»?</translation>
+    </message>
+    <message>
+        <source>Import Calibrations</source>
+        <translation>Importar calibraciones</translation>
+    </message>
+    <message>
+        <source>Export Calibrations</source>
+        <translation>Exportar calibraciones</translation>
+    </message>
+    <message>
+        <source>The calibrations file %1 cannot be read (%2). It is left as it is; before a calibration is saved, it is kept as %3.</source>
+        <translation>El archivo de calibraciones %1 no se puede leer (%2). Se deja tal como está; antes de guardar una calibración, se conserva como %3.</translation>
+    </message>
+    <message>
+        <source>The calibrations file cannot be read</source>
+        <translation>El archivo de calibraciones no se puede leer</translation>
+    </message>
+    <message>
+        <source>No named calibrations</source>
+        <translation>No hay calibraciones con nombre</translation>
+    </message>
+    <message>
+        <source>Manage Calibrations…</source>
+        <translation>Administrar calibraciones…</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationStore</name>
+    <message>
+        <source>not valid JSON at byte %1: %2</source>
+        <translation>JSON no válido en el byte %1: %2</translation>
+    </message>
+    <message>
+        <source>not a calibrations file</source>
+        <translation>no es un archivo de calibraciones</translation>
+    </message>
+    <message>
+        <source>written by a newer version of the program</source>
+        <translation>escrito por una versión más reciente del programa</translation>
+    </message>
+    <message>
+        <source>no list of calibrations</source>
+        <translation>no hay lista de calibraciones</translation>
+    </message>
+    <message>
+        <source>entry %1 has no name or no valid magnification</source>
+        <translation>la entrada %1 no tiene nombre o no tiene un aumento válido</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>el archivo es demasiado grande</translation>
+    </message>
+    <message>
+        <source>The damaged calibrations file %1 could not be kept aside, so it was not replaced.</source>
+        <translation>El archivo de calibraciones dañado %1 no se pudo apartar, por lo que no se ha reemplazado.</translation>
+    </message>
+    <message>
+        <source>The calibrations could not be saved to %1: %2</source>
+        <translation>No se pudieron guardar las calibraciones en %1: %2</translation>
+    </message>
+    <message>
+        <source>A calibration needs a name and a magnification of at least 1.</source>
+        <translation>Una calibración necesita un nombre y un aumento de al menos 1.</translation>
+    </message>
+    <message>
+        <source>A calibration needs a name.</source>
+        <translation>Una calibración necesita un nombre.</translation>
+    </message>
+    <message>
+        <source>There is already a calibration named &quot;%1&quot;.</source>
+        <translation>Ya existe una calibración llamada «%1».</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>No se pudo abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no calibrations: %2</source>
+        <translation>%1 no contiene calibraciones: %2</translation>
+    </message>
+    <message>
+        <source>The calibrations could not be exported to %1: %2</source>
+        <translation>No se pudieron exportar las calibraciones a %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CameraControlsDialog</name>
     <message>
         <source>Camera Controls</source>
@@ -103,6 +249,18 @@
     <message>
         <source>Photos can store a magnification of at most %1. Uncheck &quot;Use adjusted mag. as measure mag.&quot; to use it for this picture only.</source>
         <translation>Las fotos pueden guardar un aumento máximo de %1. Desmarque &quot;Usar el aumento ajustado para medir&quot; para usarlo solo en esta imagen.</translation>
+    </message>
+    <message>
+        <source>Save as named calibration…</source>
+        <translation>Guardar como calibración con nombre…</translation>
+    </message>
+    <message>
+        <source>Saved as named calibration &quot;%1&quot;.</source>
+        <translation>Guardado como calibración con nombre «%1».</translation>
+    </message>
+    <message>
+        <source>There is already a calibration named &quot;%1&quot;. Replace it?</source>
+        <translation>Ya existe una calibración llamada «%1». ¿Reemplazarla?</translation>
     </message>
 </context>
 <context>
@@ -515,6 +673,101 @@ Vuelva a conectarlo; la imagen aparecerá aquí automáticamente.</translation>
         <source>Frame Rate</source>
         <translation>Velocidad de fotogramas</translation>
     </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Barra de escala</translation>
+    </message>
+    <message>
+        <source>Show in Live View</source>
+        <translation>Mostrar en la vista en vivo</translation>
+    </message>
+    <message>
+        <source>Burn into Photos</source>
+        <translation>Grabar en las fotos</translation>
+    </message>
+    <message>
+        <source>Named calibrations</source>
+        <translation>Calibraciones con nombre</translation>
+    </message>
+    <message>
+        <source>Named Calibrations</source>
+        <translation>Calibraciones con nombre</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; gives the camera&apos;s picture a magnification of %2, which a photo cannot carry (1 to %3). It was not applied.</source>
+        <translation>La calibración «%1» da a la imagen de la cámara un aumento de %2, que una foto no puede guardar (1 a %3). No se ha aplicado.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; was made at %2 pixels wide; scaled to the camera&apos;s %3 pixels: magnification %4.</source>
+        <translation>La calibración «%1» se hizo con %2 píxeles de ancho; adaptada a los %3 píxeles de la cámara: aumento %4.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
+        <translation>Calibración «%1» aplicada: aumento %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementResults</name>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Polyline</source>
+        <translation>Polilínea</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Círculo (diámetro)</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Círculo (radio)</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Ángulo</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>Diámetro</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Circumference</source>
+        <translation>Circunferencia</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Área</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Aumento</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -569,6 +822,25 @@ Vuelva a conectarlo; la imagen aparecerá aquí automáticamente.</translation>
     <message>
         <source>The start time must be later than the current system time!</source>
         <translation>La hora de inicio debe ser posterior a la hora actual del sistema.</translation>
+    </message>
+</context>
+<context>
+    <name>NameCalibrationDialog</name>
+    <message>
+        <source>Save as named calibration</source>
+        <translation>Guardar como calibración con nombre</translation>
+    </message>
+    <message>
+        <source>for example: Objective 40×</source>
+        <translation>por ejemplo: Objetivo 40×</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Nota:</translation>
     </message>
 </context>
 <context>
@@ -878,6 +1150,10 @@ Compruebe que los complementos del servicio multimedia están instalados.</trans
         <source>Reset Capture Magnification</source>
         <translation>Restablecer aumento de captura</translation>
     </message>
+    <message>
+        <source>Named Calibrations</source>
+        <translation>Calibraciones con nombre</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -1013,6 +1289,78 @@ Compruebe que los complementos del servicio multimedia están instalados.</trans
         <source>%1, %2 px (%3, %4)  RGB %5, %6, %7</source>
         <translation>%1, %2 px (%3, %4)  RGB %5, %6, %7</translation>
     </message>
+    <message>
+        <source>Annotation</source>
+        <translation>Anotación</translation>
+    </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Barra de escala</translation>
+    </message>
+    <message>
+        <source>Scale Bar Position</source>
+        <translation>Posición de la barra de escala</translation>
+    </message>
+    <message>
+        <source>Bottom Right</source>
+        <translation>Abajo a la derecha</translation>
+    </message>
+    <message>
+        <source>Bottom Left</source>
+        <translation>Abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>Top Right</source>
+        <translation>Arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>Top Left</source>
+        <translation>Arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>Label Below the Bar</source>
+        <translation>Etiqueta debajo de la barra</translation>
+    </message>
+    <message>
+        <source>Results Table</source>
+        <translation>Tabla de resultados</translation>
+    </message>
+    <message>
+        <source>Export Results…</source>
+        <translation>Exportar resultados…</translation>
+    </message>
+    <message>
+        <source>Copy Results</source>
+        <translation>Copiar resultados</translation>
+    </message>
+    <message>
+        <source>No scale bar: the picture&apos;s magnification is unknown. Calibrate the picture or set its magnification first.</source>
+        <translation>Sin barra de escala: el aumento de la imagen es desconocido. Calibre la imagen o fije primero su aumento.</translation>
+    </message>
+    <message>
+        <source>The picture has a scale bar already.</source>
+        <translation>La imagen ya tiene una barra de escala.</translation>
+    </message>
+    <message>
+        <source>Scale bar of %1 added.</source>
+        <translation>Barra de escala de %1 añadida.</translation>
+    </message>
+    <message>
+        <source>The scale bar is hidden while the picture&apos;s magnification is unknown.</source>
+        <translation>La barra de escala está oculta mientras el aumento de la imagen sea desconocido.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; gives this picture a magnification below 1 (%2); it was not applied.</source>
+        <translation>La calibración «%1» da a esta imagen un aumento inferior a 1 (%2); no se ha aplicado.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; was made at %2 pixels wide; scaled to this picture&apos;s %3 pixels: magnification %4.</source>
+        <translation>La calibración «%1» se hizo con %2 píxeles de ancho; adaptada a los %3 píxeles de esta imagen: aumento %4.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
+        <translation>Calibración «%1» aplicada: aumento %2.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1025,6 +1373,93 @@ Compruebe que los complementos del servicio multimedia están instalados.</trans
 Do you want to save the changes?</source>
         <translation>La imagen se ha modificado.
 ¿Desea guardar los cambios?</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsDock</name>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Measurements made on the picture are listed here.</source>
+        <translation>Las mediciones hechas en la imagen se listan aquí.</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Std Dev</source>
+        <translation>Desv. est.</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Mín.</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Máx.</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>Exportar CSV…</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>Copiar tabla</translation>
+    </message>
+    <message>
+        <source>CSV, comma-separated (*.csv)</source>
+        <translation>CSV, separado por comas (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV, semicolon, locale decimal (*.csv)</source>
+        <translation>CSV, punto y coma, decimal local (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Results</source>
+        <translation>Exportar resultados</translation>
+    </message>
+    <message>
+        <source>Results saved to %1</source>
+        <translation>Resultados guardados en %1</translation>
+    </message>
+    <message>
+        <source>The results could not be saved to
+%1
+%2</source>
+        <translation>No se pudieron guardar los resultados en
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Results copied to the clipboard</source>
+        <translation>Resultados copiados al portapapeles</translation>
     </message>
 </context>
 </TS>

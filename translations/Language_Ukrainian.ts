@@ -2,6 +2,152 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA" sourcelanguage="en_US">
 <context>
+    <name>CalibrationManagerDialog</name>
+    <message>
+        <source>Calibrations (*.json)</source>
+        <translation>Калібрування (*.json)</translation>
+    </message>
+    <message>
+        <source>Named Calibrations</source>
+        <translation>Іменовані калібрування</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Назва</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Збільшення</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Роздільна здатність</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Нотатка</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Перейменувати…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Імпорт…</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Експорт…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Rename Calibration</source>
+        <translation>Перейменувати калібрування</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Нова назва:</translation>
+    </message>
+    <message>
+        <source>Delete the calibration &quot;%1&quot;?</source>
+        <translation>Видалити калібрування «%1»?</translation>
+    </message>
+    <message>
+        <source>Import Calibrations</source>
+        <translation>Імпорт калібрувань</translation>
+    </message>
+    <message>
+        <source>Export Calibrations</source>
+        <translation>Експорт калібрувань</translation>
+    </message>
+    <message>
+        <source>The calibrations file %1 cannot be read (%2). It is left as it is; before a calibration is saved, it is kept as %3.</source>
+        <translation>Файл калібрувань %1 не вдається прочитати (%2). Його залишено без змін; перед збереженням калібрування його буде збережено як %3.</translation>
+    </message>
+    <message>
+        <source>The calibrations file cannot be read</source>
+        <translation>Файл калібрувань не вдається прочитати</translation>
+    </message>
+    <message>
+        <source>No named calibrations</source>
+        <translation>Немає іменованих калібрувань</translation>
+    </message>
+    <message>
+        <source>Manage Calibrations…</source>
+        <translation>Керування калібруваннями…</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationStore</name>
+    <message>
+        <source>not valid JSON at byte %1: %2</source>
+        <translation>недійсний JSON у байті %1: %2</translation>
+    </message>
+    <message>
+        <source>not a calibrations file</source>
+        <translation>це не файл калібрувань</translation>
+    </message>
+    <message>
+        <source>written by a newer version of the program</source>
+        <translation>записаний новішою версією програми</translation>
+    </message>
+    <message>
+        <source>no list of calibrations</source>
+        <translation>немає списку калібрувань</translation>
+    </message>
+    <message>
+        <source>entry %1 has no name or no valid magnification</source>
+        <translation>запис %1 не має назви або дійсного збільшення</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>файл завеликий</translation>
+    </message>
+    <message>
+        <source>The damaged calibrations file %1 could not be kept aside, so it was not replaced.</source>
+        <translation>Пошкоджений файл калібрувань %1 не вдалося відкласти, тому його не замінено.</translation>
+    </message>
+    <message>
+        <source>The calibrations could not be saved to %1: %2</source>
+        <translation>Не вдалося зберегти калібрування в %1: %2</translation>
+    </message>
+    <message>
+        <source>A calibration needs a name and a magnification of at least 1.</source>
+        <translation>Калібруванню потрібні назва і збільшення не менше 1.</translation>
+    </message>
+    <message>
+        <source>A calibration needs a name.</source>
+        <translation>Калібруванню потрібна назва.</translation>
+    </message>
+    <message>
+        <source>There is already a calibration named &quot;%1&quot;.</source>
+        <translation>Калібрування з назвою «%1» вже існує.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>Не вдалося відкрити %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no calibrations: %2</source>
+        <translation>%1 не містить калібрувань: %2</translation>
+    </message>
+    <message>
+        <source>The calibrations could not be exported to %1: %2</source>
+        <translation>Не вдалося експортувати калібрування в %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CameraControlsDialog</name>
     <message>
         <source>Camera Controls</source>
@@ -103,6 +249,18 @@
     <message>
         <source>Photos can store a magnification of at most %1. Uncheck &quot;Use adjusted mag. as measure mag.&quot; to use it for this picture only.</source>
         <translation>Фотографії можуть зберігати збільшення не більше %1. Зніміть позначку &quot;Використовувати нове збільшення для вимірювань&quot;, щоб застосувати його лише до цього зображення.</translation>
+    </message>
+    <message>
+        <source>Save as named calibration…</source>
+        <translation>Зберегти як іменоване калібрування…</translation>
+    </message>
+    <message>
+        <source>Saved as named calibration &quot;%1&quot;.</source>
+        <translation>Збережено як іменоване калібрування «%1».</translation>
+    </message>
+    <message>
+        <source>There is already a calibration named &quot;%1&quot;. Replace it?</source>
+        <translation>Калібрування з назвою «%1» вже існує. Замінити?</translation>
     </message>
 </context>
 <context>
@@ -515,6 +673,101 @@ Plug it in again; the picture appears here by itself.</source>
         <source>Frame Rate</source>
         <translation>Частота кадрів</translation>
     </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Масштабна лінійка</translation>
+    </message>
+    <message>
+        <source>Show in Live View</source>
+        <translation>Показувати в живому зображенні</translation>
+    </message>
+    <message>
+        <source>Burn into Photos</source>
+        <translation>Впечатувати у фотографії</translation>
+    </message>
+    <message>
+        <source>Named calibrations</source>
+        <translation>Іменовані калібрування</translation>
+    </message>
+    <message>
+        <source>Named Calibrations</source>
+        <translation>Іменовані калібрування</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; gives the camera&apos;s picture a magnification of %2, which a photo cannot carry (1 to %3). It was not applied.</source>
+        <translation>Калібрування «%1» дає зображенню камери збільшення %2, якого фотографія не може зберігати (від 1 до %3). Його не застосовано.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; was made at %2 pixels wide; scaled to the camera&apos;s %3 pixels: magnification %4.</source>
+        <translation>Калібрування «%1» зроблено при ширині %2 пікселів; перераховано на %3 пікселів камери: збільшення %4.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
+        <translation>Калібрування «%1» застосовано: збільшення %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementResults</name>
+    <message>
+        <source>Line</source>
+        <translation>Лінія</translation>
+    </message>
+    <message>
+        <source>Polyline</source>
+        <translation>Ламана</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Коло за діаметром</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Коло за радіусом</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Кут</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Довжина</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>Діаметр</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Радіус</translation>
+    </message>
+    <message>
+        <source>Circumference</source>
+        <translation>Довжина кола</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Площа</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Зображення</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Номер</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Одиниця</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Збільшення</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -569,6 +822,25 @@ Plug it in again; the picture appears here by itself.</source>
     <message>
         <source>The start time must be later than the current system time!</source>
         <translation>Час початку має бути пізнішим за поточний системний час!</translation>
+    </message>
+</context>
+<context>
+    <name>NameCalibrationDialog</name>
+    <message>
+        <source>Save as named calibration</source>
+        <translation>Зберегти як іменоване калібрування</translation>
+    </message>
+    <message>
+        <source>for example: Objective 40×</source>
+        <translation>наприклад: Об&apos;єктив 40×</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Назва:</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Примітка:</translation>
     </message>
 </context>
 <context>
@@ -878,6 +1150,10 @@ Please check the media service plugins are installed.</source>
         <source>Reset Capture Magnification</source>
         <translation>Скинути збільшення зйомки</translation>
     </message>
+    <message>
+        <source>Named Calibrations</source>
+        <translation>Іменовані калібрування</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -1013,6 +1289,78 @@ Please check the media service plugins are installed.</source>
         <source>%1, %2 px (%3, %4)  RGB %5, %6, %7</source>
         <translation>%1, %2 пікс. (%3, %4)  RGB %5, %6, %7</translation>
     </message>
+    <message>
+        <source>Annotation</source>
+        <translation>Анотація</translation>
+    </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Масштабна лінійка</translation>
+    </message>
+    <message>
+        <source>Scale Bar Position</source>
+        <translation>Положення масштабної лінійки</translation>
+    </message>
+    <message>
+        <source>Bottom Right</source>
+        <translation>Праворуч унизу</translation>
+    </message>
+    <message>
+        <source>Bottom Left</source>
+        <translation>Ліворуч унизу</translation>
+    </message>
+    <message>
+        <source>Top Right</source>
+        <translation>Праворуч угорі</translation>
+    </message>
+    <message>
+        <source>Top Left</source>
+        <translation>Ліворуч угорі</translation>
+    </message>
+    <message>
+        <source>Label Below the Bar</source>
+        <translation>Підпис під лінійкою</translation>
+    </message>
+    <message>
+        <source>Results Table</source>
+        <translation>Таблиця результатів</translation>
+    </message>
+    <message>
+        <source>Export Results…</source>
+        <translation>Експорт результатів…</translation>
+    </message>
+    <message>
+        <source>Copy Results</source>
+        <translation>Копіювати результати</translation>
+    </message>
+    <message>
+        <source>No scale bar: the picture&apos;s magnification is unknown. Calibrate the picture or set its magnification first.</source>
+        <translation>Немає масштабної лінійки: збільшення зображення невідоме. Спочатку відкалібруйте зображення або задайте його збільшення.</translation>
+    </message>
+    <message>
+        <source>The picture has a scale bar already.</source>
+        <translation>На зображенні вже є масштабна лінійка.</translation>
+    </message>
+    <message>
+        <source>Scale bar of %1 added.</source>
+        <translation>Додано масштабну лінійку %1.</translation>
+    </message>
+    <message>
+        <source>The scale bar is hidden while the picture&apos;s magnification is unknown.</source>
+        <translation>Масштабну лінійку приховано, поки збільшення зображення невідоме.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; gives this picture a magnification below 1 (%2); it was not applied.</source>
+        <translation>Калібрування «%1» дає цьому зображенню збільшення менше 1 (%2); його не застосовано.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; was made at %2 pixels wide; scaled to this picture&apos;s %3 pixels: magnification %4.</source>
+        <translation>Калібрування «%1» зроблено при ширині %2 пікселів; перераховано на %3 пікселів цього зображення: збільшення %4.</translation>
+    </message>
+    <message>
+        <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
+        <translation>Калібрування «%1» застосовано: збільшення %2.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1025,6 +1373,93 @@ Please check the media service plugins are installed.</source>
 Do you want to save the changes?</source>
         <translation>Зображення змінено.
 Зберегти зміни?</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsDock</name>
+    <message>
+        <source>Results</source>
+        <translation>Результати</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Одиниця</translation>
+    </message>
+    <message>
+        <source>Measurements made on the picture are listed here.</source>
+        <translation>Тут перелічено вимірювання, зроблені на зображенні.</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Підсумок</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Величина</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Кількість</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Середнє</translation>
+    </message>
+    <message>
+        <source>Std Dev</source>
+        <translation>Станд. відх.</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Мін.</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Макс.</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>Експорт CSV…</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>Копіювати таблицю</translation>
+    </message>
+    <message>
+        <source>CSV, comma-separated (*.csv)</source>
+        <translation>CSV, через кому (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV, semicolon, locale decimal (*.csv)</source>
+        <translation>CSV, крапка з комою, місцевий десятковий роздільник (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Results</source>
+        <translation>Експорт результатів</translation>
+    </message>
+    <message>
+        <source>Results saved to %1</source>
+        <translation>Результати збережено в %1</translation>
+    </message>
+    <message>
+        <source>The results could not be saved to
+%1
+%2</source>
+        <translation>Не вдалося зберегти результати в
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Results copied to the clipboard</source>
+        <translation>Результати скопійовано в буфер обміну</translation>
     </message>
 </context>
 </TS>

@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(titles, (QStringList{"File", "Options", "Capture", "Help"}));
 
         QCOMPARE(entries(w->findChild<QMenu*>(QStringLiteral("menuOptions"))),
-                 (QStringList{"Camera", "Camera Controls…", "-", "Resolution", "Date/Time", "Language", "Crossing", "-", "Fullscreen mode"}));
+                 (QStringList{"Camera", "Camera Controls…", "-", "Resolution", "Date/Time", "Language", "Crossing", "Scale Bar", "-", "Fullscreen mode"}));
         QCOMPARE(entries(w->findChild<QMenu*>(QStringLiteral("menuPreview_Size"))),
                  (QStringList{"320*240", "640*480", "720*480", "800*600", "1280*720", "1280*960", "1280*1024",
                               "1920*1080", "1600*1200", "2048*1536", "2320*1744", "2592*1944", "2816*2112 (6M)",

@@ -516,9 +516,11 @@ void TestPreviewWindow::everyToolButtonHasATooltip()
     const QList<QToolButton*> buttons = w->findChildren<QToolButton*>();
     QVERIFY(buttons.size() >= 11);
     for (QToolButton* button : buttons) {
-        if (button->objectName() == QLatin1String("qt_toolbar_ext_button"))
+        // The extension arrows of the tool bar and the menu bar belong to Qt.
+        if (button->objectName() == QLatin1String("qt_toolbar_ext_button")
+            || button->objectName() == QLatin1String("qt_menubar_ext_button"))
             continue;
-        QVERIFY2(!button->toolTip().isEmpty(), qPrintable(button->text()));
+        QVERIFY2(!button->toolTip().isEmpty(), qPrintable(button->objectName() + button->text()));
     }
 }
 

@@ -1,0 +1,396 @@
+// The measuring workbench of the preview window: results dock, CSV export, scale bar and
+// named calibrations, driven through the window's own controls.
+#include "PreviewFixture.h"
+
+#include "DiagramScene.h"
+#include "GlobalSettings.h"
+#include "MeasureAbstract.h"
+#include "MeasureItems.h"
+#include "NamedCalibration.h"
+#include "PictureDensity.h"
+#include "PreviewWindow.h"
+#include "ResultsDock.h"
+#include "ScaleBar.h"
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QGraphicsView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+using namespace PreviewFixture;
+
+class TestPreviewMeasuring : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void dockListsTheMeasurements();
+    void tableFollowsUndoDeleteUnitAndMagnification();
+    void selectionBothWays();
+    void exportCsvInBothModes_data();
+    void exportCsvInBothModes();
+    void cancelledExportWritesNothing();
+    void copyTableToTheClipboard();
+    void scaleBarFromTheAnnotationMenu();
+    void noScaleBarWithoutMagnification();
+    void scaleBarPositionFromTheMenu();
+    void namedCalibrationScaledToThePicture();
+    void namedCalibrationAtItsOwnResolution();
+    void tableFollowsTheNextPicture();
+
+private:
+    PreviewWindow* openWindow(const QString& path);
+
+    QTemporaryDir m_dir;
+    QString m_x50;     // 640 x 480 at magnification 50
+    QString m_unknown; // 640 x 480 without magnification
+    QList<QPointer<PreviewWindow>> m_windows;
+};
+
+void TestPreviewMeasuring::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_x50 = m_dir.filePath(QStringLiteral("cells, \"x50\".png"));
+    QVERIFY(writePicture(m_x50, QSize(640, 480), qRound(PictureDensity::densityFor(50))));
+    m_unknown = m_dir.filePath(QStringLiteral("unknown.png"));
+    QVERIFY(writePicture(m_unknown, QSize(640, 480), 1890));
+}
+
+void TestPreviewMeasuring::init()
+{
+    QFile::remove(GlobalSettings::instance()->penStylePath);
+    QFile::remove(GlobalSettings::instance()->calibrationsPath);
+    CalibrationStore::shared()->reload();
+}
+
+void TestPreviewMeasuring::cleanup()
+{
+    for (const QPointer<PreviewWindow>& w : qAsConst(m_windows))
+        delete w.data();
+    m_windows.clear();
+}
+
+PreviewWindow* TestPreviewMeasuring::openWindow(const QString& path)
+{
+    auto* window = new PreviewWindow(nullptr, path);
+    m_windows << window;
+    return window;
+}
+
+void TestPreviewMeasuring::dockListsTheMeasurements()
+{
+    PreviewWindow* w = openWindow(m_x50);
+    QVERIFY(showAndWait(w));
+    ResultsDock* dock = w->resultsDock();
+    QVERIFY(dock);
+    QVERIFY(dock->isVisible());
+    QCOMPARE(dock->resultsTable()->rowCount(), 0);
+
+    drag(w, QPointF(100, 100), QPointF(200, 100));
+    drag(w, QPointF(100, 200), QPointF(300, 200));
+    QTableWidget* table = dock->resultsTable();
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("1"));
+    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Line"));
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("0.529"));
+    QCOMPARE(table->item(1, 2)->text(), QStringLiteral("1.058"));
+    QCOMPARE(table->item(1, 8)->text(), QStringLiteral("mm"));
+    // Only the value columns the picture has are shown.
+    QVERIFY(!table->isColumnHidden(2));
+    QVERIFY(table->isColumnHidden(3));
+    // The label on the picture says the same.
+    auto* line = static_cast<MeasureLine*>(dock->rows().at(0).items.constFirst());
+    QCOMPARE(line->labelText(), QStringLiteral("0.529 mm"));
+
+    QTableWidget* summary = dock->summaryTable();
+    QCOMPARE(summary->rowCount(), 1);
+    QCOMPARE(summary->item(0, 0)->text(), QStringLiteral("Line"));
+    QCOMPARE(summary->item(0, 2)->text(), QStringLiteral("2"));
+    QCOMPARE(summary->item(0, 3)->text(), QStringLiteral("0.794"));
+    QCOMPARE(summary->item(0, 5)->text(), QStringLiteral("0.529"));
+    QCOMPARE(summary->item(0, 6)->text(), QStringLiteral("1.058"));
+}
+
+void TestPreviewMeasuring::tableFollowsUndoDeleteUnitAndMagnification()
+{
+    PreviewWindow* w = openWindow(m_x50);
+    QVERIFY(showAndWait(w));
+    QTableWidget* table = w->resultsDock()->resultsTable();
+    drag(w, QPointF(100, 100), QPointF(200, 100));
+    drag(w, QPointF(100, 200), QPointF(300, 200));
+    QCOMPARE(table->rowCount(), 2);
+
+    w->undoStack()->undo();
+    QCOMPARE(table->rowCount(), 1);
+    w->undoStack()->redo();
+    QCOMPARE(table->rowCount(), 2);
+
+    // Delete (the window's key) hides the topmost annotation, undoably.
+    action(w, QStringLiteral("Delete"))->trigger();
+    QCOMPARE(table->rowCount(), 1);
+    w->undoStack()->undo();
+    QCOMPARE(table->rowCount(), 2);
+
+    // Unit menu: inch.
+    QAction* inch = nullptr;
+    for (QAction* a : child<QMenu>(w, "unitMenu")->actions())
+        if (a->text() == QLatin1String("inch"))
+            inch = a;
+    QVERIFY(inch);
+    inch->trigger();
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("0.021"));
+    QCOMPARE(table->item(0, 8)->text(), QStringLiteral("inch"));
+
+    // A magnification typed into the field.
+    w->measureStyle().unit = MeasureAbstract::Millimetre;
+    child<QLineEdit>(w, "magnificationField")->setText(QStringLiteral("100"));
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("0.265"));
+}
+
+void TestPreviewMeasuring::selectionBothWays()
+{
+    PreviewWindow* w = openWindow(m_x50);
+    QVERIFY(showAndWait(w));
+    drag(w, QPointF(100, 100), QPointF(200, 100));
+    drag(w, QPointF(100, 200), QPointF(300, 200));
+    ResultsDock* dock = w->resultsDock();
+    QGraphicsItem* first = dock->rows().at(0).items.constFirst();
+    QGraphicsItem* second = dock->rows().at(1).items.constFirst();
+
+    dock->resultsTable()->selectRow(1);
+    QVERIFY(second->isSelected());
+    QVERIFY(!first->isSelected());
+
+    w->scene()->clearSelection();
+    first->setSelected(true);
+    const QList<QTableWidgetItem*> chosen = dock->resultsTable()->selectedItems();
+    QVERIFY(!chosen.isEmpty());
+    for (QTableWidgetItem* item : chosen)
+        QCOMPARE(item->row(), 0);
+
+    // Delete removes the selected measurement, not the topmost one.
+    action(w, QStringLiteral("Delete"))->trigger();
+    QCOMPARE(dock->resultsTable()->rowCount(), 1);
+    QCOMPARE(dock->rows().at(0).items.constFirst(), second);
+}
+
+void TestPreviewMeasuring::exportCsvInBothModes_data()
+{
+    QTest::addColumn<bool>("semicolon");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("comma") << false
+                           << QByteArray("\xEF\xBB\xBF"
+                                         "Picture,Number,Type,Length,Diameter,Radius,Circumference,Area,Angle,Unit,"
+                                         "Magnification\r\n"
+                                         "\"cells, \"\"x50\"\".png\",1,Line,0.529167,,,,,,mm,50.000\r\n");
+    QTest::newRow("semicolon") << true
+                               << QByteArray("\xEF\xBB\xBF"
+                                             "Picture;Number;Type;Length;Diameter;Radius;Circumference;Area;Angle;"
+                                             "Unit;Magnification\r\n"
+                                             "\"cells, \"\"x50\"\".png\";1;Line;0,529167;;;;;;mm;50,000\r\n");
+}
+
+void TestPreviewMeasuring::exportCsvInBothModes()
+{
+    QFETCH(bool, semicolon);
+    QFETCH(QByteArray, expected);
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    ScopedDialogs dialogs;
+    PreviewWindow* w = openWindow(m_x50);
+    QVERIFY(showAndWait(w));
+    drag(w, QPointF(100, 100), QPointF(200, 100));
+    const QString target = m_dir.filePath(semicolon ? QStringLiteral("semicolon") : QStringLiteral("comma"));
+    dialogs->fileName = target; // no suffix: the window adds ".csv"
+    dialogs->filterAnswer = semicolon ? QStringLiteral("CSV, semicolon, locale decimal (*.csv)")
+                                      : QStringLiteral("CSV, comma-separated (*.csv)");
+    child<QAction>(w, "exportResultsAction")->trigger();
+    QLocale::setDefault(previous);
+    QCOMPARE(dialogs->fileFilters.size(), 1);
+    QVERIFY(dialogs->fileFilters.constFirst().contains(QStringLiteral("CSV, semicolon, locale decimal (*.csv)")));
+    QCOMPARE(TestSupport::readFile(target + QStringLiteral(".csv")), expected);
+    QVERIFY(w->statusBar()->currentMessage().contains(QStringLiteral(".csv")));
+}
+
+void TestPreviewMeasuring::cancelledExportWritesNothing()
+{
+    ScopedDialogs dialogs;
+    PreviewWindow* w = openWindow(m_x50);
+    drag(w, QPointF(100, 100), QPointF(200, 100));
+    QVERIFY(!w->resultsDock()->exportCsv());
+    QVERIFY(dialogs->warnings.isEmpty());
+    // A folder that cannot take the file: told, nothing half-written.
+    dialogs->fileName = m_dir.filePath(QStringLiteral("missing/folder/results.csv"));
+    QVERIFY(!w->resultsDock()->exportCsv());
+    QCOMPARE(dialogs->warnings.size(), 1);
+    QVERIFY(dialogs->warnings.constFirst().startsWith(QStringLiteral("Export Results|")));
+}
+
+void TestPreviewMeasuring::copyTableToTheClipboard()
+{
+    PreviewWindow* w = openWindow(m_x50);
+    QVERIFY(showAndWait(w));
+    drag(w, QPointF(100, 100), QPointF(200, 100));
+    child<QAction>(w, "copyResultsAction")->trigger();
+    const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 3); // header, one row, the empty end
+    QVERIFY(lines.at(0).startsWith(QStringLiteral("Picture\tNumber\tType\tLength")));
+    QVERIFY(lines.at(1).startsWith(QStringLiteral("cells, \"x50\".png\t1\tLine\t0")));
+}
+
+void TestPreviewMeasuring::scaleBarFromTheAnnotationMenu()
+{
+    PreviewWindow* w = openWindow(m_x50);
+    QVERIFY(showAndWait(w));
+    QMenu* annotation = child<QMenu>(w, "annotationMenu");
+    QVERIFY(annotation);
+    QCOMPARE(annotation->title(), QStringLiteral("Annotation"));
+    QAction* scaleBarAction = child<QAction>(w, "scaleBarAction");
+    QCOMPARE(scaleBarAction->text(), QStringLiteral("Scale Bar"));
+    QVERIFY(annotation->actions().contains(scaleBarAction));
+
+    scaleBarAction->trigger();
+    ScaleBarItem* bar = w->scaleBar();
+    QVERIFY(bar);
+    QCOMPARE(w->undoStack()->count(), 1);
+    // 640 pixels at 50x: a fifth is 0.677 mm, so 0.5 mm.
+    QCOMPARE(bar->geometry().label, QStringLiteral("0.5 mm"));
+    // One is enough.
+    scaleBarAction->trigger();
+    QCOMPARE(w->undoStack()->count(), 1);
+    QVERIFY(w->statusBar()->currentMessage().contains(QStringLiteral("already")));
+
+    // In the saved picture, in the pen colour of the measurement style.
+    const QImage rendered = w->renderScene();
+    QCOMPARE(rendered.pixelColor(bar->geometry().bar.center().toPoint()), w->measureStyle().pen.color());
+
+    // Undoable; a changed magnification changes its length.
+    w->undoStack()->undo();
+    QVERIFY(!w->scaleBar());
+    w->undoStack()->redo();
+    QVERIFY(w->scaleBar());
+    child<QLineEdit>(w, "magnificationField")->setText(QStringLiteral("10"));
+    QCOMPARE(w->scaleBar()->geometry().label, QStringLiteral("5 mm"));
+    // The results table is for measurements only.
+    QCOMPARE(w->resultsDock()->resultsTable()->rowCount(), 0);
+}
+
+void TestPreviewMeasuring::noScaleBarWithoutMagnification()
+{
+    ScopedDialogs dialogs;
+    PreviewWindow* w = openWindow(m_unknown);
+    QVERIFY(showAndWait(w));
+    child<QAction>(w, "scaleBarAction")->trigger();
+    QVERIFY(!w->scaleBar());
+    QCOMPARE(w->undoStack()->count(), 0);
+    QVERIFY(w->statusBar()->currentMessage().contains(QStringLiteral("magnification is unknown")));
+
+    // A bar whose magnification is reset disappears, and the status bar says why.
+    child<QLineEdit>(w, "magnificationField")->setText(QStringLiteral("20"));
+    child<QAction>(w, "scaleBarAction")->trigger();
+    QVERIFY(w->scaleBar());
+    QAction* reset = action(w, QStringLiteral("Reset Picture Magnification"));
+    QVERIFY(reset);
+    reset->trigger();
+    QVERIFY(!w->scaleBar()->geometry().shown);
+    QVERIFY(w->statusBar()->currentMessage().contains(QStringLiteral("hidden")));
+}
+
+void TestPreviewMeasuring::scaleBarPositionFromTheMenu()
+{
+    ScopedDialogs dialogs; // closing asks about the scale bar: Discard
+    PreviewWindow* w = openWindow(m_x50);
+    QVERIFY(showAndWait(w));
+    child<QAction>(w, "scaleBarAction")->trigger();
+    QCOMPARE(ScaleBar::corner(w->measureStyle()), ScaleBar::BottomRight);
+    action(w, QStringLiteral("Top Left"))->trigger();
+    child<QAction>(w, "scaleBarLabelBelowAction")->trigger();
+    QCOMPARE(ScaleBar::corner(w->measureStyle()), ScaleBar::TopLeft);
+    QVERIFY(ScaleBar::labelBelow(w->measureStyle()));
+    const ScaleBarItem::Geometry g = w->scaleBar()->geometry();
+    QVERIFY(g.bar.left() < 320 && g.bar.top() < 240);
+    QVERIFY(g.labelRect.top() >= g.bar.bottom());
+
+    // Kept with the styles: a new window puts its bar there too.
+    QVERIFY(closeAndWait(w));
+    PreviewWindow* again = openWindow(m_x50);
+    QCOMPARE(ScaleBar::corner(again->measureStyle()), ScaleBar::TopLeft);
+    QVERIFY(child<QAction>(again, "scaleBarLabelBelowAction")->isChecked());
+}
+
+void TestPreviewMeasuring::namedCalibrationScaledToThePicture()
+{
+    NamedCalibration c;
+    c.name = QStringLiteral("Objective 40\u00D7");
+    c.magnification = 40.0;
+    c.resolution = QSize(1280, 1024);
+    c.date = QDateTime::currentDateTimeUtc();
+    QVERIFY(CalibrationStore::shared()->add(c));
+
+    PreviewWindow* w = openWindow(m_unknown);
+    QVERIFY(showAndWait(w));
+    QMenu* menu = child<QMenu>(w, "namedCalibrationsMenu");
+    QVERIFY(menu);
+    QMetaObject::invokeMethod(menu, "aboutToShow");
+    QAction* entry = menu->actions().constFirst();
+    QCOMPARE(entry->text(), QStringLiteral("Objective 40\u00D7 (40.000\u00D7, 1280\u00D71024)"));
+    entry->trigger();
+    // Made at 1280 pixels wide, used on a 640-pixel picture: half the magnification.
+    QCOMPARE(w->scene()->scaleRecord()->magnification, 20.0);
+    QCOMPARE(child<QLineEdit>(w, "magnificationField")->text(), QStringLiteral("20.000"));
+    const QString message = w->statusBar()->currentMessage();
+    QVERIFY2(message.contains(QStringLiteral("1280")) && message.contains(QStringLiteral("640")) &&
+                 message.contains(QStringLiteral("20.000")),
+             qPrintable(message));
+
+    // Kept in the picture file when the window closes, as any magnification the user sets.
+    QVERIFY(closeAndWait(w));
+    const double stored = PictureDensity::magnificationOf(PictureDensity::read(TestSupport::readFile(m_unknown)));
+    QCOMPARE(stored, 20.0);
+    QVERIFY(writePicture(m_unknown, QSize(640, 480), 1890));
+}
+
+void TestPreviewMeasuring::namedCalibrationAtItsOwnResolution()
+{
+    NamedCalibration c;
+    c.name = QStringLiteral("10\u00D7");
+    c.magnification = 10.0;
+    c.resolution = QSize(640, 480);
+    QVERIFY(CalibrationStore::shared()->add(c));
+    PreviewWindow* w = openWindow(m_x50);
+    QVERIFY(w->applyNamedCalibration(c));
+    QCOMPARE(w->scene()->scaleRecord()->magnification, 10.0);
+    QVERIFY(!w->statusBar()->currentMessage().contains(QStringLiteral("scaled")));
+    w->close();
+    QVERIFY(writePicture(m_x50, QSize(640, 480), qRound(PictureDensity::densityFor(50))));
+}
+
+void TestPreviewMeasuring::tableFollowsTheNextPicture()
+{
+    ScopedDialogs dialogs;
+    dialogs->saveAnswer = QMessageBox::Discard;
+    PreviewWindow* w = openWindow(m_x50);
+    QVERIFY(showAndWait(w));
+    drag(w, QPointF(100, 100), QPointF(200, 100));
+    QCOMPARE(w->resultsDock()->resultsTable()->rowCount(), 1);
+    QVERIFY(w->NewPicture(m_unknown));
+    QCOMPARE(w->resultsDock()->resultsTable()->rowCount(), 0);
+    drag(w, QPointF(100, 100), QPointF(200, 100));
+    QCOMPARE(w->resultsDock()->resultsTable()->rowCount(), 1);
+}
+
+QTEST_MAIN(TestPreviewMeasuring)
+#include "tst_previewmeasuring.moc"
