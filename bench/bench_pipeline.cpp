@@ -90,8 +90,10 @@ struct EncodeFigures
     double releaseMs = 0;
 };
 
-EncodeFigures encode(cv::VideoWriter& writer, const std::vector<cv::Mat>& frames)
+EncodeFigures encode(cv::VideoWriter& writer, const std::vector<cv::Mat>& frames,
+                     const VideoRecorder::Encoding& encoding = VideoRecorder::Encoding())
 {
+    cv::Mat scratch;
     EncodeFigures f;
     f.opened = writer.isOpened();
     if (!f.opened)
@@ -100,7 +102,7 @@ EncodeFigures encode(cv::VideoWriter& writer, const std::vector<cv::Mat>& frames
     const auto start = Clock::now();
     for (const cv::Mat& frame : frames) {
         const auto before = Clock::now();
-        writer.write(frame);
+        VideoRecorder::writeFrame(writer, encoding, frame, scratch);
         f.longestWriteMs = std::max(f.longestWriteMs, seconds(before, Clock::now()) * 1e3);
     }
     const auto releaseStart = Clock::now();
@@ -132,9 +134,10 @@ void recordingThroughput(const QTemporaryDir& dir)
 
         std::string backend;
         const QString shipped = dir.filePath(QStringLiteral("shipped-%1.mp4").arg(size.width));
-        std::unique_ptr<cv::VideoWriter> writer = VideoRecorder::createWriter(shipped, 30.0, size, &backend);
+        VideoRecorder::Encoding encoding;
+        std::unique_ptr<cv::VideoWriter> writer = VideoRecorder::createWriter(shipped, 30.0, size, &backend, &encoding);
         cv::VideoWriter none;
-        const EncodeFigures a = encode(writer ? *writer : none, frames);
+        const EncodeFigures a = encode(writer ? *writer : none, frames, encoding);
         const std::string name = "shipped: " + (backend.empty() ? std::string("none") : backend) +
                                  (backend == "FFmpeg" ? "" : " veryfast CRF 23");
         std::printf("| %dx%d | %s | %.1f | %.1f | %.0f | %.0f |\n", size.width, size.height, name.c_str(), a.fps,

@@ -2,3 +2,7 @@
 add_executable(bench_pipeline ${CMAKE_CURRENT_LIST_DIR}/bench_pipeline.cpp)
 target_link_libraries(bench_pipeline PRIVATE kestrova_pipeline kestrova_testcamera Qt5::Core Qt5::Gui)
 add_dependencies(benchmarks bench_pipeline)
+# The live pipeline's figures beside their goals: processing, painting, latency, recording.
+add_executable(bench_goals ${CMAKE_CURRENT_LIST_DIR}/bench_goals.cpp)
+target_link_libraries(bench_goals PRIVATE kestrova_mainwindow kestrova_pipeline kestrova_testcamera Qt5::Widgets)
+add_dependencies(benchmarks bench_goals)

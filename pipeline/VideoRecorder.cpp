@@ -22,7 +22,25 @@ VideoRecorder::~VideoRecorder()
         encoder.join();
 }
 
-std::string VideoRecorder::gstreamerPipeline(const QString& fileName)
+VideoRecorder::Encoding VideoRecorder::encodingFor(cv::Size frameSize)
+{
+    Encoding encoding;
+    // I420 as GStreamer lays it out equals OpenCV's when the rows need no padding.
+    encoding.planar = frameSize.width % 8 == 0 && frameSize.height % 2 == 0;
+    const int pixels = frameSize.area();
+    if (pixels <= 1600 * 1200) {
+        // Up to 2 MP "veryfast" on one thread keeps 30 fps and leaves a core to the live view.
+        encoding.preset = "veryfast";
+        encoding.threads = 1;
+    } else {
+        // Beyond, quality per bit gives way to keeping up: 15 fps at 8 MP on two cores.
+        encoding.preset = "ultrafast";
+        encoding.threads = 2;
+    }
+    return encoding;
+}
+
+std::string VideoRecorder::gstreamerPipeline(const QString& fileName, cv::Size frameSize)
 {
     std::string location;
     for (const char c : QFile::encodeName(fileName).toStdString()) {
@@ -30,30 +48,42 @@ std::string VideoRecorder::gstreamerPipeline(const QString& fileName)
             location += '\\';
         location += c;
     }
-    // One x264 thread: 30 fps at 1280x1024 fits in one core (about 20 ms per frame) and the
-    // other core stays free for capture, processing and the GUI; more threads gain little
-    // here, at any frame size.
-    return "appsrc ! videoconvert ! video/x-raw,format=I420 ! "
-           "x264enc speed-preset=veryfast pass=qual quantizer=23 threads=1 ! mp4mux ! "
-           "filesink location=\"" + location + "\"";
+    const Encoding encoding = encodingFor(frameSize);
+    std::string input = "appsrc ! videoconvert ! video/x-raw,format=I420 ! ";
+    if (encoding.planar && frameSize.area() > 0) {
+        // The frames arrive as one grey plane holding Y, U and V: relabel, do not convert.
+        // OpenCV's conversion uses the BT.601 matrix; say so, or players of HD sizes assume BT.709.
+        input = "appsrc ! capssetter caps=\"video/x-raw,format=I420,width=" + std::to_string(frameSize.width) +
+                ",height=" + std::to_string(frameSize.height) + ",colorimetry=bt601\" ! ";
+    }
+    return input + "x264enc speed-preset=" + encoding.preset + " pass=qual quantizer=23 threads=" +
+           std::to_string(encoding.threads) + " ! mp4mux ! filesink location=\"" + location + "\"";
 }
 
 std::unique_ptr<cv::VideoWriter> VideoRecorder::createWriter(const QString& fileName, double fps,
-                                                             cv::Size frameSize, std::string* backend)
+                                                             cv::Size frameSize, std::string* backend,
+                                                             Encoding* used)
 {
     if (fileName.isEmpty() || frameSize.width <= 0 || frameSize.height <= 0 || !(fps > 0))
         return nullptr;
     auto writer = std::make_unique<cv::VideoWriter>();
+    Encoding encoding = encodingFor(frameSize);
     try {
-        if (writer->open(gstreamerPipeline(fileName), cv::CAP_GSTREAMER, 0, fps, frameSize, true)) {
+        const cv::Size fed = encoding.planar ? cv::Size(frameSize.width, frameSize.height * 3 / 2) : frameSize;
+        if (writer->open(gstreamerPipeline(fileName, frameSize), cv::CAP_GSTREAMER, 0, fps, fed, !encoding.planar)) {
             if (backend)
-                *backend = "GStreamer x264";
+                *backend = std::string("GStreamer x264 ") + encoding.preset;
+            if (used)
+                *used = encoding;
             return writer;
         }
+        encoding.planar = false;
         if (writer->open(QFile::encodeName(fileName).toStdString(), cv::CAP_FFMPEG,
                          cv::VideoWriter::fourcc('a', 'v', 'c', '1'), fps, frameSize, true)) {
             if (backend)
                 *backend = "FFmpeg";
+            if (used)
+                *used = encoding;
             return writer;
         }
     } catch (const cv::Exception&) {
@@ -61,15 +91,31 @@ std::unique_ptr<cv::VideoWriter> VideoRecorder::createWriter(const QString& file
     return nullptr;
 }
 
+void VideoRecorder::writeFrame(cv::VideoWriter& writer, const Encoding& encoding, const cv::Mat& frame,
+                               cv::Mat& scratch)
+{
+    if (encoding.planar) {
+        cv::cvtColor(frame, scratch, frame.channels() == 4 ? cv::COLOR_BGRA2YUV_I420 : cv::COLOR_BGR2YUV_I420);
+        writer.write(scratch);
+    } else if (frame.channels() == 4) {
+        cv::cvtColor(frame, scratch, cv::COLOR_BGRA2BGR);
+        writer.write(scratch);
+    } else {
+        writer.write(frame);
+    }
+}
+
 bool VideoRecorder::open(const QString& fileName, double fps, cv::Size frameSize)
 {
     if (current)
         close();
-    std::unique_ptr<cv::VideoWriter> writer = createWriter(fileName, fps, frameSize);
+    Encoding encoding;
+    std::unique_ptr<cv::VideoWriter> writer = createWriter(fileName, fps, frameSize, nullptr, &encoding);
     if (!writer)
         return false;
     current = std::move(writer);
     currentSize = frameSize;
+    currentEncoding = encoding;
     if (!encoder.joinable())
         encoder = std::thread(&VideoRecorder::encodeLoop, this);
     return true;
@@ -86,6 +132,7 @@ void VideoRecorder::append(const cv::Mat& frame)
         return;
     Job job;
     job.writer = current;
+    job.encoding = currentEncoding;
     job.size = currentSize;
     job.frame = frame.clone();
     enqueue(std::move(job));
@@ -97,6 +144,7 @@ void VideoRecorder::append(const QImage& picture)
         return;
     Job job;
     job.writer = current;
+    job.encoding = currentEncoding;
     job.size = currentSize;
     job.picture = picture;
     enqueue(std::move(job));
@@ -150,20 +198,19 @@ void VideoRecorder::encodeLoop()
             if (job.close) {
                 job.writer->release(); // completes the file
             } else {
+                cv::Mat frame = job.frame;
                 if (!job.picture.isNull()) {
                     const QImage& p = job.picture;
-                    const cv::Mat bgra(p.height(), p.width(), CV_8UC4, const_cast<uchar*>(p.constBits()),
-                                       size_t(p.bytesPerLine()));
-                    cv::cvtColor(bgra, job.frame, cv::COLOR_BGRA2BGR);
+                    frame = cv::Mat(p.height(), p.width(), CV_8UC4, const_cast<uchar*>(p.constBits()),
+                                    size_t(p.bytesPerLine()));
                 }
-                if (job.frame.size() == job.size) {
-                    job.writer->write(job.frame);
-                } else {
+                if (frame.size() != job.size) {
                     // The camera changed its size during the recording.
                     cv::Mat scaled;
-                    cv::resize(job.frame, scaled, job.size);
-                    job.writer->write(scaled);
+                    cv::resize(frame, scaled, job.size);
+                    frame = scaled;
                 }
+                writeFrame(*job.writer, job.encoding, frame, scratch);
             }
         } catch (const cv::Exception&) {
         }
