@@ -6,8 +6,6 @@
 #include "SyntheticScenes.h"
 #include "TestSupport.h"
 
-#include <opencv2/imgcodecs.hpp>
-
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -36,29 +34,12 @@ private slots:
         QVERIFY(TestSupport::writeFile(dir.filePath(QStringLiteral("notes.txt")), "no picture\n"));
         QCoreApplication::setApplicationVersion(QStringLiteral("9.8.7"));
 
-        auto writeJpeg = [](const QString& path, const cv::Mat& image) {
-            std::vector<uchar> encoded;
-            cv::imencode(".jpg", image, encoded, {cv::IMWRITE_JPEG_QUALITY, 95});
-            QByteArray bytes(reinterpret_cast<const char*>(encoded.data()), int(encoded.size()));
-            PictureDensity::write(bytes, PictureDensity::densityFor(80.0));
-            return TestSupport::writeFile(path, bytes);
-        };
-        const SyntheticScenes::Stack stack = SyntheticScenes::focusStack(
-            SyntheticScenes::texture(cv::Size(192, 160), 3), SyntheticScenes::Depth::Dome, 4, 4.0, 1);
-        for (size_t i = 0; i < stack.slices.size(); ++i) {
-            slices << dir.filePath(QStringLiteral("slice%1.jpg").arg(i));
-            QVERIFY(writeJpeg(slices.last(), stack.slices[i]));
-        }
-        const cv::Size tile(320, 240);
-        for (const double overlap : {0.3, 0.05}) {
-            const cv::Mat whole = SyntheticScenes::texture(SyntheticScenes::gridPictureSize(tile, 2, 2, overlap, 3), 8);
-            const std::vector<cv::Mat> cut = SyntheticScenes::tiles(whole, tile, 2, 2, overlap, 3, 2, nullptr);
-            QStringList& names = overlap > 0.1 ? tiles : apart;
-            for (size_t i = 0; i < cut.size(); ++i) {
-                names << dir.filePath(QStringLiteral("%1-%2.jpg").arg(overlap > 0.1 ? "tile" : "apart").arg(i));
-                QVERIFY(writeJpeg(names.last(), cut[i]));
-            }
-        }
+        slices = SyntheticScenes::writeStack(dir.path(), QStringLiteral("slice"), cv::Size(192, 160),
+                                             SyntheticScenes::Depth::Dome, 4, 3, 80.0);
+        tiles = SyntheticScenes::writeGrid(dir.path(), QStringLiteral("tile-"), cv::Size(320, 240), 2, 2, 0.3, 8, 80.0);
+        apart =
+            SyntheticScenes::writeGrid(dir.path(), QStringLiteral("apart-"), cv::Size(320, 240), 2, 2, 0.05, 8, 80.0);
+        QCOMPARE(slices.size() + tiles.size() + apart.size(), 12);
     }
 
     void parseBatch_data()

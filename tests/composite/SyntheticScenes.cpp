@@ -1,5 +1,11 @@
 #include "SyntheticScenes.h"
 
+#include "PictureDensity.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -174,6 +180,50 @@ double psnr(const cv::Mat& a, const cv::Mat& b, int margin_px)
     CV_Assert(a.size() == b.size() && a.type() == b.type());
     const cv::Rect inner(margin_px, margin_px, a.cols - 2 * margin_px, a.rows - 2 * margin_px);
     return cv::PSNR(a(inner), b(inner));
+}
+
+bool writePhoto(const QString& path, const cv::Mat& image, double magnification)
+{
+    std::vector<uchar> encoded;
+    if (!cv::imencode(".jpg", image, encoded, {cv::IMWRITE_JPEG_QUALITY, 95}))
+        return false;
+    QByteArray bytes(reinterpret_cast<const char*>(encoded.data()), int(encoded.size()));
+    if (magnification > 0 &&
+        PictureDensity::write(bytes, PictureDensity::densityFor(magnification)) != PictureDensity::Result::Ok)
+        return false;
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+namespace {
+
+QStringList writeAll(const QString& folder, const QString& prefix, const std::vector<cv::Mat>& images,
+                     double magnification)
+{
+    QStringList paths;
+    for (size_t i = 0; i < images.size(); ++i) {
+        paths << QDir(folder).filePath(prefix + QString::number(i) + QStringLiteral(".jpg"));
+        if (!writePhoto(paths.last(), images[i], magnification))
+            return {};
+    }
+    return paths;
+}
+
+} // namespace
+
+QStringList writeStack(const QString& folder, const QString& prefix, cv::Size size, Depth depth, int count,
+                       unsigned seed, double magnification)
+{
+    return writeAll(folder, prefix, focusStack(texture(size, seed), depth, count, 4.0, seed + 1).slices, magnification);
+}
+
+QStringList writeGrid(const QString& folder, const QString& prefix, cv::Size tile, int columns, int rows,
+                      double overlap, unsigned seed, double magnification)
+{
+    constexpr int jitter_px = 3;
+    const cv::Mat whole = texture(gridPictureSize(tile, columns, rows, overlap, jitter_px), seed);
+    return writeAll(folder, prefix, tiles(whole, tile, columns, rows, overlap, jitter_px, seed + 1, nullptr),
+                    magnification);
 }
 
 } // namespace SyntheticScenes

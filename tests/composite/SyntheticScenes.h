@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 #include <opencv2/core.hpp>
 
 #include <vector>
@@ -39,5 +42,15 @@ cv::Size gridPictureSize(cv::Size tile, int columns, int rows, double overlap, i
 
 // Peak signal-to-noise ratio of two 8-bit pictures in dB, leaving out a margin on every side.
 double psnr(const cv::Mat& a, const cv::Mat& b, int margin_px = 0);
+
+// Writes `image` as a JPEG (quality 95) whose density stands for `magnification` (none: 0).
+bool writePhoto(const QString& path, const cv::Mat& image, double magnification);
+
+// focusStack() and tiles() written as "<prefix><i>.jpg" into `folder`; the paths in order,
+// empty when a file could not be written.
+QStringList writeStack(const QString& folder, const QString& prefix, cv::Size size, Depth depth, int count,
+                       unsigned seed, double magnification);
+QStringList writeGrid(const QString& folder, const QString& prefix, cv::Size tile, int columns, int rows,
+                      double overlap, unsigned seed, double magnification);
 
 } // namespace SyntheticScenes

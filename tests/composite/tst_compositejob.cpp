@@ -15,19 +15,6 @@ using namespace Composite;
 
 namespace {
 
-// A JPEG of `image` whose density stands for `magnification`.
-bool writePhoto(const QString& path, const cv::Mat& image, double magnification)
-{
-    std::vector<uchar> encoded;
-    if (!cv::imencode(".jpg", image, encoded, {cv::IMWRITE_JPEG_QUALITY, 95}))
-        return false;
-    QByteArray bytes(reinterpret_cast<const char*>(encoded.data()), int(encoded.size()));
-    if (magnification > 0 &&
-        PictureDensity::write(bytes, PictureDensity::densityFor(magnification)) != PictureDensity::Result::Ok)
-        return false;
-    return TestSupport::writeFile(path, bytes);
-}
-
 double magnificationOfFile(const QString& path)
 {
     return PictureDensity::magnificationOf(PictureDensity::read(TestSupport::readFile(path)));
@@ -61,23 +48,15 @@ private:
 void TestCompositeJob::initTestCase()
 {
     QVERIFY(dir.isValid());
-    const cv::Mat sharp = SyntheticScenes::texture(cv::Size(256, 192), 17);
-    const SyntheticScenes::Stack stack =
-        SyntheticScenes::focusStack(sharp, SyntheticScenes::Depth::TiltedPlane, 5, 4.0, 3);
-    for (size_t i = 0; i < stack.slices.size(); ++i) {
-        slices << path(QStringLiteral("slice %1.jpg").arg(i));
-        // The middle photo's magnification differs: it is the one the result must carry.
-        QVERIFY(writePhoto(slices.last(), stack.slices[i], i == 2 ? 62.5 : 60.0));
-    }
-    const cv::Size tile(320, 240);
-    const cv::Mat picture = SyntheticScenes::texture(SyntheticScenes::gridPictureSize(tile, 2, 2, 0.3, 4), 23);
-    const std::vector<cv::Mat> cut = SyntheticScenes::tiles(picture, tile, 2, 2, 0.3, 4, 5, nullptr);
-    for (size_t i = 0; i < cut.size(); ++i) {
-        tiles << path(QStringLiteral("tile%1.jpg").arg(i));
-        QVERIFY(writePhoto(tiles.last(), cut[i], 120.0));
-    }
+    slices = SyntheticScenes::writeStack(dir.path(), QStringLiteral("slice "), cv::Size(256, 192),
+                                         SyntheticScenes::Depth::TiltedPlane, 5, 17, 60.0);
+    QCOMPARE(slices.size(), 5);
+    // The middle photo's magnification differs: it is the one the result must carry.
+    QVERIFY(SyntheticScenes::writePhoto(slices[2], cv::imread(slices[2].toStdString()), 62.5));
+    tiles = SyntheticScenes::writeGrid(dir.path(), QStringLiteral("tile"), cv::Size(320, 240), 2, 2, 0.3, 23, 120.0);
+    QCOMPARE(tiles.size(), 4);
     QVERIFY(TestSupport::writeFile(path("notes.txt"), "not a picture\n"));
-    QVERIFY(writePhoto(path("small.jpg"), cv::Mat(100, 100, CV_8UC3, cv::Scalar::all(50)), 60.0));
+    QVERIFY(SyntheticScenes::writePhoto(path("small.jpg"), cv::Mat(100, 100, CV_8UC3, cv::Scalar::all(50)), 60.0));
 }
 
 void TestCompositeJob::stackWritesAJpegWithTheMiddlePhotosDensity()
@@ -191,8 +170,8 @@ void TestCompositeJob::failedRunLeavesNoFileAndKeepsAnOldOne()
 {
     // Tiles that do not overlap: cannot be combined; an existing file of that name stays.
     const QString a = path("apart a.jpg"), b = path("apart b.jpg");
-    QVERIFY(writePhoto(a, SyntheticScenes::texture(cv::Size(200, 150), 61), 0));
-    QVERIFY(writePhoto(b, SyntheticScenes::texture(cv::Size(200, 150), 62), 0));
+    QVERIFY(SyntheticScenes::writePhoto(a, SyntheticScenes::texture(cv::Size(200, 150), 61), 0));
+    QVERIFY(SyntheticScenes::writePhoto(b, SyntheticScenes::texture(cv::Size(200, 150), 62), 0));
     const QString output = path("kept.jpg");
     QVERIFY(TestSupport::writeFile(output, "old"));
     JobRequest request;
