@@ -1,5 +1,6 @@
 #include "StartUp.h"
 
+#include "CompositeRun.h"
 #include "FileCamera.h"
 #include "GlobalSettings.h"
 #include "MainWindow.h"
@@ -225,6 +226,8 @@ int run(int argc, char** argv)
     std::unique_ptr<MainWindow> window = showMainWindow(loaded, translator, commandLine.source);
     const int code = QApplication::exec();
     window.reset();
+    // A focus stack or stitch cancelled as its window closed stops at its next step.
+    CompositeRun::waitForWorkers(30000);
     return code;
 }
 

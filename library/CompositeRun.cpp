@@ -1,51 +1,39 @@
 #include "CompositeRun.h"
 
-#include <QProgressDialog>
-#include <QThread>
+#include <QTimer>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace {
 
 // Progress steps of the dialog: fine enough for a smooth bar.
 constexpr int progressSteps = 1000;
+// How often the dialog looks at the worker's progress.
+constexpr int poll_ms = 50;
 
-std::atomic_int aliveWorkers{0};
-
-// Lives on the worker thread; talks to the run only through its signals, which Qt delivers
-// queued and drops once the run is gone.
-class CompositeWorker : public QObject
-{
-    Q_OBJECT
-
-public:
-    CompositeWorker(Composite::JobRequest request, std::shared_ptr<std::atomic_bool> cancelled)
-        : request(std::move(request)), cancelled(std::move(cancelled))
-    {
-        ++aliveWorkers;
-    }
-    ~CompositeWorker() override { --aliveWorkers; }
-
-    void run()
-    {
-        Composite::Feedback feedback;
-        feedback.progress = [this](double fraction, const QString& stage) { emit progressed(fraction, stage); };
-        feedback.cancelled = [flag = cancelled] { return flag->load(); };
-        emit finished(Composite::runJob(request, feedback));
-    }
-
-signals:
-    void progressed(double fraction, const QString& stage);
-    void finished(const Composite::JobResult& result);
-
-private:
-    const Composite::JobRequest request;
-    const std::shared_ptr<std::atomic_bool> cancelled;
-};
+std::mutex workersMutex;
+std::condition_variable workersEnded;
+int aliveWorkers = 0; // under workersMutex
 
 } // namespace
 
-CompositeRun::CompositeRun(Composite::JobRequest request, QWidget* parent) : QObject(parent), job(std::move(request))
+struct CompositeRun::Shared
 {
-    qRegisterMetaType<Composite::JobResult>();
+    std::atomic_bool cancelled{false};
+    std::mutex mutex;
+    // Under `mutex`:
+    double fraction = 0.0;
+    QString stage;
+    bool done = false;
+    Composite::JobResult result;
+};
+
+CompositeRun::CompositeRun(Composite::JobRequest request, QWidget* parent)
+    : QObject(parent), job(std::move(request)), shared(std::make_shared<Shared>())
+{
     dialog = new QProgressDialog(parent);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setWindowTitle(job.kind == Composite::Kind::FocusStack ? tr("Focus Stack") : tr("Stitch"));
@@ -55,17 +43,27 @@ CompositeRun::CompositeRun(Composite::JobRequest request, QWidget* parent) : QOb
     dialog->setAutoClose(false);
     dialog->setAutoReset(false);
     connect(dialog, &QProgressDialog::canceled, this, &CompositeRun::cancel);
-}
-
-int CompositeRun::workersAlive()
-{
-    return aliveWorkers.load();
+    pollTimer = new QTimer(this);
+    pollTimer->setInterval(poll_ms);
+    connect(pollTimer, &QTimer::timeout, this, &CompositeRun::poll);
 }
 
 CompositeRun::~CompositeRun()
 {
-    cancelled->store(true);
+    shared->cancelled = true;
     delete dialog;
+}
+
+int CompositeRun::workersAlive()
+{
+    std::lock_guard<std::mutex> lock(workersMutex);
+    return aliveWorkers;
+}
+
+bool CompositeRun::waitForWorkers(int timeout_ms)
+{
+    std::unique_lock<std::mutex> lock(workersMutex);
+    return workersEnded.wait_for(lock, std::chrono::milliseconds(timeout_ms), [] { return aliveWorkers == 0; });
 }
 
 void CompositeRun::start()
@@ -73,48 +71,73 @@ void CompositeRun::start()
     if (running)
         return;
     running = true;
-    auto* thread = new QThread; // deletes itself when it has finished
-    auto* worker = new CompositeWorker(job, cancelled);
-    worker->moveToThread(thread);
-    connect(thread, &QThread::started, worker, &CompositeWorker::run);
-    connect(worker, &CompositeWorker::finished, thread, &QThread::quit);
-    connect(thread, &QThread::finished, worker, &QObject::deleteLater);
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    connect(worker, &CompositeWorker::progressed, this, &CompositeRun::showProgress);
-    connect(worker, &CompositeWorker::finished, this, &CompositeRun::done);
+    {
+        std::lock_guard<std::mutex> lock(workersMutex);
+        ++aliveWorkers;
+    }
+    // The worker owns copies of what it needs and the shared state, so it may outlive the run.
+    std::thread([state = shared, request = job] {
+        Composite::Feedback feedback;
+        feedback.progress = [&state](double fraction, const QString& stage) {
+            std::lock_guard<std::mutex> lock(state->mutex);
+            state->fraction = fraction;
+            state->stage = stage;
+        };
+        feedback.cancelled = [&state] { return state->cancelled.load(); };
+        Composite::JobResult result = Composite::runJob(request, feedback);
+        {
+            std::lock_guard<std::mutex> lock(state->mutex);
+            state->result = std::move(result);
+            state->done = true;
+        }
+        std::lock_guard<std::mutex> lock(workersMutex);
+        --aliveWorkers;
+        workersEnded.notify_all();
+    }).detach();
     dialog->show();
-    thread->start();
+    pollTimer->start();
 }
 
 void CompositeRun::cancel()
 {
-    cancelled->store(true);
+    shared->cancelled = true;
     if (dialog) {
         dialog->setLabelText(tr("Cancelling"));
         dialog->setCancelButton(nullptr);
     }
 }
 
-void CompositeRun::showProgress(double fraction, const QString& stage)
+void CompositeRun::poll()
 {
-    // A modal progress dialog serves events inside setValue(), where the next report or the
-    // end of the run may arrive: neither may touch the dialog before setValue() returns.
-    if (!dialog || cancelled->load() || updatingDialog)
+    // A modal progress dialog serves events inside setValue(), where the next tick may arrive.
+    if (!running || updatingDialog)
+        return;
+    double fraction = 0.0;
+    QString stage;
+    bool done = false;
+    Composite::JobResult result;
+    {
+        std::lock_guard<std::mutex> lock(shared->mutex);
+        fraction = shared->fraction;
+        stage = shared->stage;
+        done = shared->done;
+        if (done)
+            result = shared->result;
+    }
+    if (done) {
+        running = false;
+        pollTimer->stop();
+        if (dialog) {
+            dialog->hide();
+            dialog->deleteLater();
+        }
+        emit finished(result);
+        return;
+    }
+    if (!dialog || shared->cancelled || stage.isEmpty())
         return;
     updatingDialog = true;
     dialog->setLabelText(stage);
     dialog->setValue(qBound(0, qRound(fraction * progressSteps), progressSteps));
     updatingDialog = false;
 }
-
-void CompositeRun::done(const Composite::JobResult& result)
-{
-    running = false;
-    if (dialog) {
-        dialog->hide();
-        dialog->deleteLater();
-    }
-    emit finished(result);
-}
-
-#include "CompositeRun.moc"
