@@ -157,10 +157,6 @@ void PhotoView::retranslateUi()
     focusStackAction->setText(tr("Focus Stack"));
     stitchAction->setText(tr("Stitch"));
     stitchUncroppedAction->setText(tr("Stitch Without Cropping"));
-    focusStackAction->setToolTip(tr("One picture, sharp throughout, from photos taken at different focus settings."));
-    stitchAction->setToolTip(
-        tr("One picture of the slide from overlapping photos, cropped to the area they all fill."));
-    stitchUncroppedAction->setToolTip(tr("One picture of the slide from overlapping photos, keeping every edge."));
 }
 
 bool PhotoView::isVideoView() const
