@@ -6,8 +6,13 @@
 #include <opencv2/video/tracking.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace Composite {
@@ -235,8 +240,9 @@ private:
     int coarsestCount = 0;
 };
 
-// The order in which photos are merged: the middle one first, then outwards, so that each
-// photo's alignment can start from its already aligned neighbour's.
+// The order in which photos are merged: the middle one first, then outwards, alternating
+// sides. Each side is loaded and aligned on a thread of its own, outwards from the middle, so
+// that each photo's alignment starts from its already aligned neighbour's.
 std::vector<int> middleOutwards(int count)
 {
     const int middle = count / 2;
@@ -249,6 +255,156 @@ std::vector<int> middleOutwards(int count)
     }
     return order;
 }
+
+// One photo ready to merge, or why it cannot be.
+struct Prepared
+{
+    Outcome outcome = Outcome::Done;
+    QString message;
+    cv::Mat aligned;
+    cv::Mat valid; // empty: all of it
+};
+
+// Loads and aligns the photos on both sides of the middle, one thread per side, a little ahead
+// of the merge (at most `aheadPerSide` photos waiting per side, to bound the memory).
+class AlignmentSides
+{
+public:
+    AlignmentSides(const QStringList& names, const PhotoLoader& load, const Aligner* aligner, int middle, cv::Size size)
+        : names(names), load(load), aligner(aligner), middle(middle), size(size)
+    {
+        std::vector<int> left, right;
+        for (int i = middle - 1; i >= 0; --i)
+            left.push_back(i);
+        for (int i = middle + 1; i < names.size(); ++i)
+            right.push_back(i);
+        sides.emplace_back([this, left] { run(left, 0); });
+        sides.emplace_back([this, right] { run(right, 1); });
+    }
+
+    ~AlignmentSides()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stop = true;
+        }
+        changed.notify_all();
+        for (std::thread& side : sides)
+            side.join();
+    }
+
+    AlignmentSides(const AlignmentSides&) = delete;
+    AlignmentSides& operator=(const AlignmentSides&) = delete;
+
+    // Waits for photo `index`; false when `feedback` asks to stop first.
+    bool take(int index, const Feedback& feedback, Prepared* photo)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        while (ready.find(index) == ready.end()) {
+            lock.unlock();
+            if (feedback.stopRequested())
+                return false;
+            lock.lock();
+            changed.wait_for(lock, std::chrono::milliseconds(cancelCheck_ms),
+                             [&] { return ready.find(index) != ready.end(); });
+        }
+        *photo = std::move(ready[index]);
+        ready.erase(index);
+        --waiting[index < middle ? 0 : 1];
+        lock.unlock();
+        changed.notify_all();
+        return true;
+    }
+
+private:
+    void run(const std::vector<int>& indices, int side)
+    {
+        cv::Mat warp = identity.clone();
+        for (int index : indices) {
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                changed.wait(lock, [&] { return stop || waiting[side] < aheadPerSide; });
+                if (stop)
+                    return;
+            }
+            Prepared photo;
+            try {
+                photo = prepare(index, warp);
+            } catch (const std::exception& e) {
+                // Most likely memory: the photo cannot be used, and the run must say so.
+                photo.outcome = Outcome::CannotCombine;
+                photo.message = Text::tr("%1 could not be processed: %2")
+                                    .arg(shortName(names.at(index)), QString::fromLocal8Bit(e.what()));
+            }
+            const bool failed = photo.outcome != Outcome::Done;
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                ready[index] = std::move(photo);
+                ++waiting[side];
+            }
+            changed.notify_all();
+            if (failed)
+                return;
+        }
+    }
+
+    // `warp`: the neighbour's alignment in, this photo's out.
+    Prepared prepare(int index, cv::Mat& warp) const
+    {
+        Prepared p;
+        const cv::Mat photo = load(index);
+        if (photo.empty()) {
+            p.outcome = Outcome::BadInput;
+            p.message = Text::tr("%1 cannot be read as a picture.").arg(names.at(index));
+            return p;
+        }
+        if (photo.size() != size) {
+            p.outcome = Outcome::CannotCombine;
+            p.message = Text::tr("%1 is %2 x %3 pixels, but %4 is %5 x %6: focus stacking needs photos of one size.")
+                            .arg(shortName(names.at(index)))
+                            .arg(photo.cols)
+                            .arg(photo.rows)
+                            .arg(shortName(names.at(middle)))
+                            .arg(size.width)
+                            .arg(size.height);
+            return p;
+        }
+        if (!aligner) {
+            p.aligned = photo;
+            return p;
+        }
+        if (!(aligner->align(photo, warp) >= minimumCorrelation)) {
+            p.outcome = Outcome::CannotCombine;
+            p.message = Text::tr("%1 could not be aligned with %2: it does not seem to show the same scene.")
+                            .arg(shortName(names.at(index)), shortName(names.at(middle)));
+            return p;
+        }
+        cv::warpAffine(photo, p.aligned, warp, size, cv::INTER_LANCZOS4 | cv::WARP_INVERSE_MAP, cv::BORDER_REFLECT);
+        p.valid = validArea(size, warp);
+        return p;
+    }
+
+    static constexpr int aheadPerSide = 2;
+    static constexpr int cancelCheck_ms = 50;
+
+    const QStringList& names;
+    const PhotoLoader& load;
+    const Aligner* aligner;
+    const int middle;
+    const cv::Size size;
+    // Made here, not on the sides' threads: OpenCV creates the expression behind eye() lazily,
+    // in a way ThreadSanitizer cannot follow.
+    const cv::Mat identity = cv::Mat::eye(2, 3, CV_32F);
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    // Under `mutex`:
+    bool stop = false;
+    std::map<int, Prepared> ready;
+    int waiting[2] = {0, 0};
+
+    std::vector<std::thread> sides; // last: they start once everything above exists
+};
 
 } // namespace
 
@@ -268,10 +424,15 @@ StackResult focusStack(const QStringList& names, const PhotoLoader& load, const 
 
     const std::vector<int> order = middleOutwards(count);
     const int middle = order.front();
-    // Steps: per photo, load+align and merge; the final collapse counts as one more.
-    const double steps = 2.0 * count + 1.0;
+    // Steps: per photo but the middle one, align and merge; the middle one and the final
+    // collapse count one each.
+    const double steps = 2.0 * count;
     int done = 0;
 
+    if (feedback.stopRequested()) {
+        result.outcome = Outcome::Cancelled;
+        return result;
+    }
     cv::Mat reference = load(middle);
     if (reference.empty()) {
         result.outcome = Outcome::BadInput;
@@ -284,59 +445,32 @@ StackResult focusStack(const QStringList& names, const PhotoLoader& load, const 
         aligner = std::make_unique<Aligner>(reference, options.alignSide_px);
 
     PyramidMerge merge(size);
-    std::vector<cv::Mat> warps(count); // full-size warps, for the neighbours' starting guesses
-    warps[middle] = cv::Mat::eye(2, 3, CV_32F);
+    feedback.report(0.0, Text::tr("Merging photo %1 of %2").arg(1).arg(count));
+    merge.add(reference, cv::Mat());
+    reference.release();
+    ++done;
 
-    for (int n = 0; n < count; ++n) {
+    AlignmentSides sides(names, load, aligner.get(), middle, size);
+    for (int n = 1; n < count; ++n) {
         const int index = order[n];
-        if (feedback.stopRequested()) {
+        feedback.report(done / steps, Text::tr("Aligning photo %1 of %2").arg(n + 1).arg(count));
+        Prepared photo;
+        if (!sides.take(index, feedback, &photo)) {
             result.outcome = Outcome::Cancelled;
             return result;
         }
-        feedback.report(done / steps, Text::tr("Aligning photo %1 of %2").arg(n + 1).arg(count));
-        cv::Mat photo = index == middle ? reference : load(index);
-        if (photo.empty()) {
-            result.outcome = Outcome::BadInput;
-            result.message = Text::tr("%1 cannot be read as a picture.").arg(names.at(index));
+        if (photo.outcome != Outcome::Done) {
+            result.outcome = photo.outcome;
+            result.message = photo.message;
             return result;
         }
-        if (photo.size() != size) {
-            result.outcome = Outcome::CannotCombine;
-            result.message =
-                Text::tr("%1 is %2 x %3 pixels, but %4 is %5 x %6: focus stacking needs photos of one size.")
-                    .arg(shortName(names.at(index)))
-                    .arg(photo.cols)
-                    .arg(photo.rows)
-                    .arg(shortName(names.at(middle)))
-                    .arg(size.width)
-                    .arg(size.height);
-            return result;
-        }
-        cv::Mat aligned = photo;
-        cv::Mat valid;
-        if (index != middle && aligner) {
-            // Start from the neighbour nearer the middle, which is already aligned.
-            const int neighbour = index < middle ? index + 1 : index - 1;
-            cv::Mat full = warps[neighbour].clone();
-            const double correlation = aligner->align(photo, full);
-            if (!(correlation >= minimumCorrelation)) {
-                result.outcome = Outcome::CannotCombine;
-                result.message = Text::tr("%1 could not be aligned with %2: it does not seem to show the same scene.")
-                                     .arg(shortName(names.at(index)), shortName(names.at(middle)));
-                return result;
-            }
-            warps[index] = full;
-            cv::warpAffine(photo, aligned, full, size, cv::INTER_LANCZOS4 | cv::WARP_INVERSE_MAP, cv::BORDER_REFLECT);
-            valid = validArea(size, full);
-        }
-        ++done;
         if (feedback.stopRequested()) {
             result.outcome = Outcome::Cancelled;
             return result;
         }
         feedback.report(done / steps, Text::tr("Merging photo %1 of %2").arg(n + 1).arg(count));
-        merge.add(aligned, valid);
-        ++done;
+        merge.add(photo.aligned, photo.valid);
+        done += 2;
     }
     feedback.report(done / steps, Text::tr("Composing the result"));
     result.image = merge.result();

@@ -18,8 +18,8 @@ namespace Composite {
 // merged coefficient by coefficient: at every level but the coarsest the coefficient of the
 // photo with the greatest local contrast wins, the choice being smoothed by a
 // neighbour-consistency (majority) filter so that no lone pixels or halos show. The coarsest
-// level is averaged. Photos are loaded one at a time, so memory stays at a few full-size
-// pyramids whatever the number of photos.
+// level is averaged. Photos are loaded as they are needed, so memory stays at a few full-size
+// photos and pyramids whatever their number.
 struct StackOptions
 {
     // Alignment runs on a copy whose longer side is at most this; 0 skips alignment.
@@ -37,7 +37,9 @@ struct StackResult
 constexpr int minStackPhotos = 2;
 constexpr int maxStackPhotos = 100;
 
-// Returns photo `index` as an 8-bit, 3-channel BGR image; empty when it cannot be read.
+// Returns photo `index` as an 8-bit, 3-channel BGR image; empty when it cannot be read. Called
+// from worker threads, two at a time (the photos left and right of the middle are aligned
+// side by side).
 using PhotoLoader = std::function<cv::Mat(int index)>;
 
 // `names` (used in messages, one per photo) gives the number of photos.

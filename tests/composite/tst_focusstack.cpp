@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <atomic>
+
 #include <opencv2/imgproc.hpp>
 
 using namespace Composite;
@@ -144,12 +146,12 @@ void TestFocusStack::aDifferentSceneIsRefused()
 void TestFocusStack::cancelStopsBetweenPhotos()
 {
     const cv::Mat sharp = SyntheticScenes::texture(cv::Size(128, 128), 5);
-    const SyntheticScenes::Stack stack = SyntheticScenes::focusStack(sharp, Depth::Dome, 6, 4.0, 2);
-    int loads = 0;
+    const SyntheticScenes::Stack stack = SyntheticScenes::focusStack(sharp, Depth::Dome, 12, 4.0, 2);
+    std::atomic_int loads{0}; // photos are loaded on two threads
     Feedback feedback;
     feedback.cancelled = [&loads] { return loads >= 2; };
     const StackResult result = focusStack(
-        sliceNames(6),
+        sliceNames(12),
         [&](int index) {
             ++loads;
             return stack.slices.at(size_t(index));
@@ -157,7 +159,8 @@ void TestFocusStack::cancelStopsBetweenPhotos()
         feedback);
     QCOMPARE(int(result.outcome), int(Outcome::Cancelled));
     QVERIFY(result.image.empty());
-    QCOMPARE(loads, 2); // not a photo more was read
+    // Each side reads at most a few photos ahead of the merge: far from all of them.
+    QVERIFY2(loads <= 7, qPrintable(QString::number(loads)));
 }
 
 void TestFocusStack::progressRisesToTheEnd()
