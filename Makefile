@@ -39,6 +39,7 @@ test-tsan: deps
 
 bench: build
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
+	@sh bench/install-enfuse.sh
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 clean:

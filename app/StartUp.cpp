@@ -1,14 +1,16 @@
 #include "StartUp.h"
 
-#include "GlobalSettings.h"
+#include "CompositeRun.h"
 #include "FileCamera.h"
+#include "GlobalSettings.h"
 #include "MainWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFile>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QFont>
 #include <QLocale>
 #include <QStyleFactory>
@@ -36,6 +38,23 @@ CommandLine parseCommandLine(const QStringList& arguments)
                                                    "to try the program without a microscope."),
                                     QStringLiteral("FILE"));
     parser.addOption(source);
+    const QCommandLineOption focusStack(
+        QStringLiteral("focus-stack"),
+        QStringLiteral("Combine the photos IN... of one scene, taken at different focus settings, into one "
+                       "picture OUT that is sharp throughout. Runs without a window."),
+        QStringLiteral("OUT"));
+    parser.addOption(focusStack);
+    const QCommandLineOption stitch(QStringLiteral("stitch"),
+                                    QStringLiteral("Stitch the overlapping photos IN... of a slide into one "
+                                                   "picture OUT. Runs without a window."),
+                                    QStringLiteral("OUT"));
+    parser.addOption(stitch);
+    const QCommandLineOption uncropped(QStringLiteral("uncropped"),
+                                       QStringLiteral("With --stitch: keep the whole area the photos cover, "
+                                                      "instead of cropping to the largest full rectangle."));
+    parser.addOption(uncropped);
+    parser.addPositionalArgument(QStringLiteral("IN"), QStringLiteral("With --focus-stack or --stitch: the photos."),
+                                 QStringLiteral("[IN...]"));
 
     CommandLine result;
     if (!parser.parse(arguments)) {
@@ -43,14 +62,38 @@ CommandLine parseCommandLine(const QStringList& arguments)
         result.error = parser.errorText() + QLatin1Char('\n');
         return result;
     }
-    if (!parser.positionalArguments().isEmpty()) {
+    auto refuse = [&result](const QString& error) {
         result.exitStatus = 2;
-        result.error = QStringLiteral("Unexpected argument: %1\n").arg(parser.positionalArguments().constFirst());
+        result.error = error + QLatin1Char('\n');
         return result;
-    }
+    };
+    const bool batch = parser.isSet(focusStack) || parser.isSet(stitch);
     if (parser.isSet(help)) {
         result.exitStatus = 0;
         result.output = parser.helpText();
+        return result;
+    }
+    if (parser.isSet(focusStack) && parser.isSet(stitch))
+        return refuse(QStringLiteral("kestrova: --focus-stack and --stitch cannot be combined."));
+    if (parser.isSet(uncropped) && !parser.isSet(stitch))
+        return refuse(QStringLiteral("kestrova: --uncropped goes with --stitch only."));
+    if (batch && parser.isSet(source))
+        return refuse(QStringLiteral("kestrova: --source cannot be combined with --focus-stack or --stitch."));
+    if (batch) {
+        const bool stacking = parser.isSet(focusStack);
+        if (parser.positionalArguments().isEmpty())
+            return refuse(QStringLiteral("kestrova: name the photos to %1 after the output file.")
+                              .arg(stacking ? QStringLiteral("stack") : QStringLiteral("stitch")));
+        result.batch = true;
+        result.job.kind = stacking ? Composite::Kind::FocusStack : Composite::Kind::Stitch;
+        result.job.output = parser.value(stacking ? focusStack : stitch);
+        result.job.inputs = parser.positionalArguments();
+        result.job.crop = !parser.isSet(uncropped);
+        return result;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        result.exitStatus = 2;
+        result.error = QStringLiteral("Unexpected argument: %1\n").arg(parser.positionalArguments().constFirst());
         return result;
     }
     if (parser.isSet(version)) {
@@ -69,6 +112,39 @@ CommandLine parseCommandLine(const QStringList& arguments)
         result.source = path;
     }
     return result;
+}
+
+int runBatch(const Composite::JobRequest& job, FILE* err)
+{
+    auto say = [err](const QString& line) {
+        std::fputs((QStringLiteral("kestrova: ") + line + QLatin1Char('\n')).toLocal8Bit().constData(), err);
+        std::fflush(err);
+    };
+    QString lastStage;
+    Composite::Feedback feedback;
+    // One line per stage, so a log or a script can follow it.
+    feedback.progress = [&](double fraction, const QString& stage) {
+        if (stage == lastStage)
+            return;
+        lastStage = stage;
+        say(QStringLiteral("%1 % %2").arg(qRound(fraction * 100), 3).arg(stage));
+    };
+    const Composite::JobResult result = Composite::runJob(job, feedback);
+    for (const QString& note : result.notes)
+        say(note);
+    switch (result.outcome) {
+    case Composite::Outcome::Done:
+        say(QStringLiteral("wrote %1").arg(QDir::toNativeSeparators(job.output)));
+        return 0;
+    case Composite::Outcome::BadInput:
+        say(result.message);
+        return 2;
+    case Composite::Outcome::CannotCombine:
+    case Composite::Outcome::Cancelled:
+        break;
+    }
+    say(result.message);
+    return 1;
 }
 
 void configureApplication(QApplication& app)
@@ -132,6 +208,9 @@ int run(int argc, char** argv)
         QCoreApplication parsing(argc, argv);
         parsing.setApplicationVersion(QStringLiteral(KESTROVA_VERSION));
         commandLine = parseCommandLine(QCoreApplication::arguments());
+        // Batch work needs no window system: it runs here, on the core application.
+        if (commandLine.batch)
+            return runBatch(commandLine.job, stderr);
     }
     if (commandLine.exitStatus >= 0) {
         std::fputs(commandLine.output.toLocal8Bit().constData(), stdout);
@@ -147,6 +226,8 @@ int run(int argc, char** argv)
     std::unique_ptr<MainWindow> window = showMainWindow(loaded, translator, commandLine.source);
     const int code = QApplication::exec();
     window.reset();
+    // A focus stack or stitch cancelled as its window closed stops at its next step.
+    CompositeRun::waitForWorkers(30000);
     return code;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "CompositeJob.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <cstdio>
 #include <memory>
 
 class MainWindow;
@@ -11,18 +14,26 @@ class QTranslator;
 
 namespace StartUp {
 
-// What the command line asks for. exitStatus -1: go on and show the window; otherwise print
-// `output` to standard output and `error` to standard error and end with that status.
+// What the command line asks for. exitStatus -1: go on, with a batch job when `batch` is set,
+// else with the window; otherwise print `output` to standard output and `error` to standard
+// error and end with that status.
 struct CommandLine
 {
     int exitStatus = -1;
-    QString source;   // a video or picture file to use as the camera; empty: a microscope
+    QString source; // a video or picture file to use as the camera; empty: a microscope
     QString output;
     QString error;
+    bool batch = false; // --focus-stack or --stitch: combine files without a window
+    Composite::JobRequest job;
 };
-// Reads --help, --version and --source FILE; a source that cannot be opened is an error
-// (status 2). Needs an application object (for the program name in the help).
+// Reads --help, --version, --source FILE, and --focus-stack OUT IN... / --stitch OUT IN...
+// [--uncropped]; a source that cannot be opened and arguments that do not go together are
+// errors (status 2). Needs an application object (for the program name in the help).
 CommandLine parseCommandLine(const QStringList& arguments);
+
+// Runs a batch job, progress and the outcome on `err`: 0 done, 1 the pictures cannot be
+// combined, 2 bad arguments or unreadable files. Needs a core application object only.
+int runBatch(const Composite::JobRequest& job, FILE* err);
 
 // Toolkit settings that must be made before the application object exists.
 void prepareToolkit();

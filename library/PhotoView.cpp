@@ -1,5 +1,6 @@
 #include "PhotoView.h"
 
+#include "CompositeRun.h"
 #include "GlobalSettings.h"
 #include "Photo.h"
 #include "PhotoCatalog.h"
@@ -92,8 +93,7 @@ bool saveImageReplacing(const QImage& image, const QString& target, int quality)
 
 } // namespace
 
-PhotoView::PhotoView(QWidget* parent)
-    : QListView(parent), dialogs(std::make_unique<PhotoViewDialogs>())
+PhotoView::PhotoView(QWidget* parent) : QListView(parent), dialogs(std::make_unique<PhotoViewDialogs>())
 {
     setAttribute(Qt::WA_MouseTracking);
 
@@ -120,6 +120,9 @@ PhotoView::PhotoView(QWidget* parent)
     copyAction = new QAction(this);
     deleteAction = new QAction(this);
     deleteAllAction = new QAction(this);
+    focusStackAction = new QAction(this);
+    stitchAction = new QAction(this);
+    stitchUncroppedAction = new QAction(this);
     retranslateUi();
 
     setContextMenuPolicy(Qt::CustomContextMenu);
@@ -151,6 +154,9 @@ void PhotoView::retranslateUi()
     copyAction->setText(tr("Copy"));
     deleteAction->setText(tr("Delete"));
     deleteAllAction->setText(tr("Delete All"));
+    focusStackAction->setText(tr("Focus Stack"));
+    stitchAction->setText(tr("Stitch"));
+    stitchUncroppedAction->setText(tr("Stitch Without Cropping"));
 }
 
 bool PhotoView::isVideoView() const
@@ -264,9 +270,9 @@ void PhotoView::remove_selected_items()
 {
     if (!is_selection())
         return;
-    const auto answer = dialogs->question(this, tr("Remove Pictures"),
-                                          tr("Do you really want to remove the selected photos?"),
-                                          QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    const auto answer =
+        dialogs->question(this, tr("Remove Pictures"), tr("Do you really want to remove the selected photos?"),
+                          QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (answer != QMessageBox::Yes)
         return;
 
@@ -364,8 +370,16 @@ void PhotoView::ShowContextMenu(const QPoint& pos)
     menu.addAction(openAction);
     menu.addAction(saveAsAction);
     menu.addAction(saveAllAction);
-    if (!isVideoView())
+    if (!isVideoView()) {
         menu.addAction(copyAction);
+        // Combining needs a selection of photos, not the item under the click.
+        menu.addSeparator();
+        const bool several = selectedPhotos().size() >= 2 && !runningComposite;
+        for (QAction* combine : {focusStackAction, stitchAction, stitchUncroppedAction}) {
+            combine->setEnabled(several);
+            menu.addAction(combine);
+        }
+    }
     menu.addSeparator();
     menu.addAction(deleteAction);
     // Apart, so a slip of the mouse does not reach the whole list.
@@ -378,7 +392,13 @@ void PhotoView::ShowContextMenu(const QPoint& pos)
     // The commands act on the item under the click, which need not be the current one.
     const QModelIndex index = indexAt(pos);
     const int row = (index.isValid() && photoAt(index.row())) ? index.row() : -1;
-    if (chosen == saveAllAction)
+    if (!chosen->isEnabled())
+        return;
+    if (chosen == focusStackAction)
+        combineSelected(Composite::Kind::FocusStack, true);
+    else if (chosen == stitchAction || chosen == stitchUncroppedAction)
+        combineSelected(Composite::Kind::Stitch, chosen == stitchAction);
+    else if (chosen == saveAllAction)
         saveAll();
     else if (chosen == deleteAllAction)
         deleteAll();
@@ -408,10 +428,9 @@ void PhotoView::deleteAll()
 {
     if (photoList.isEmpty())
         return;
-    const auto answer = dialogs->question(
-        this, tr("Delete All"),
-        tr("Move all %1 files of this list to the trash?").arg(photoList.size()),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const auto answer = dialogs->question(this, tr("Delete All"),
+                                          tr("Move all %1 files of this list to the trash?").arg(photoList.size()),
+                                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
     QList<int> rows;
@@ -437,12 +456,12 @@ void PhotoView::discardEntries(QList<int> rows)
             if (!QFileInfo::exists(file) || QFile::moveToTrash(file))
                 continue;
             if (forGood == ForGood::NotAsked) {
-                const auto answer = dialogs->question(
-                    this, tr("Delete"),
-                    tr("%1 cannot be moved to the trash.\nDelete it and the other files that cannot "
-                       "be moved for good? They cannot be restored.")
-                        .arg(QDir::toNativeSeparators(file)),
-                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+                const auto answer =
+                    dialogs->question(this, tr("Delete"),
+                                      tr("%1 cannot be moved to the trash.\nDelete it and the other files that cannot "
+                                         "be moved for good? They cannot be restored.")
+                                          .arg(QDir::toNativeSeparators(file)),
+                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
                 forGood = answer == QMessageBox::Yes ? ForGood::Yes : ForGood::No;
             }
             if (forGood == ForGood::No) {
@@ -460,9 +479,9 @@ void PhotoView::discardEntries(QList<int> rows)
         removeEntry(row);
     }
     if (!failed.isEmpty())
-        dialogs->warning(this, tr("Delete"),
-                         tr("These files could not be deleted and stay in the list:\n%1")
-                             .arg(failed.join(QLatin1Char('\n'))));
+        dialogs->warning(
+            this, tr("Delete"),
+            tr("These files could not be deleted and stay in the list:\n%1").arg(failed.join(QLatin1Char('\n'))));
 }
 
 void PhotoView::saveAll()
@@ -485,11 +504,12 @@ void PhotoView::saveItemAs(int row)
 {
     const QString source = photoList.at(row)->get_fullpath();
     const bool video = source.endsWith(QLatin1String(".mp4"));
-    QString target = video
-        ? dialogs->saveFileName(this, QString(), QStandardPaths::writableLocation(QStandardPaths::MoviesLocation),
-                                tr("Movies (*.mp4)"))
-        : dialogs->saveFileName(this, QString(), QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
-                                QStringLiteral("*.jpg;;*.bmp;;*.png;;*.tif"));
+    QString target =
+        video
+            ? dialogs->saveFileName(this, QString(), QStandardPaths::writableLocation(QStandardPaths::MoviesLocation),
+                                    tr("Movies (*.mp4)"))
+            : dialogs->saveFileName(this, QString(), QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+                                    QStringLiteral("*.jpg;;*.bmp;;*.png;;*.tif"));
     if (target.isEmpty())
         return;
     // A video cannot go through the picture conversion: it is always copied.
@@ -504,4 +524,62 @@ void PhotoView::saveItemAs(int row)
         return;
     }
     copyReplacing(source, target);
+}
+
+QStringList PhotoView::selectedPhotos() const
+{
+    if (!selectionModel())
+        return {};
+    QList<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
+        if (photoAt(index.row()) && !rows.contains(index.row()))
+            rows << index.row();
+    }
+    std::sort(rows.begin(), rows.end());
+    QStringList paths;
+    for (int row : qAsConst(rows))
+        paths << photoList.at(row)->get_fullpath();
+    return paths;
+}
+
+void PhotoView::combineSelected(Composite::Kind kind, bool crop)
+{
+    if (runningComposite)
+        return;
+    Composite::JobRequest request;
+    request.kind = kind;
+    request.inputs = selectedPhotos();
+    request.crop = crop;
+    request.output = Composite::suggestedOutput(kind, request.inputs);
+    // Errors that need no work are told at once, without a progress dialog.
+    const Composite::JobResult checked = Composite::checkJob(request);
+    const QString title = kind == Composite::Kind::FocusStack ? tr("Focus Stack") : tr("Stitch");
+    if (checked.outcome != Composite::Outcome::Done) {
+        dialogs->warning(this, title, checked.message);
+        return;
+    }
+    runningComposite = new CompositeRun(request, this);
+    connect(runningComposite, &CompositeRun::finished, this, [this, title](const Composite::JobResult& result) {
+        const QString output = runningComposite->request().output;
+        runningComposite->deleteLater();
+        runningComposite = nullptr;
+        switch (result.outcome) {
+        case Composite::Outcome::Done: {
+            new_file(output);
+            const QModelIndex added = itemModel->index(itemModel->rowCount() - 1, 0);
+            setCurrentIndex(added);
+            scrollTo(added);
+            if (!result.notes.isEmpty())
+                dialogs->warning(this, title, result.notes.join(QLatin1Char('\n')));
+            break;
+        }
+        case Composite::Outcome::Cancelled:
+            break;
+        case Composite::Outcome::CannotCombine:
+        case Composite::Outcome::BadInput:
+            dialogs->warning(this, title, result.message);
+            break;
+        }
+    });
+    runningComposite->start();
 }

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "CompositeJob.h"
+
 #include <QList>
 #include <QListView>
 #include <QImage>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
 
+class CompositeRun;
 class Photo;
 class PhotoViewDialogs;
 class PreviewWindow;
@@ -27,8 +31,8 @@ public:
     // Opens a photo entry: shows the preview window already recorded in `previews` for the
     // entry's path, or creates one over `list` at `index` and records it there. The preview
     // subsystem installs it; until then opening a photo shows nothing.
-    using PhotoOpener = std::function<void(PhotoView* view, QList<Photo*>& list, int index,
-                                           QMap<QString, PreviewWindow*>& previews)>;
+    using PhotoOpener =
+        std::function<void(PhotoView* view, QList<Photo*>& list, int index, QMap<QString, PreviewWindow*>& previews)>;
 
     explicit PhotoView(QWidget* parent = nullptr);
     ~PhotoView() override;
@@ -50,6 +54,11 @@ public:
     // Open preview windows by full path; the preview windows keep it up to date.
     QMap<QString, PreviewWindow*>& previews() { return previewMap; }
     QString catalogPath() const;
+
+    // The photos of the selection in list order, and the focus stack or stitch of them that
+    // runs now (null when none does). A run's result is added to the list when it succeeds.
+    QStringList selectedPhotos() const;
+    CompositeRun* compositeRun() const { return runningComposite; }
 
     static void setPhotoOpener(PhotoOpener opener);
     // Null restores the standard dialogs.
@@ -83,11 +92,14 @@ private:
     void deleteAll();
     void saveAll();
     void saveItemAs(int row);
+    // Focus stack or stitch of the selected photos on a worker thread; `crop` for stitching.
+    void combineSelected(Composite::Kind kind, bool crop);
 
     QStandardItemModel* itemModel = nullptr;  // child of the view
     QList<Photo*> photoList;                  // owned
     QMap<QString, PreviewWindow*> previewMap; // windows own themselves
     std::unique_ptr<PhotoViewDialogs> dialogs;
+    CompositeRun* runningComposite = nullptr; // child of the view while it runs
 
     // Children of the view.
     QAction* openAction = nullptr;
@@ -96,4 +108,7 @@ private:
     QAction* copyAction = nullptr;
     QAction* deleteAction = nullptr;
     QAction* deleteAllAction = nullptr;
+    QAction* focusStackAction = nullptr;
+    QAction* stitchAction = nullptr;
+    QAction* stitchUncroppedAction = nullptr;
 };

@@ -191,6 +191,116 @@
     </message>
 </context>
 <context>
+    <name>Composite</name>
+    <message>
+        <source>Focus stacking needs %1 to %2 photos; %3 were given.</source>
+        <translation>焦点堆栈需要 %1 到 %2 张照片；给出了 %3 张。</translation>
+    </message>
+    <message>
+        <source>Stitching needs %1 to %2 photos; %3 were given.</source>
+        <translation>拼接需要 %1 到 %2 张照片；给出了 %3 张。</translation>
+    </message>
+    <message>
+        <source>No output file was named.</source>
+        <translation>未指定输出文件。</translation>
+    </message>
+    <message>
+        <source>%1: the result can be written as .jpg, .png, .tif or .bmp only.</source>
+        <translation>%1：结果只能写为 .jpg、.png、.tif 或 .bmp。</translation>
+    </message>
+    <message>
+        <source>The folder of %1 does not exist.</source>
+        <translation>%1 所在的文件夹不存在。</translation>
+    </message>
+    <message>
+        <source>The result %1 would replace one of the photos.</source>
+        <translation>结果 %1 会替换其中一张照片。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture.</source>
+        <translation>无法将 %1 作为图片读取。</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels, but %4 is %5 x %6: focus stacking needs photos of one size.</source>
+        <translation>%1 为 %2 x %3 像素，而 %4 为 %5 x %6：焦点堆栈需要尺寸相同的照片。</translation>
+    </message>
+    <message>
+        <source>The photos carry different magnifications; the result carries that of %1.</source>
+        <translation>这些照片的放大倍数不同；结果采用 %1 的放大倍数。</translation>
+    </message>
+    <message>
+        <source>The result could not be encoded for %1.</source>
+        <translation>无法为 %1 编码结果。</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 could not be processed: %2</source>
+        <translation>无法处理 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 could not be aligned with %2: it does not seem to show the same scene.</source>
+        <translation>无法将 %1 与 %2 对齐：它似乎不是同一场景。</translation>
+    </message>
+    <message>
+        <source>Merging photo %1 of %2</source>
+        <translation>正在合并第 %1 张照片，共 %2 张</translation>
+    </message>
+    <message>
+        <source>Aligning photo %1 of %2</source>
+        <translation>正在对齐第 %1 张照片，共 %2 张</translation>
+    </message>
+    <message>
+        <source>Composing the result</source>
+        <translation>正在合成结果</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Reading photo %1 of %2</source>
+        <translation>正在读取第 %1 张照片，共 %2 张</translation>
+    </message>
+    <message>
+        <source>Matching photos: pair %1 of %2</source>
+        <translation>正在比较照片：第 %1 对，共 %2 对</translation>
+    </message>
+    <message>
+        <source>No photo shares enough detail with another to be placed; neighbouring photos should overlap by 15 % or more. Not placed: %1.</source>
+        <translation>没有照片与其他照片有足够的共同细节，无法放置；相邻照片应重叠 15 % 或以上。未放置：%1。</translation>
+    </message>
+    <message>
+        <source>These photos could not be placed: they do not share enough detail with the others (neighbouring photos should overlap by 15 % or more): %1.</source>
+        <translation>这些照片无法放置，因为它们与其他照片的共同细节不足（相邻照片应重叠 15 % 或以上）：%1。</translation>
+    </message>
+    <message>
+        <source>Blending photo %1 of %2</source>
+        <translation>正在融合第 %1 张照片，共 %2 张</translation>
+    </message>
+</context>
+<context>
+    <name>CompositeRun</name>
+    <message>
+        <source>Focus Stack</source>
+        <translation>焦点堆栈</translation>
+    </message>
+    <message>
+        <source>Stitch</source>
+        <translation>拼接</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>正在开始</translation>
+    </message>
+    <message>
+        <source>Cancelling</source>
+        <translation>正在取消</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -950,6 +1060,18 @@ Delete it and the other files that cannot be moved for good? They cannot be rest
 %1</source>
         <translation>以下文件无法删除，仍保留在列表中：
 %1</translation>
+    </message>
+    <message>
+        <source>Focus Stack</source>
+        <translation>焦点堆栈</translation>
+    </message>
+    <message>
+        <source>Stitch</source>
+        <translation>拼接</translation>
+    </message>
+    <message>
+        <source>Stitch Without Cropping</source>
+        <translation>拼接但不裁剪</translation>
     </message>
 </context>
 <context>

@@ -191,6 +191,116 @@
     </message>
 </context>
 <context>
+    <name>Composite</name>
+    <message>
+        <source>Focus stacking needs %1 to %2 photos; %3 were given.</source>
+        <translation>Focus stacking heeft %1 tot %2 foto&apos;s nodig; er zijn er %3 opgegeven.</translation>
+    </message>
+    <message>
+        <source>Stitching needs %1 to %2 photos; %3 were given.</source>
+        <translation>Samenvoegen heeft %1 tot %2 foto&apos;s nodig; er zijn er %3 opgegeven.</translation>
+    </message>
+    <message>
+        <source>No output file was named.</source>
+        <translation>Er is geen uitvoerbestand opgegeven.</translation>
+    </message>
+    <message>
+        <source>%1: the result can be written as .jpg, .png, .tif or .bmp only.</source>
+        <translation>%1: het resultaat kan alleen als .jpg, .png, .tif of .bmp worden geschreven.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 does not exist.</source>
+        <translation>De map van %1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>The result %1 would replace one of the photos.</source>
+        <translation>Het resultaat %1 zou een van de foto&apos;s vervangen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture.</source>
+        <translation>%1 kan niet als afbeelding worden gelezen.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels, but %4 is %5 x %6: focus stacking needs photos of one size.</source>
+        <translation>%1 is %2 x %3 pixels, maar %4 is %5 x %6: focus stacking heeft foto&apos;s van één formaat nodig.</translation>
+    </message>
+    <message>
+        <source>The photos carry different magnifications; the result carries that of %1.</source>
+        <translation>De foto&apos;s hebben verschillende vergrotingen; het resultaat krijgt die van %1.</translation>
+    </message>
+    <message>
+        <source>The result could not be encoded for %1.</source>
+        <translation>Het resultaat kon niet worden gecodeerd voor %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 kon niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be processed: %2</source>
+        <translation>%1 kon niet worden verwerkt: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be aligned with %2: it does not seem to show the same scene.</source>
+        <translation>%1 kon niet op %2 worden uitgelijnd: het lijkt niet dezelfde scène te tonen.</translation>
+    </message>
+    <message>
+        <source>Merging photo %1 of %2</source>
+        <translation>Foto %1 van %2 samenvoegen</translation>
+    </message>
+    <message>
+        <source>Aligning photo %1 of %2</source>
+        <translation>Foto %1 van %2 uitlijnen</translation>
+    </message>
+    <message>
+        <source>Composing the result</source>
+        <translation>Het resultaat opbouwen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Klaar</translation>
+    </message>
+    <message>
+        <source>Reading photo %1 of %2</source>
+        <translation>Foto %1 van %2 lezen</translation>
+    </message>
+    <message>
+        <source>Matching photos: pair %1 of %2</source>
+        <translation>Foto&apos;s vergelijken: paar %1 van %2</translation>
+    </message>
+    <message>
+        <source>No photo shares enough detail with another to be placed; neighbouring photos should overlap by 15 % or more. Not placed: %1.</source>
+        <translation>Geen enkele foto heeft genoeg details gemeen met een andere om geplaatst te worden; naburige foto&apos;s moeten 15 % of meer overlappen. Niet geplaatst: %1.</translation>
+    </message>
+    <message>
+        <source>These photos could not be placed: they do not share enough detail with the others (neighbouring photos should overlap by 15 % or more): %1.</source>
+        <translation>Deze foto&apos;s konden niet worden geplaatst: ze hebben te weinig details gemeen met de andere (naburige foto&apos;s moeten 15 % of meer overlappen): %1.</translation>
+    </message>
+    <message>
+        <source>Blending photo %1 of %2</source>
+        <translation>Foto %1 van %2 overvloeien</translation>
+    </message>
+</context>
+<context>
+    <name>CompositeRun</name>
+    <message>
+        <source>Focus Stack</source>
+        <translation>Focus stacking</translation>
+    </message>
+    <message>
+        <source>Stitch</source>
+        <translation>Samenvoegen</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Cancelling</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -950,6 +1060,18 @@ Dit en de andere niet-verplaatsbare bestanden definitief verwijderen? Ze kunnen 
 %1</source>
         <translation>Deze bestanden konden niet worden verwijderd en blijven in de lijst:
 %1</translation>
+    </message>
+    <message>
+        <source>Focus Stack</source>
+        <translation>Focus stacking</translation>
+    </message>
+    <message>
+        <source>Stitch</source>
+        <translation>Samenvoegen</translation>
+    </message>
+    <message>
+        <source>Stitch Without Cropping</source>
+        <translation>Samenvoegen zonder bijsnijden</translation>
     </message>
 </context>
 <context>

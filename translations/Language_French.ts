@@ -191,6 +191,116 @@
     </message>
 </context>
 <context>
+    <name>Composite</name>
+    <message>
+        <source>Focus stacking needs %1 to %2 photos; %3 were given.</source>
+        <translation>L&apos;empilement de mise au point demande de %1 à %2 photos ; %3 ont été données.</translation>
+    </message>
+    <message>
+        <source>Stitching needs %1 to %2 photos; %3 were given.</source>
+        <translation>L&apos;assemblage demande de %1 à %2 photos ; %3 ont été données.</translation>
+    </message>
+    <message>
+        <source>No output file was named.</source>
+        <translation>Aucun fichier de sortie n&apos;a été indiqué.</translation>
+    </message>
+    <message>
+        <source>%1: the result can be written as .jpg, .png, .tif or .bmp only.</source>
+        <translation>%1 : le résultat ne peut être écrit qu&apos;en .jpg, .png, .tif ou .bmp.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 does not exist.</source>
+        <translation>Le dossier de %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The result %1 would replace one of the photos.</source>
+        <translation>Le résultat %1 remplacerait l&apos;une des photos.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture.</source>
+        <translation>%1 ne peut pas être lu comme une image.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels, but %4 is %5 x %6: focus stacking needs photos of one size.</source>
+        <translation>%1 mesure %2 x %3 pixels, mais %4 mesure %5 x %6 : l&apos;empilement de mise au point demande des photos de même taille.</translation>
+    </message>
+    <message>
+        <source>The photos carry different magnifications; the result carries that of %1.</source>
+        <translation>Les photos portent des grossissements différents ; le résultat porte celui de %1.</translation>
+    </message>
+    <message>
+        <source>The result could not be encoded for %1.</source>
+        <translation>Le résultat n&apos;a pas pu être encodé pour %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 n&apos;a pas pu être écrit : %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be processed: %2</source>
+        <translation>%1 n&apos;a pas pu être traité : %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be aligned with %2: it does not seem to show the same scene.</source>
+        <translation>%1 n&apos;a pas pu être aligné sur %2 : il ne semble pas montrer la même scène.</translation>
+    </message>
+    <message>
+        <source>Merging photo %1 of %2</source>
+        <translation>Fusion de la photo %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Aligning photo %1 of %2</source>
+        <translation>Alignement de la photo %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Composing the result</source>
+        <translation>Composition du résultat</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Reading photo %1 of %2</source>
+        <translation>Lecture de la photo %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Matching photos: pair %1 of %2</source>
+        <translation>Comparaison des photos : paire %1 sur %2</translation>
+    </message>
+    <message>
+        <source>No photo shares enough detail with another to be placed; neighbouring photos should overlap by 15 % or more. Not placed: %1.</source>
+        <translation>Aucune photo n&apos;a assez de détails en commun avec une autre pour être placée ; les photos voisines doivent se chevaucher de 15 % ou plus. Non placées : %1.</translation>
+    </message>
+    <message>
+        <source>These photos could not be placed: they do not share enough detail with the others (neighbouring photos should overlap by 15 % or more): %1.</source>
+        <translation>Ces photos n&apos;ont pas pu être placées, car elles n&apos;ont pas assez de détails en commun avec les autres (les photos voisines doivent se chevaucher de 15 % ou plus) : %1.</translation>
+    </message>
+    <message>
+        <source>Blending photo %1 of %2</source>
+        <translation>Fondu de la photo %1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>CompositeRun</name>
+    <message>
+        <source>Focus Stack</source>
+        <translation>Empilement de mise au point</translation>
+    </message>
+    <message>
+        <source>Stitch</source>
+        <translation>Assembler</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>Démarrage</translation>
+    </message>
+    <message>
+        <source>Cancelling</source>
+        <translation>Annulation</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -950,6 +1060,18 @@ Le supprimer définitivement, ainsi que les autres fichiers dans ce cas ? Ils ne
 %1</source>
         <translation>Ces fichiers n&apos;ont pas pu être supprimés et restent dans la liste :
 %1</translation>
+    </message>
+    <message>
+        <source>Focus Stack</source>
+        <translation>Empilement de mise au point</translation>
+    </message>
+    <message>
+        <source>Stitch</source>
+        <translation>Assembler</translation>
+    </message>
+    <message>
+        <source>Stitch Without Cropping</source>
+        <translation>Assembler sans recadrer</translation>
     </message>
 </context>
 <context>

@@ -191,6 +191,116 @@
     </message>
 </context>
 <context>
+    <name>Composite</name>
+    <message>
+        <source>Focus stacking needs %1 to %2 photos; %3 were given.</source>
+        <translation>Für das Fokus-Stacking werden %1 bis %2 Fotos gebraucht; %3 wurden angegeben.</translation>
+    </message>
+    <message>
+        <source>Stitching needs %1 to %2 photos; %3 were given.</source>
+        <translation>Für das Zusammenfügen werden %1 bis %2 Fotos gebraucht; %3 wurden angegeben.</translation>
+    </message>
+    <message>
+        <source>No output file was named.</source>
+        <translation>Es wurde keine Ausgabedatei angegeben.</translation>
+    </message>
+    <message>
+        <source>%1: the result can be written as .jpg, .png, .tif or .bmp only.</source>
+        <translation>%1: Das Ergebnis kann nur als .jpg, .png, .tif oder .bmp geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 does not exist.</source>
+        <translation>Der Ordner von %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The result %1 would replace one of the photos.</source>
+        <translation>Das Ergebnis %1 würde eines der Fotos ersetzen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture.</source>
+        <translation>%1 kann nicht als Bild gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels, but %4 is %5 x %6: focus stacking needs photos of one size.</source>
+        <translation>%1 hat %2 x %3 Pixel, %4 aber %5 x %6: Fokus-Stacking braucht Fotos gleicher Größe.</translation>
+    </message>
+    <message>
+        <source>The photos carry different magnifications; the result carries that of %1.</source>
+        <translation>Die Fotos tragen unterschiedliche Vergrößerungen; das Ergebnis trägt die von %1.</translation>
+    </message>
+    <message>
+        <source>The result could not be encoded for %1.</source>
+        <translation>Das Ergebnis konnte nicht für %1 kodiert werden.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be processed: %2</source>
+        <translation>%1 konnte nicht verarbeitet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be aligned with %2: it does not seem to show the same scene.</source>
+        <translation>%1 konnte nicht an %2 ausgerichtet werden: Es scheint nicht dieselbe Szene zu zeigen.</translation>
+    </message>
+    <message>
+        <source>Merging photo %1 of %2</source>
+        <translation>Foto %1 von %2 wird zusammengeführt</translation>
+    </message>
+    <message>
+        <source>Aligning photo %1 of %2</source>
+        <translation>Foto %1 von %2 wird ausgerichtet</translation>
+    </message>
+    <message>
+        <source>Composing the result</source>
+        <translation>Das Ergebnis wird erstellt</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Reading photo %1 of %2</source>
+        <translation>Foto %1 von %2 wird gelesen</translation>
+    </message>
+    <message>
+        <source>Matching photos: pair %1 of %2</source>
+        <translation>Fotos werden verglichen: Paar %1 von %2</translation>
+    </message>
+    <message>
+        <source>No photo shares enough detail with another to be placed; neighbouring photos should overlap by 15 % or more. Not placed: %1.</source>
+        <translation>Kein Foto hat genug Details mit einem anderen gemeinsam, um platziert zu werden; benachbarte Fotos sollten sich um 15 % oder mehr überlappen. Nicht platziert: %1.</translation>
+    </message>
+    <message>
+        <source>These photos could not be placed: they do not share enough detail with the others (neighbouring photos should overlap by 15 % or more): %1.</source>
+        <translation>Diese Fotos konnten nicht platziert werden, weil sie zu wenig Details mit den anderen gemeinsam haben (benachbarte Fotos sollten sich um 15 % oder mehr überlappen): %1.</translation>
+    </message>
+    <message>
+        <source>Blending photo %1 of %2</source>
+        <translation>Foto %1 von %2 wird überblendet</translation>
+    </message>
+</context>
+<context>
+    <name>CompositeRun</name>
+    <message>
+        <source>Focus Stack</source>
+        <translation>Fokus-Stacking</translation>
+    </message>
+    <message>
+        <source>Stitch</source>
+        <translation>Zusammenfügen</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>Wird gestartet</translation>
+    </message>
+    <message>
+        <source>Cancelling</source>
+        <translation>Wird abgebrochen</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -950,6 +1060,18 @@ Diese und die anderen nicht verschiebbaren Dateien endgültig löschen? Sie kön
 %1</source>
         <translation>Diese Dateien konnten nicht gelöscht werden und bleiben in der Liste:
 %1</translation>
+    </message>
+    <message>
+        <source>Focus Stack</source>
+        <translation>Fokus-Stacking</translation>
+    </message>
+    <message>
+        <source>Stitch</source>
+        <translation>Zusammenfügen</translation>
+    </message>
+    <message>
+        <source>Stitch Without Cropping</source>
+        <translation>Zusammenfügen ohne Zuschneiden</translation>
     </message>
 </context>
 <context>

@@ -191,6 +191,116 @@
     </message>
 </context>
 <context>
+    <name>Composite</name>
+    <message>
+        <source>Focus stacking needs %1 to %2 photos; %3 were given.</source>
+        <translation>A fókuszhalmozáshoz %1–%2 fénykép kell; %3 lett megadva.</translation>
+    </message>
+    <message>
+        <source>Stitching needs %1 to %2 photos; %3 were given.</source>
+        <translation>Az összefűzéshez %1–%2 fénykép kell; %3 lett megadva.</translation>
+    </message>
+    <message>
+        <source>No output file was named.</source>
+        <translation>Nincs megadva kimeneti fájl.</translation>
+    </message>
+    <message>
+        <source>%1: the result can be written as .jpg, .png, .tif or .bmp only.</source>
+        <translation>%1: az eredmény csak .jpg, .png, .tif vagy .bmp formátumban írható.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 does not exist.</source>
+        <translation>%1 mappája nem létezik.</translation>
+    </message>
+    <message>
+        <source>The result %1 would replace one of the photos.</source>
+        <translation>Az eredmény (%1) felülírná az egyik fényképet.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture.</source>
+        <translation>%1 nem olvasható be képként.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels, but %4 is %5 x %6: focus stacking needs photos of one size.</source>
+        <translation>%1 mérete %2 x %3 képpont, de %4 mérete %5 x %6: a fókuszhalmozáshoz egyforma méretű fényképek kellenek.</translation>
+    </message>
+    <message>
+        <source>The photos carry different magnifications; the result carries that of %1.</source>
+        <translation>A fényképek nagyítása eltérő; az eredmény a(z) %1 nagyítását kapja.</translation>
+    </message>
+    <message>
+        <source>The result could not be encoded for %1.</source>
+        <translation>Az eredményt nem sikerült kódolni ehhez: %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 nem írható: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be processed: %2</source>
+        <translation>%1 nem dolgozható fel: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be aligned with %2: it does not seem to show the same scene.</source>
+        <translation>%1 nem igazítható ehhez: %2: úgy tűnik, nem ugyanazt a jelenetet mutatja.</translation>
+    </message>
+    <message>
+        <source>Merging photo %1 of %2</source>
+        <translation>%1. fénykép egyesítése (összesen %2)</translation>
+    </message>
+    <message>
+        <source>Aligning photo %1 of %2</source>
+        <translation>%1. fénykép igazítása (összesen %2)</translation>
+    </message>
+    <message>
+        <source>Composing the result</source>
+        <translation>Az eredmény összeállítása</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Kész</translation>
+    </message>
+    <message>
+        <source>Reading photo %1 of %2</source>
+        <translation>%1. fénykép beolvasása (összesen %2)</translation>
+    </message>
+    <message>
+        <source>Matching photos: pair %1 of %2</source>
+        <translation>Fényképek összevetése: %1. pár (összesen %2)</translation>
+    </message>
+    <message>
+        <source>No photo shares enough detail with another to be placed; neighbouring photos should overlap by 15 % or more. Not placed: %1.</source>
+        <translation>Egyik fényképnek sincs elég közös részlete egy másikkal az elhelyezéshez; a szomszédos fényképeknek legalább 15 %-ban át kell fedniük egymást. Nincs elhelyezve: %1.</translation>
+    </message>
+    <message>
+        <source>These photos could not be placed: they do not share enough detail with the others (neighbouring photos should overlap by 15 % or more): %1.</source>
+        <translation>Ezeket a fényképeket nem sikerült elhelyezni, mert túl kevés közös részletük van a többivel (a szomszédos fényképeknek legalább 15 %-ban át kell fedniük egymást): %1.</translation>
+    </message>
+    <message>
+        <source>Blending photo %1 of %2</source>
+        <translation>%1. fénykép átúsztatása (összesen %2)</translation>
+    </message>
+</context>
+<context>
+    <name>CompositeRun</name>
+    <message>
+        <source>Focus Stack</source>
+        <translation>Fókuszhalmozás</translation>
+    </message>
+    <message>
+        <source>Stitch</source>
+        <translation>Összefűzés</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>Indítás</translation>
+    </message>
+    <message>
+        <source>Cancelling</source>
+        <translation>Megszakítás</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -950,6 +1060,18 @@ Véglegesen törli ezt és a többi át nem helyezhető fájlt? Nem lesznek viss
 %1</source>
         <translation>Ezeket a fájlokat nem sikerült törölni, a listában maradnak:
 %1</translation>
+    </message>
+    <message>
+        <source>Focus Stack</source>
+        <translation>Fókuszhalmozás</translation>
+    </message>
+    <message>
+        <source>Stitch</source>
+        <translation>Összefűzés</translation>
+    </message>
+    <message>
+        <source>Stitch Without Cropping</source>
+        <translation>Összefűzés vágás nélkül</translation>
     </message>
 </context>
 <context>

@@ -191,6 +191,116 @@
     </message>
 </context>
 <context>
+    <name>Composite</name>
+    <message>
+        <source>Focus stacking needs %1 to %2 photos; %3 were given.</source>
+        <translation>Il focus stacking richiede da %1 a %2 foto; ne sono state date %3.</translation>
+    </message>
+    <message>
+        <source>Stitching needs %1 to %2 photos; %3 were given.</source>
+        <translation>L&apos;unione richiede da %1 a %2 foto; ne sono state date %3.</translation>
+    </message>
+    <message>
+        <source>No output file was named.</source>
+        <translation>Non è stato indicato alcun file di uscita.</translation>
+    </message>
+    <message>
+        <source>%1: the result can be written as .jpg, .png, .tif or .bmp only.</source>
+        <translation>%1: il risultato può essere scritto solo come .jpg, .png, .tif o .bmp.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 does not exist.</source>
+        <translation>La cartella di %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>The result %1 would replace one of the photos.</source>
+        <translation>Il risultato %1 sostituirebbe una delle foto.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture.</source>
+        <translation>%1 non può essere letto come immagine.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels, but %4 is %5 x %6: focus stacking needs photos of one size.</source>
+        <translation>%1 misura %2 x %3 pixel, ma %4 misura %5 x %6: il focus stacking richiede foto della stessa dimensione.</translation>
+    </message>
+    <message>
+        <source>The photos carry different magnifications; the result carries that of %1.</source>
+        <translation>Le foto hanno ingrandimenti diversi; il risultato ha quello di %1.</translation>
+    </message>
+    <message>
+        <source>The result could not be encoded for %1.</source>
+        <translation>Non è stato possibile codificare il risultato per %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be processed: %2</source>
+        <translation>Impossibile elaborare %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be aligned with %2: it does not seem to show the same scene.</source>
+        <translation>Impossibile allineare %1 con %2: non sembra mostrare la stessa scena.</translation>
+    </message>
+    <message>
+        <source>Merging photo %1 of %2</source>
+        <translation>Fusione della foto %1 di %2</translation>
+    </message>
+    <message>
+        <source>Aligning photo %1 of %2</source>
+        <translation>Allineamento della foto %1 di %2</translation>
+    </message>
+    <message>
+        <source>Composing the result</source>
+        <translation>Composizione del risultato</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fatto</translation>
+    </message>
+    <message>
+        <source>Reading photo %1 of %2</source>
+        <translation>Lettura della foto %1 di %2</translation>
+    </message>
+    <message>
+        <source>Matching photos: pair %1 of %2</source>
+        <translation>Confronto delle foto: coppia %1 di %2</translation>
+    </message>
+    <message>
+        <source>No photo shares enough detail with another to be placed; neighbouring photos should overlap by 15 % or more. Not placed: %1.</source>
+        <translation>Nessuna foto ha abbastanza dettagli in comune con un&apos;altra per essere collocata; le foto vicine dovrebbero sovrapporsi del 15 % o più. Non collocate: %1.</translation>
+    </message>
+    <message>
+        <source>These photos could not be placed: they do not share enough detail with the others (neighbouring photos should overlap by 15 % or more): %1.</source>
+        <translation>Queste foto non hanno potuto essere collocate perché non hanno abbastanza dettagli in comune con le altre (le foto vicine dovrebbero sovrapporsi del 15 % o più): %1.</translation>
+    </message>
+    <message>
+        <source>Blending photo %1 of %2</source>
+        <translation>Sfumatura della foto %1 di %2</translation>
+    </message>
+</context>
+<context>
+    <name>CompositeRun</name>
+    <message>
+        <source>Focus Stack</source>
+        <translation>Focus stacking</translation>
+    </message>
+    <message>
+        <source>Stitch</source>
+        <translation>Unisci</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>Avvio</translation>
+    </message>
+    <message>
+        <source>Cancelling</source>
+        <translation>Annullamento</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -950,6 +1060,18 @@ Eliminarlo definitivamente insieme agli altri file non spostabili? Non potranno 
 %1</source>
         <translation>Questi file non sono stati eliminati e restano nell&apos;elenco:
 %1</translation>
+    </message>
+    <message>
+        <source>Focus Stack</source>
+        <translation>Focus stacking</translation>
+    </message>
+    <message>
+        <source>Stitch</source>
+        <translation>Unisci</translation>
+    </message>
+    <message>
+        <source>Stitch Without Cropping</source>
+        <translation>Unisci senza ritagliare</translation>
     </message>
 </context>
 <context>

@@ -191,6 +191,116 @@
     </message>
 </context>
 <context>
+    <name>Composite</name>
+    <message>
+        <source>Focus stacking needs %1 to %2 photos; %3 were given.</source>
+        <translation>深度合成には %1～%2 枚の写真が必要です。指定されたのは %3 枚です。</translation>
+    </message>
+    <message>
+        <source>Stitching needs %1 to %2 photos; %3 were given.</source>
+        <translation>つなぎ合わせには %1～%2 枚の写真が必要です。指定されたのは %3 枚です。</translation>
+    </message>
+    <message>
+        <source>No output file was named.</source>
+        <translation>出力ファイルが指定されていません。</translation>
+    </message>
+    <message>
+        <source>%1: the result can be written as .jpg, .png, .tif or .bmp only.</source>
+        <translation>%1: 結果は .jpg、.png、.tif、.bmp のいずれかでのみ書き出せます。</translation>
+    </message>
+    <message>
+        <source>The folder of %1 does not exist.</source>
+        <translation>%1 のフォルダーが存在しません。</translation>
+    </message>
+    <message>
+        <source>The result %1 would replace one of the photos.</source>
+        <translation>結果 %1 が写真の 1 枚を上書きしてしまいます。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture.</source>
+        <translation>%1 を画像として読み込めません。</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels, but %4 is %5 x %6: focus stacking needs photos of one size.</source>
+        <translation>%1 は %2 x %3 ピクセルですが、%4 は %5 x %6 です。深度合成には同じサイズの写真が必要です。</translation>
+    </message>
+    <message>
+        <source>The photos carry different magnifications; the result carries that of %1.</source>
+        <translation>写真の倍率が異なります。結果には %1 の倍率が記録されます。</translation>
+    </message>
+    <message>
+        <source>The result could not be encoded for %1.</source>
+        <translation>%1 の結果をエンコードできませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 を書き込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be processed: %2</source>
+        <translation>%1 を処理できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be aligned with %2: it does not seem to show the same scene.</source>
+        <translation>%1 を %2 に位置合わせできませんでした。同じ被写体を写していないようです。</translation>
+    </message>
+    <message>
+        <source>Merging photo %1 of %2</source>
+        <translation>写真 %1/%2 を合成中</translation>
+    </message>
+    <message>
+        <source>Aligning photo %1 of %2</source>
+        <translation>写真 %1/%2 を位置合わせ中</translation>
+    </message>
+    <message>
+        <source>Composing the result</source>
+        <translation>結果を組み立て中</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Reading photo %1 of %2</source>
+        <translation>写真 %1/%2 を読み込み中</translation>
+    </message>
+    <message>
+        <source>Matching photos: pair %1 of %2</source>
+        <translation>写真を照合中: ペア %1/%2</translation>
+    </message>
+    <message>
+        <source>No photo shares enough detail with another to be placed; neighbouring photos should overlap by 15 % or more. Not placed: %1.</source>
+        <translation>他の写真と十分な共通部分を持つ写真がないため配置できません。隣り合う写真は 15 % 以上重ねてください。配置できなかった写真: %1。</translation>
+    </message>
+    <message>
+        <source>These photos could not be placed: they do not share enough detail with the others (neighbouring photos should overlap by 15 % or more): %1.</source>
+        <translation>次の写真は他の写真との共通部分が足りないため配置できませんでした (隣り合う写真は 15 % 以上重ねてください): %1。</translation>
+    </message>
+    <message>
+        <source>Blending photo %1 of %2</source>
+        <translation>写真 %1/%2 をブレンド中</translation>
+    </message>
+</context>
+<context>
+    <name>CompositeRun</name>
+    <message>
+        <source>Focus Stack</source>
+        <translation>深度合成</translation>
+    </message>
+    <message>
+        <source>Stitch</source>
+        <translation>つなぎ合わせ</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>開始中</translation>
+    </message>
+    <message>
+        <source>Cancelling</source>
+        <translation>キャンセル中</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -950,6 +1060,18 @@ Delete it and the other files that cannot be moved for good? They cannot be rest
 %1</source>
         <translation>次のファイルは削除できなかったため、リストに残ります:
 %1</translation>
+    </message>
+    <message>
+        <source>Focus Stack</source>
+        <translation>深度合成</translation>
+    </message>
+    <message>
+        <source>Stitch</source>
+        <translation>つなぎ合わせ</translation>
+    </message>
+    <message>
+        <source>Stitch Without Cropping</source>
+        <translation>切り抜かずにつなぎ合わせ</translation>
     </message>
 </context>
 <context>

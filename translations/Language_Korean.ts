@@ -191,6 +191,116 @@
     </message>
 </context>
 <context>
+    <name>Composite</name>
+    <message>
+        <source>Focus stacking needs %1 to %2 photos; %3 were given.</source>
+        <translation>초점 스태킹에는 사진 %1~%2장이 필요합니다. %3장이 주어졌습니다.</translation>
+    </message>
+    <message>
+        <source>Stitching needs %1 to %2 photos; %3 were given.</source>
+        <translation>스티칭에는 사진 %1~%2장이 필요합니다. %3장이 주어졌습니다.</translation>
+    </message>
+    <message>
+        <source>No output file was named.</source>
+        <translation>출력 파일을 지정하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>%1: the result can be written as .jpg, .png, .tif or .bmp only.</source>
+        <translation>%1: 결과는 .jpg, .png, .tif 또는 .bmp로만 저장할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 does not exist.</source>
+        <translation>%1의 폴더가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The result %1 would replace one of the photos.</source>
+        <translation>결과 %1이(가) 사진 하나를 덮어쓰게 됩니다.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture.</source>
+        <translation>%1을(를) 그림으로 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels, but %4 is %5 x %6: focus stacking needs photos of one size.</source>
+        <translation>%1은(는) %2 x %3 픽셀이지만 %4은(는) %5 x %6 픽셀입니다. 초점 스태킹에는 크기가 같은 사진이 필요합니다.</translation>
+    </message>
+    <message>
+        <source>The photos carry different magnifications; the result carries that of %1.</source>
+        <translation>사진들의 배율이 다릅니다. 결과에는 %1의 배율이 기록됩니다.</translation>
+    </message>
+    <message>
+        <source>The result could not be encoded for %1.</source>
+        <translation>%1의 결과를 인코딩할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1을(를) 쓸 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be processed: %2</source>
+        <translation>%1을(를) 처리할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be aligned with %2: it does not seem to show the same scene.</source>
+        <translation>%1을(를) %2에 맞춰 정렬할 수 없습니다. 같은 장면이 아닌 것 같습니다.</translation>
+    </message>
+    <message>
+        <source>Merging photo %1 of %2</source>
+        <translation>사진 %1/%2 병합 중</translation>
+    </message>
+    <message>
+        <source>Aligning photo %1 of %2</source>
+        <translation>사진 %1/%2 정렬 중</translation>
+    </message>
+    <message>
+        <source>Composing the result</source>
+        <translation>결과 구성 중</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>Reading photo %1 of %2</source>
+        <translation>사진 %1/%2 읽는 중</translation>
+    </message>
+    <message>
+        <source>Matching photos: pair %1 of %2</source>
+        <translation>사진 비교 중: 쌍 %1/%2</translation>
+    </message>
+    <message>
+        <source>No photo shares enough detail with another to be placed; neighbouring photos should overlap by 15 % or more. Not placed: %1.</source>
+        <translation>다른 사진과 공통 부분이 충분한 사진이 없어 배치할 수 없습니다. 이웃한 사진은 15 % 이상 겹쳐야 합니다. 배치되지 않음: %1.</translation>
+    </message>
+    <message>
+        <source>These photos could not be placed: they do not share enough detail with the others (neighbouring photos should overlap by 15 % or more): %1.</source>
+        <translation>다음 사진은 다른 사진과 공통 부분이 부족하여 배치할 수 없습니다(이웃한 사진은 15 % 이상 겹쳐야 합니다): %1.</translation>
+    </message>
+    <message>
+        <source>Blending photo %1 of %2</source>
+        <translation>사진 %1/%2 블렌딩 중</translation>
+    </message>
+</context>
+<context>
+    <name>CompositeRun</name>
+    <message>
+        <source>Focus Stack</source>
+        <translation>초점 스태킹</translation>
+    </message>
+    <message>
+        <source>Stitch</source>
+        <translation>스티칭</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>시작하는 중</translation>
+    </message>
+    <message>
+        <source>Cancelling</source>
+        <translation>취소하는 중</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -950,6 +1060,18 @@ Delete it and the other files that cannot be moved for good? They cannot be rest
 %1</source>
         <translation>다음 파일을 삭제할 수 없어 목록에 남습니다:
 %1</translation>
+    </message>
+    <message>
+        <source>Focus Stack</source>
+        <translation>초점 스태킹</translation>
+    </message>
+    <message>
+        <source>Stitch</source>
+        <translation>스티칭</translation>
+    </message>
+    <message>
+        <source>Stitch Without Cropping</source>
+        <translation>자르지 않고 스티칭</translation>
     </message>
 </context>
 <context>

@@ -191,6 +191,116 @@
     </message>
 </context>
 <context>
+    <name>Composite</name>
+    <message>
+        <source>Focus stacking needs %1 to %2 photos; %3 were given.</source>
+        <translation>Židinio sluoksniavimui reikia nuo %1 iki %2 nuotraukų; nurodyta %3.</translation>
+    </message>
+    <message>
+        <source>Stitching needs %1 to %2 photos; %3 were given.</source>
+        <translation>Sujungimui reikia nuo %1 iki %2 nuotraukų; nurodyta %3.</translation>
+    </message>
+    <message>
+        <source>No output file was named.</source>
+        <translation>Nenurodytas išvesties failas.</translation>
+    </message>
+    <message>
+        <source>%1: the result can be written as .jpg, .png, .tif or .bmp only.</source>
+        <translation>%1: rezultatą galima įrašyti tik kaip .jpg, .png, .tif arba .bmp.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 does not exist.</source>
+        <translation>%1 aplankas neegzistuoja.</translation>
+    </message>
+    <message>
+        <source>The result %1 would replace one of the photos.</source>
+        <translation>Rezultatas %1 pakeistų vieną iš nuotraukų.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture.</source>
+        <translation>%1 negalima nuskaityti kaip paveikslėlio.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels, but %4 is %5 x %6: focus stacking needs photos of one size.</source>
+        <translation>%1 yra %2 x %3 pikselių, o %4 yra %5 x %6: židinio sluoksniavimui reikia vienodo dydžio nuotraukų.</translation>
+    </message>
+    <message>
+        <source>The photos carry different magnifications; the result carries that of %1.</source>
+        <translation>Nuotraukų didinimai skiriasi; rezultatui priskiriamas %1 didinimas.</translation>
+    </message>
+    <message>
+        <source>The result could not be encoded for %1.</source>
+        <translation>Nepavyko užkoduoti rezultato failui %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Nepavyko įrašyti %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be processed: %2</source>
+        <translation>Nepavyko apdoroti %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be aligned with %2: it does not seem to show the same scene.</source>
+        <translation>Nepavyko sulygiuoti %1 su %2: atrodo, kad joje kita scena.</translation>
+    </message>
+    <message>
+        <source>Merging photo %1 of %2</source>
+        <translation>Suliejama nuotrauka %1 iš %2</translation>
+    </message>
+    <message>
+        <source>Aligning photo %1 of %2</source>
+        <translation>Lygiuojama nuotrauka %1 iš %2</translation>
+    </message>
+    <message>
+        <source>Composing the result</source>
+        <translation>Sudaromas rezultatas</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Atlikta</translation>
+    </message>
+    <message>
+        <source>Reading photo %1 of %2</source>
+        <translation>Skaitoma nuotrauka %1 iš %2</translation>
+    </message>
+    <message>
+        <source>Matching photos: pair %1 of %2</source>
+        <translation>Lyginamos nuotraukos: pora %1 iš %2</translation>
+    </message>
+    <message>
+        <source>No photo shares enough detail with another to be placed; neighbouring photos should overlap by 15 % or more. Not placed: %1.</source>
+        <translation>Nė viena nuotrauka neturi pakankamai bendrų detalių su kita, kad būtų išdėstyta; gretimos nuotraukos turėtų persidengti 15 % ar daugiau. Neišdėstyta: %1.</translation>
+    </message>
+    <message>
+        <source>These photos could not be placed: they do not share enough detail with the others (neighbouring photos should overlap by 15 % or more): %1.</source>
+        <translation>Šių nuotraukų nepavyko išdėstyti, nes jos turi per mažai bendrų detalių su kitomis (gretimos nuotraukos turėtų persidengti 15 % ar daugiau): %1.</translation>
+    </message>
+    <message>
+        <source>Blending photo %1 of %2</source>
+        <translation>Perliejama nuotrauka %1 iš %2</translation>
+    </message>
+</context>
+<context>
+    <name>CompositeRun</name>
+    <message>
+        <source>Focus Stack</source>
+        <translation>Židinio sluoksniavimas</translation>
+    </message>
+    <message>
+        <source>Stitch</source>
+        <translation>Sujungti</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>Pradedama</translation>
+    </message>
+    <message>
+        <source>Cancelling</source>
+        <translation>Atšaukiama</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -950,6 +1060,18 @@ Ištrinti jį ir kitus neperkeliamus failus visam laikui? Jų nebus galima atkur
 %1</source>
         <translation>Šių failų nepavyko ištrinti, jie lieka sąraše:
 %1</translation>
+    </message>
+    <message>
+        <source>Focus Stack</source>
+        <translation>Židinio sluoksniavimas</translation>
+    </message>
+    <message>
+        <source>Stitch</source>
+        <translation>Sujungti</translation>
+    </message>
+    <message>
+        <source>Stitch Without Cropping</source>
+        <translation>Sujungti neapkarpant</translation>
     </message>
 </context>
 <context>

@@ -191,6 +191,116 @@
     </message>
 </context>
 <context>
+    <name>Composite</name>
+    <message>
+        <source>Focus stacking needs %1 to %2 photos; %3 were given.</source>
+        <translation>Składanie ostrości wymaga od %1 do %2 zdjęć; podano %3.</translation>
+    </message>
+    <message>
+        <source>Stitching needs %1 to %2 photos; %3 were given.</source>
+        <translation>Zszywanie wymaga od %1 do %2 zdjęć; podano %3.</translation>
+    </message>
+    <message>
+        <source>No output file was named.</source>
+        <translation>Nie podano pliku wyjściowego.</translation>
+    </message>
+    <message>
+        <source>%1: the result can be written as .jpg, .png, .tif or .bmp only.</source>
+        <translation>%1: wynik można zapisać tylko jako .jpg, .png, .tif lub .bmp.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 does not exist.</source>
+        <translation>Folder pliku %1 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>The result %1 would replace one of the photos.</source>
+        <translation>Wynik %1 zastąpiłby jedno ze zdjęć.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture.</source>
+        <translation>Nie można odczytać %1 jako obrazu.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels, but %4 is %5 x %6: focus stacking needs photos of one size.</source>
+        <translation>%1 ma %2 x %3 pikseli, a %4 ma %5 x %6: składanie ostrości wymaga zdjęć jednego rozmiaru.</translation>
+    </message>
+    <message>
+        <source>The photos carry different magnifications; the result carries that of %1.</source>
+        <translation>Zdjęcia mają różne powiększenia; wynik otrzymuje powiększenie %1.</translation>
+    </message>
+    <message>
+        <source>The result could not be encoded for %1.</source>
+        <translation>Nie udało się zakodować wyniku dla %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Nie udało się zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be processed: %2</source>
+        <translation>Nie udało się przetworzyć %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be aligned with %2: it does not seem to show the same scene.</source>
+        <translation>Nie udało się wyrównać %1 do %2: wygląda na to, że pokazuje inną scenę.</translation>
+    </message>
+    <message>
+        <source>Merging photo %1 of %2</source>
+        <translation>Scalanie zdjęcia %1 z %2</translation>
+    </message>
+    <message>
+        <source>Aligning photo %1 of %2</source>
+        <translation>Wyrównywanie zdjęcia %1 z %2</translation>
+    </message>
+    <message>
+        <source>Composing the result</source>
+        <translation>Składanie wyniku</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>Reading photo %1 of %2</source>
+        <translation>Odczyt zdjęcia %1 z %2</translation>
+    </message>
+    <message>
+        <source>Matching photos: pair %1 of %2</source>
+        <translation>Porównywanie zdjęć: para %1 z %2</translation>
+    </message>
+    <message>
+        <source>No photo shares enough detail with another to be placed; neighbouring photos should overlap by 15 % or more. Not placed: %1.</source>
+        <translation>Żadne zdjęcie nie ma dość wspólnych szczegółów z innym, by je umieścić; sąsiednie zdjęcia powinny zachodzić na siebie o 15 % lub więcej. Nieumieszczone: %1.</translation>
+    </message>
+    <message>
+        <source>These photos could not be placed: they do not share enough detail with the others (neighbouring photos should overlap by 15 % or more): %1.</source>
+        <translation>Tych zdjęć nie udało się umieścić, bo mają za mało wspólnych szczegółów z pozostałymi (sąsiednie zdjęcia powinny zachodzić na siebie o 15 % lub więcej): %1.</translation>
+    </message>
+    <message>
+        <source>Blending photo %1 of %2</source>
+        <translation>Przenikanie zdjęcia %1 z %2</translation>
+    </message>
+</context>
+<context>
+    <name>CompositeRun</name>
+    <message>
+        <source>Focus Stack</source>
+        <translation>Składanie ostrości</translation>
+    </message>
+    <message>
+        <source>Stitch</source>
+        <translation>Zszyj</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>Uruchamianie</translation>
+    </message>
+    <message>
+        <source>Cancelling</source>
+        <translation>Anulowanie</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -950,6 +1060,18 @@ Usunąć go trwale wraz z innymi plikami, których nie można przenieść? Nie b
 %1</source>
         <translation>Nie udało się usunąć tych plików i pozostają na liście:
 %1</translation>
+    </message>
+    <message>
+        <source>Focus Stack</source>
+        <translation>Składanie ostrości</translation>
+    </message>
+    <message>
+        <source>Stitch</source>
+        <translation>Zszyj</translation>
+    </message>
+    <message>
+        <source>Stitch Without Cropping</source>
+        <translation>Zszyj bez przycinania</translation>
     </message>
 </context>
 <context>

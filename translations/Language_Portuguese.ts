@@ -191,6 +191,116 @@
     </message>
 </context>
 <context>
+    <name>Composite</name>
+    <message>
+        <source>Focus stacking needs %1 to %2 photos; %3 were given.</source>
+        <translation>O empilhamento de foco precisa de %1 a %2 fotos; foram dadas %3.</translation>
+    </message>
+    <message>
+        <source>Stitching needs %1 to %2 photos; %3 were given.</source>
+        <translation>A junção precisa de %1 a %2 fotos; foram dadas %3.</translation>
+    </message>
+    <message>
+        <source>No output file was named.</source>
+        <translation>Nenhum arquivo de saída foi indicado.</translation>
+    </message>
+    <message>
+        <source>%1: the result can be written as .jpg, .png, .tif or .bmp only.</source>
+        <translation>%1: o resultado só pode ser gravado como .jpg, .png, .tif ou .bmp.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 does not exist.</source>
+        <translation>A pasta de %1 não existe.</translation>
+    </message>
+    <message>
+        <source>The result %1 would replace one of the photos.</source>
+        <translation>O resultado %1 substituiria uma das fotos.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture.</source>
+        <translation>%1 não pode ser lido como imagem.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels, but %4 is %5 x %6: focus stacking needs photos of one size.</source>
+        <translation>%1 tem %2 x %3 pixels, mas %4 tem %5 x %6: o empilhamento de foco precisa de fotos do mesmo tamanho.</translation>
+    </message>
+    <message>
+        <source>The photos carry different magnifications; the result carries that of %1.</source>
+        <translation>As fotos têm ampliações diferentes; o resultado recebe a de %1.</translation>
+    </message>
+    <message>
+        <source>The result could not be encoded for %1.</source>
+        <translation>Não foi possível codificar o resultado para %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Não foi possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be processed: %2</source>
+        <translation>Não foi possível processar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be aligned with %2: it does not seem to show the same scene.</source>
+        <translation>Não foi possível alinhar %1 com %2: parece não mostrar a mesma cena.</translation>
+    </message>
+    <message>
+        <source>Merging photo %1 of %2</source>
+        <translation>Mesclando a foto %1 de %2</translation>
+    </message>
+    <message>
+        <source>Aligning photo %1 of %2</source>
+        <translation>Alinhando a foto %1 de %2</translation>
+    </message>
+    <message>
+        <source>Composing the result</source>
+        <translation>Compondo o resultado</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Reading photo %1 of %2</source>
+        <translation>Lendo a foto %1 de %2</translation>
+    </message>
+    <message>
+        <source>Matching photos: pair %1 of %2</source>
+        <translation>Comparando fotos: par %1 de %2</translation>
+    </message>
+    <message>
+        <source>No photo shares enough detail with another to be placed; neighbouring photos should overlap by 15 % or more. Not placed: %1.</source>
+        <translation>Nenhuma foto tem detalhes suficientes em comum com outra para ser posicionada; fotos vizinhas devem se sobrepor em 15 % ou mais. Não posicionadas: %1.</translation>
+    </message>
+    <message>
+        <source>These photos could not be placed: they do not share enough detail with the others (neighbouring photos should overlap by 15 % or more): %1.</source>
+        <translation>Estas fotos não puderam ser posicionadas porque não têm detalhes suficientes em comum com as outras (fotos vizinhas devem se sobrepor em 15 % ou mais): %1.</translation>
+    </message>
+    <message>
+        <source>Blending photo %1 of %2</source>
+        <translation>Fundindo a foto %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>CompositeRun</name>
+    <message>
+        <source>Focus Stack</source>
+        <translation>Empilhamento de foco</translation>
+    </message>
+    <message>
+        <source>Stitch</source>
+        <translation>Juntar</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>Iniciando</translation>
+    </message>
+    <message>
+        <source>Cancelling</source>
+        <translation>Cancelando</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -950,6 +1060,18 @@ Eliminá-lo definitivamente, com os outros ficheiros que não podem ser movidos?
 %1</source>
         <translation>Não foi possível eliminar estes ficheiros e permanecem na lista:
 %1</translation>
+    </message>
+    <message>
+        <source>Focus Stack</source>
+        <translation>Empilhamento de foco</translation>
+    </message>
+    <message>
+        <source>Stitch</source>
+        <translation>Juntar</translation>
+    </message>
+    <message>
+        <source>Stitch Without Cropping</source>
+        <translation>Juntar sem recortar</translation>
     </message>
 </context>
 <context>

@@ -191,6 +191,116 @@
     </message>
 </context>
 <context>
+    <name>Composite</name>
+    <message>
+        <source>Focus stacking needs %1 to %2 photos; %3 were given.</source>
+        <translation>Для фокус-стекинга нужно от %1 до %2 фотографий; указано %3.</translation>
+    </message>
+    <message>
+        <source>Stitching needs %1 to %2 photos; %3 were given.</source>
+        <translation>Для сшивки нужно от %1 до %2 фотографий; указано %3.</translation>
+    </message>
+    <message>
+        <source>No output file was named.</source>
+        <translation>Выходной файл не указан.</translation>
+    </message>
+    <message>
+        <source>%1: the result can be written as .jpg, .png, .tif or .bmp only.</source>
+        <translation>%1: результат можно записать только в формате .jpg, .png, .tif или .bmp.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 does not exist.</source>
+        <translation>Папка файла %1 не существует.</translation>
+    </message>
+    <message>
+        <source>The result %1 would replace one of the photos.</source>
+        <translation>Результат %1 заменил бы одну из фотографий.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture.</source>
+        <translation>%1 не удаётся прочитать как изображение.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels, but %4 is %5 x %6: focus stacking needs photos of one size.</source>
+        <translation>%1 имеет размер %2 x %3 пикселей, а %4 — %5 x %6: для фокус-стекинга нужны фотографии одного размера.</translation>
+    </message>
+    <message>
+        <source>The photos carry different magnifications; the result carries that of %1.</source>
+        <translation>У фотографий разное увеличение; результат получает увеличение %1.</translation>
+    </message>
+    <message>
+        <source>The result could not be encoded for %1.</source>
+        <translation>Не удалось закодировать результат для %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Не удалось записать %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be processed: %2</source>
+        <translation>Не удалось обработать %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be aligned with %2: it does not seem to show the same scene.</source>
+        <translation>%1 не удалось выровнять по %2: похоже, на ней другая сцена.</translation>
+    </message>
+    <message>
+        <source>Merging photo %1 of %2</source>
+        <translation>Объединение фотографии %1 из %2</translation>
+    </message>
+    <message>
+        <source>Aligning photo %1 of %2</source>
+        <translation>Выравнивание фотографии %1 из %2</translation>
+    </message>
+    <message>
+        <source>Composing the result</source>
+        <translation>Сборка результата</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Reading photo %1 of %2</source>
+        <translation>Чтение фотографии %1 из %2</translation>
+    </message>
+    <message>
+        <source>Matching photos: pair %1 of %2</source>
+        <translation>Сопоставление фотографий: пара %1 из %2</translation>
+    </message>
+    <message>
+        <source>No photo shares enough detail with another to be placed; neighbouring photos should overlap by 15 % or more. Not placed: %1.</source>
+        <translation>Ни у одной фотографии нет достаточно общих деталей с другой, чтобы её разместить; соседние фотографии должны перекрываться на 15 % или больше. Не размещены: %1.</translation>
+    </message>
+    <message>
+        <source>These photos could not be placed: they do not share enough detail with the others (neighbouring photos should overlap by 15 % or more): %1.</source>
+        <translation>Эти фотографии не удалось разместить: у них недостаточно общих деталей с остальными (соседние фотографии должны перекрываться на 15 % или больше): %1.</translation>
+    </message>
+    <message>
+        <source>Blending photo %1 of %2</source>
+        <translation>Смешивание фотографии %1 из %2</translation>
+    </message>
+</context>
+<context>
+    <name>CompositeRun</name>
+    <message>
+        <source>Focus Stack</source>
+        <translation>Фокус-стекинг</translation>
+    </message>
+    <message>
+        <source>Stitch</source>
+        <translation>Сшить</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>Запуск</translation>
+    </message>
+    <message>
+        <source>Cancelling</source>
+        <translation>Отмена…</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -950,6 +1060,18 @@ Delete it and the other files that cannot be moved for good? They cannot be rest
 %1</source>
         <translation>Не удалось удалить эти файлы, они остаются в списке:
 %1</translation>
+    </message>
+    <message>
+        <source>Focus Stack</source>
+        <translation>Фокус-стекинг</translation>
+    </message>
+    <message>
+        <source>Stitch</source>
+        <translation>Сшить</translation>
+    </message>
+    <message>
+        <source>Stitch Without Cropping</source>
+        <translation>Сшить без обрезки</translation>
     </message>
 </context>
 <context>

@@ -191,6 +191,116 @@
     </message>
 </context>
 <context>
+    <name>Composite</name>
+    <message>
+        <source>Focus stacking needs %1 to %2 photos; %3 were given.</source>
+        <translation>El apilado de enfoque necesita de %1 a %2 fotos; se dieron %3.</translation>
+    </message>
+    <message>
+        <source>Stitching needs %1 to %2 photos; %3 were given.</source>
+        <translation>La unión necesita de %1 a %2 fotos; se dieron %3.</translation>
+    </message>
+    <message>
+        <source>No output file was named.</source>
+        <translation>No se indicó ningún archivo de salida.</translation>
+    </message>
+    <message>
+        <source>%1: the result can be written as .jpg, .png, .tif or .bmp only.</source>
+        <translation>%1: el resultado solo puede escribirse como .jpg, .png, .tif o .bmp.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 does not exist.</source>
+        <translation>La carpeta de %1 no existe.</translation>
+    </message>
+    <message>
+        <source>The result %1 would replace one of the photos.</source>
+        <translation>El resultado %1 reemplazaría una de las fotos.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture.</source>
+        <translation>%1 no se puede leer como imagen.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels, but %4 is %5 x %6: focus stacking needs photos of one size.</source>
+        <translation>%1 mide %2 x %3 píxeles, pero %4 mide %5 x %6: el apilado de enfoque necesita fotos del mismo tamaño.</translation>
+    </message>
+    <message>
+        <source>The photos carry different magnifications; the result carries that of %1.</source>
+        <translation>Las fotos llevan aumentos distintos; el resultado lleva el de %1.</translation>
+    </message>
+    <message>
+        <source>The result could not be encoded for %1.</source>
+        <translation>No se pudo codificar el resultado para %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be processed: %2</source>
+        <translation>No se pudo procesar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be aligned with %2: it does not seem to show the same scene.</source>
+        <translation>%1 no se pudo alinear con %2: no parece mostrar la misma escena.</translation>
+    </message>
+    <message>
+        <source>Merging photo %1 of %2</source>
+        <translation>Fusionando la foto %1 de %2</translation>
+    </message>
+    <message>
+        <source>Aligning photo %1 of %2</source>
+        <translation>Alineando la foto %1 de %2</translation>
+    </message>
+    <message>
+        <source>Composing the result</source>
+        <translation>Componiendo el resultado</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Reading photo %1 of %2</source>
+        <translation>Leyendo la foto %1 de %2</translation>
+    </message>
+    <message>
+        <source>Matching photos: pair %1 of %2</source>
+        <translation>Comparando fotos: par %1 de %2</translation>
+    </message>
+    <message>
+        <source>No photo shares enough detail with another to be placed; neighbouring photos should overlap by 15 % or more. Not placed: %1.</source>
+        <translation>Ninguna foto comparte suficientes detalles con otra para ser colocada; las fotos vecinas deberían solaparse un 15 % o más. Sin colocar: %1.</translation>
+    </message>
+    <message>
+        <source>These photos could not be placed: they do not share enough detail with the others (neighbouring photos should overlap by 15 % or more): %1.</source>
+        <translation>Estas fotos no se pudieron colocar porque no comparten suficientes detalles con las demás (las fotos vecinas deberían solaparse un 15 % o más): %1.</translation>
+    </message>
+    <message>
+        <source>Blending photo %1 of %2</source>
+        <translation>Fundiendo la foto %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>CompositeRun</name>
+    <message>
+        <source>Focus Stack</source>
+        <translation>Apilado de enfoque</translation>
+    </message>
+    <message>
+        <source>Stitch</source>
+        <translation>Unir</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>Iniciando</translation>
+    </message>
+    <message>
+        <source>Cancelling</source>
+        <translation>Cancelando</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -950,6 +1060,18 @@ Delete it and the other files that cannot be moved for good? They cannot be rest
 %1</source>
         <translation>Estos archivos no se pudieron eliminar y permanecen en la lista:
 %1</translation>
+    </message>
+    <message>
+        <source>Focus Stack</source>
+        <translation>Apilado de enfoque</translation>
+    </message>
+    <message>
+        <source>Stitch</source>
+        <translation>Unir</translation>
+    </message>
+    <message>
+        <source>Stitch Without Cropping</source>
+        <translation>Unir sin recortar</translation>
     </message>
 </context>
 <context>

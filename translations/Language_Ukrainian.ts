@@ -191,6 +191,116 @@
     </message>
 </context>
 <context>
+    <name>Composite</name>
+    <message>
+        <source>Focus stacking needs %1 to %2 photos; %3 were given.</source>
+        <translation>Для фокус-стекінгу потрібно від %1 до %2 фотографій; вказано %3.</translation>
+    </message>
+    <message>
+        <source>Stitching needs %1 to %2 photos; %3 were given.</source>
+        <translation>Для зшивання потрібно від %1 до %2 фотографій; вказано %3.</translation>
+    </message>
+    <message>
+        <source>No output file was named.</source>
+        <translation>Вихідний файл не вказано.</translation>
+    </message>
+    <message>
+        <source>%1: the result can be written as .jpg, .png, .tif or .bmp only.</source>
+        <translation>%1: результат можна записати лише як .jpg, .png, .tif або .bmp.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 does not exist.</source>
+        <translation>Папка файлу %1 не існує.</translation>
+    </message>
+    <message>
+        <source>The result %1 would replace one of the photos.</source>
+        <translation>Результат %1 замінив би одну з фотографій.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture.</source>
+        <translation>%1 не вдається прочитати як зображення.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels, but %4 is %5 x %6: focus stacking needs photos of one size.</source>
+        <translation>%1 має розмір %2 x %3 пікселів, а %4 — %5 x %6: для фокус-стекінгу потрібні фотографії одного розміру.</translation>
+    </message>
+    <message>
+        <source>The photos carry different magnifications; the result carries that of %1.</source>
+        <translation>Фотографії мають різне збільшення; результат отримує збільшення %1.</translation>
+    </message>
+    <message>
+        <source>The result could not be encoded for %1.</source>
+        <translation>Не вдалося закодувати результат для %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Не вдалося записати %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be processed: %2</source>
+        <translation>Не вдалося обробити %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be aligned with %2: it does not seem to show the same scene.</source>
+        <translation>%1 не вдалося вирівняти за %2: схоже, на ній інша сцена.</translation>
+    </message>
+    <message>
+        <source>Merging photo %1 of %2</source>
+        <translation>Об&apos;єднання фотографії %1 з %2</translation>
+    </message>
+    <message>
+        <source>Aligning photo %1 of %2</source>
+        <translation>Вирівнювання фотографії %1 з %2</translation>
+    </message>
+    <message>
+        <source>Composing the result</source>
+        <translation>Складання результату</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Reading photo %1 of %2</source>
+        <translation>Читання фотографії %1 з %2</translation>
+    </message>
+    <message>
+        <source>Matching photos: pair %1 of %2</source>
+        <translation>Зіставлення фотографій: пара %1 з %2</translation>
+    </message>
+    <message>
+        <source>No photo shares enough detail with another to be placed; neighbouring photos should overlap by 15 % or more. Not placed: %1.</source>
+        <translation>Жодна фотографія не має достатньо спільних деталей з іншою, щоб її розмістити; сусідні фотографії мають перекриватися на 15 % або більше. Не розміщено: %1.</translation>
+    </message>
+    <message>
+        <source>These photos could not be placed: they do not share enough detail with the others (neighbouring photos should overlap by 15 % or more): %1.</source>
+        <translation>Ці фотографії не вдалося розмістити: вони мають замало спільних деталей з іншими (сусідні фотографії мають перекриватися на 15 % або більше): %1.</translation>
+    </message>
+    <message>
+        <source>Blending photo %1 of %2</source>
+        <translation>Змішування фотографії %1 з %2</translation>
+    </message>
+</context>
+<context>
+    <name>CompositeRun</name>
+    <message>
+        <source>Focus Stack</source>
+        <translation>Фокус-стекінг</translation>
+    </message>
+    <message>
+        <source>Stitch</source>
+        <translation>Зшити</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>Запуск</translation>
+    </message>
+    <message>
+        <source>Cancelling</source>
+        <translation>Скасування</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -950,6 +1060,18 @@ Delete it and the other files that cannot be moved for good? They cannot be rest
 %1</source>
         <translation>Не вдалося видалити ці файли, вони лишаються у списку:
 %1</translation>
+    </message>
+    <message>
+        <source>Focus Stack</source>
+        <translation>Фокус-стекінг</translation>
+    </message>
+    <message>
+        <source>Stitch</source>
+        <translation>Зшити</translation>
+    </message>
+    <message>
+        <source>Stitch Without Cropping</source>
+        <translation>Зшити без обрізання</translation>
     </message>
 </context>
 <context>

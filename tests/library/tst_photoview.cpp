@@ -124,11 +124,10 @@ void TestPhotoView::removeAsksAndKeepsFiles_data()
     QTest::addColumn<QStringList>("remaining");
 
     const QStringList six = {"1.jpg", "2.jpg", "3.jpg", "4.jpg", "5.jpg", "6.jpg"};
-    QTest::newRow("second-and-fifth-by-delete")
-        << QList<int>{1, 4} << int(Qt::Key_Delete) << int(QMessageBox::Yes)
-        << QStringList({"1.jpg", "3.jpg", "4.jpg", "6.jpg"});
-    QTest::newRow("all-by-backspace") << QList<int>{0, 1, 2, 3, 4, 5} << int(Qt::Key_Backspace)
-                                      << int(QMessageBox::Yes) << QStringList();
+    QTest::newRow("second-and-fifth-by-delete") << QList<int>{1, 4} << int(Qt::Key_Delete) << int(QMessageBox::Yes)
+                                                << QStringList({"1.jpg", "3.jpg", "4.jpg", "6.jpg"});
+    QTest::newRow("all-by-backspace") << QList<int>{0, 1, 2, 3, 4, 5} << int(Qt::Key_Backspace) << int(QMessageBox::Yes)
+                                      << QStringList();
     QTest::newRow("answer-no") << QList<int>{0, 2} << int(Qt::Key_Delete) << int(QMessageBox::No) << six;
     QTest::newRow("nothing-selected") << QList<int>{} << int(Qt::Key_Delete) << int(QMessageBox::Yes) << six;
 }
@@ -186,7 +185,8 @@ void TestPhotoView::contextMenuEntries_data()
     QTest::addColumn<QStringList>("entries");
     // Separators read as empty texts.
     QTest::newRow("photos") << "PhotolistView"
-                            << QStringList({"Open", "Save as", "Save All", "Copy", "", "Delete", "", "Delete All"});
+                            << QStringList({"Open", "Save as", "Save All", "Copy", "", "Focus Stack", "Stitch",
+                                            "Stitch Without Cropping", "", "Delete", "", "Delete All"});
     QTest::newRow("videos") << "VideolistView"
                             << QStringList({"Open", "Save as", "Save All", "", "Delete", "", "Delete All"});
 }
@@ -368,7 +368,8 @@ void TestPhotoView::captionsFitWhateverTheShape()
     for (int row = 0; row < view->model()->rowCount(); ++row) {
         const QModelIndex index = view->model()->index(row, 0);
         const QSize icon = index.data(Qt::DecorationRole).value<QIcon>().actualSize(view->iconSize());
-        QVERIFY2(view->visualRect(index).height() >= icon.height() + captionHeight, qPrintable(index.data().toString()));
+        QVERIFY2(view->visualRect(index).height() >= icon.height() + captionHeight,
+                 qPrintable(index.data().toString()));
     }
 }
 
@@ -399,23 +400,58 @@ void TestPhotoView::saveAllCopiesIntoTheChosenFolder()
 void TestPhotoView::saveAs_data()
 {
     QTest::addColumn<QString>("entry");
-    QTest::addColumn<QString>("target");        // empty: the dialog is cancelled
-    QTest::addColumn<QString>("expectedFile");  // what must exist afterwards; empty: nothing new
-    QTest::addColumn<QString>("how");           // "copy", "kept" or the converted format
+    QTest::addColumn<QString>("target");       // empty: the dialog is cancelled
+    QTest::addColumn<QString>("expectedFile"); // what must exist afterwards; empty: nothing new
+    QTest::addColumn<QString>("how");          // "copy", "kept" or the converted format
     QTest::addColumn<QString>("filter");
 
     const QString pictures = "*.jpg;;*.bmp;;*.png;;*.tif";
-    QTest::newRow("jpg-to-png-converts") << "a.jpg" << "out/b.png" << "out/b.png" << "png" << pictures;
-    QTest::newRow("jpg-to-tif-converts") << "a.jpg" << "out/b.tif" << "out/b.tif" << "tiff" << pictures;
-    QTest::newRow("jpg-to-bmp-over-existing") << "a.jpg" << "old.bmp" << "old.bmp" << "bmp" << pictures;
-    QTest::newRow("jpg-to-jpg-copies") << "a.jpg" << "out/b.jpg" << "out/b.jpg" << "copy" << pictures;
-    QTest::newRow("jpg-over-existing-jpg") << "a.jpg" << "old.jpg" << "old.jpg" << "copy" << pictures;
-    QTest::newRow("own-file") << "a.jpg" << "a.jpg" << "" << "kept" << pictures;
-    QTest::newRow("cancelled") << "a.jpg" << "" << "" << "kept" << pictures;
-    QTest::newRow("undecodable-keeps-existing") << "bad.jpg" << "old.bmp" << "old.bmp" << "kept" << pictures;
-    QTest::newRow("video-copies") << "v.mp4" << "out/w.mp4" << "out/w.mp4" << "copy" << "Movies (*.mp4)";
-    QTest::newRow("video-gets-suffix") << "v.mp4" << "out/w" << "out/w.mp4" << "copy" << "Movies (*.mp4)";
-    QTest::newRow("video-to-avi-name-still-copies") << "v.mp4" << "out/w.avi" << "out/w.avi" << "copy"
+    QTest::newRow("jpg-to-png-converts") << "a.jpg"
+                                         << "out/b.png"
+                                         << "out/b.png"
+                                         << "png" << pictures;
+    QTest::newRow("jpg-to-tif-converts") << "a.jpg"
+                                         << "out/b.tif"
+                                         << "out/b.tif"
+                                         << "tiff" << pictures;
+    QTest::newRow("jpg-to-bmp-over-existing") << "a.jpg"
+                                              << "old.bmp"
+                                              << "old.bmp"
+                                              << "bmp" << pictures;
+    QTest::newRow("jpg-to-jpg-copies") << "a.jpg"
+                                       << "out/b.jpg"
+                                       << "out/b.jpg"
+                                       << "copy" << pictures;
+    QTest::newRow("jpg-over-existing-jpg") << "a.jpg"
+                                           << "old.jpg"
+                                           << "old.jpg"
+                                           << "copy" << pictures;
+    QTest::newRow("own-file") << "a.jpg"
+                              << "a.jpg"
+                              << ""
+                              << "kept" << pictures;
+    QTest::newRow("cancelled") << "a.jpg"
+                               << ""
+                               << ""
+                               << "kept" << pictures;
+    QTest::newRow("undecodable-keeps-existing") << "bad.jpg"
+                                                << "old.bmp"
+                                                << "old.bmp"
+                                                << "kept" << pictures;
+    QTest::newRow("video-copies") << "v.mp4"
+                                  << "out/w.mp4"
+                                  << "out/w.mp4"
+                                  << "copy"
+                                  << "Movies (*.mp4)";
+    QTest::newRow("video-gets-suffix") << "v.mp4"
+                                       << "out/w"
+                                       << "out/w.mp4"
+                                       << "copy"
+                                       << "Movies (*.mp4)";
+    QTest::newRow("video-to-avi-name-still-copies") << "v.mp4"
+                                                    << "out/w.avi"
+                                                    << "out/w.avi"
+                                                    << "copy"
                                                     << "Movies (*.mp4)";
 }
 
@@ -513,13 +549,13 @@ void TestPhotoView::openingEntries()
     auto photos = makeView({"a.jpg", "b.jpg", "c.jpg"});
     QVERIFY(photos);
     QList<int> rows;
-    PhotoView::setPhotoOpener([&](PhotoView* view, QList<Photo*>& list, int index,
-                                  QMap<QString, PreviewWindow*>& previews) {
-        QCOMPARE(view, photos.get());
-        QCOMPARE(&list, &photos->photos());
-        QCOMPARE(&previews, &photos->previews());
-        rows << index;
-    });
+    PhotoView::setPhotoOpener(
+        [&](PhotoView* view, QList<Photo*>& list, int index, QMap<QString, PreviewWindow*>& previews) {
+            QCOMPARE(view, photos.get());
+            QCOMPARE(&list, &photos->photos());
+            QCOMPARE(&previews, &photos->previews());
+            rows << index;
+        });
     photos->setCurrentIndex(photos->model()->index(2, 0));
     QTest::mouseDClick(photos->viewport(), Qt::LeftButton, Qt::NoModifier, centreOf(*photos, 2));
     script->menuChoice = "Open";

@@ -1,0 +1,224 @@
+#include "CompositeJob.h"
+
+#include "CompositeText.h"
+
+#include "FocusStack.h"
+#include "PictureDensity.h"
+#include "SaveFileCommit.h"
+#include "SlideStitch.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QSaveFile>
+
+#include <opencv2/imgcodecs.hpp>
+
+#include <cmath>
+#include <vector>
+
+namespace Composite {
+
+namespace {
+
+QString shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+constexpr int jpegQuality = 95;
+
+// OpenCV's encoder extension for a file suffix; empty when the format is not offered.
+std::string encoderExtension(const QString& output)
+{
+    const QString suffix = QFileInfo(output).suffix().toLower();
+    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
+        return ".jpg";
+    if (suffix == QLatin1String("png"))
+        return ".png";
+    if (suffix == QLatin1String("tif") || suffix == QLatin1String("tiff"))
+        return ".tif";
+    if (suffix == QLatin1String("bmp"))
+        return ".bmp";
+    return std::string();
+}
+
+cv::Mat readPicture(const QString& path)
+{
+    // Through the bytes, so that any file name the system allows works.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return cv::Mat();
+    const QByteArray bytes = file.readAll();
+    const cv::Mat raw(1, bytes.size(), CV_8U, const_cast<char*>(bytes.constData()));
+    try {
+        return cv::imdecode(raw, cv::IMREAD_COLOR);
+    } catch (const cv::Exception&) {
+        return cv::Mat();
+    }
+}
+
+PictureDensity::Density densityOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    // The density sits in the headers, well inside the first 64 KiB.
+    return PictureDensity::read(file.read(64 * 1024));
+}
+
+bool sameFile(const QString& a, const QString& b)
+{
+    const QFileInfo fa(a), fb(b);
+    if (fa.exists() && fb.exists())
+        return fa.canonicalFilePath() == fb.canonicalFilePath();
+    return fa.absoluteFilePath() == fb.absoluteFilePath();
+}
+
+JobResult failure(Outcome outcome, const QString& message)
+{
+    JobResult result;
+    result.outcome = outcome;
+    result.message = message;
+    return result;
+}
+
+} // namespace
+
+JobResult checkJob(const JobRequest& request)
+{
+    const bool stacking = request.kind == Kind::FocusStack;
+    const int count = request.inputs.size();
+    const int least = stacking ? minStackPhotos : minStitchPhotos;
+    const int most = stacking ? maxStackPhotos : maxStitchPhotos;
+    if (count < least || count > most)
+        return failure(Outcome::BadInput, (stacking ? Text::tr("Focus stacking needs %1 to %2 photos; %3 were given.")
+                                                    : Text::tr("Stitching needs %1 to %2 photos; %3 were given."))
+                                              .arg(least)
+                                              .arg(most)
+                                              .arg(count));
+    if (request.output.isEmpty())
+        return failure(Outcome::BadInput, Text::tr("No output file was named."));
+    if (encoderExtension(request.output).empty())
+        return failure(
+            Outcome::BadInput,
+            Text::tr("%1: the result can be written as .jpg, .png, .tif or .bmp only.").arg(shown(request.output)));
+    const QFileInfo outputInfo(request.output);
+    if (!outputInfo.absoluteDir().exists())
+        return failure(Outcome::BadInput, Text::tr("The folder of %1 does not exist.").arg(shown(request.output)));
+
+    QSize firstSize;
+    for (int i = 0; i < count; ++i) {
+        const QString& path = request.inputs.at(i);
+        if (sameFile(path, request.output))
+            return failure(Outcome::BadInput,
+                           Text::tr("The result %1 would replace one of the photos.").arg(shown(path)));
+        QImageReader reader(path);
+        reader.setAutoTransform(true);
+        if (!QFileInfo(path).isFile() || !reader.canRead())
+            return failure(Outcome::BadInput, Text::tr("%1 cannot be read as a picture.").arg(shown(path)));
+        QSize size = reader.size();
+        if (reader.transformation() & QImageIOHandler::TransformationRotate90)
+            size.transpose();
+        if (!stacking || !size.isValid())
+            continue;
+        if (i == 0) {
+            firstSize = size;
+        } else if (size != firstSize) {
+            return failure(Outcome::CannotCombine,
+                           Text::tr("%1 is %2 x %3 pixels, but %4 is %5 x %6: focus stacking needs photos of one size.")
+                               .arg(shortName(path))
+                               .arg(size.width())
+                               .arg(size.height())
+                               .arg(shortName(request.inputs.first()))
+                               .arg(firstSize.width())
+                               .arg(firstSize.height()));
+        }
+    }
+    return JobResult();
+}
+
+JobResult runJob(const JobRequest& request, const Feedback& feedback)
+{
+    JobResult result = checkJob(request);
+    if (result.outcome != Outcome::Done)
+        return result;
+
+    const PhotoLoader load = [&request](int index) { return readPicture(request.inputs.at(index)); };
+    cv::Mat image;
+    int reference = 0;
+    if (request.kind == Kind::FocusStack) {
+        const StackResult stacked = focusStack(request.inputs, load, feedback);
+        result.outcome = stacked.outcome;
+        result.message = stacked.message;
+        result.notes = stacked.notes;
+        image = stacked.image;
+        reference = request.inputs.size() / 2;
+    } else {
+        StitchOptions options;
+        options.crop = request.crop;
+        const StitchResult stitched = stitchSlide(request.inputs, load, feedback, options);
+        result.outcome = stitched.outcome;
+        result.message = stitched.message;
+        result.unplaced = stitched.unplaced;
+        image = stitched.image;
+    }
+    if (result.outcome != Outcome::Done)
+        return result;
+
+    // The result measures like the photo it was fitted to.
+    const PictureDensity::Density density = densityOf(request.inputs.at(reference));
+    for (const QString& input : request.inputs) {
+        const double other = PictureDensity::magnificationOf(densityOf(input));
+        if (std::abs(other - PictureDensity::magnificationOf(density)) > 1e-9) {
+            result.notes << Text::tr("The photos carry different magnifications; the result carries that of %1.")
+                                .arg(shortName(request.inputs.at(reference)));
+            break;
+        }
+    }
+
+    std::vector<uchar> encoded;
+    const std::string extension = encoderExtension(request.output);
+    std::vector<int> parameters;
+    if (extension == ".jpg")
+        parameters = {cv::IMWRITE_JPEG_QUALITY, jpegQuality};
+    bool encodedOk = false;
+    try {
+        encodedOk = cv::imencode(extension, image, encoded, parameters);
+    } catch (const cv::Exception&) {
+        encodedOk = false;
+    }
+    if (!encodedOk)
+        return failure(Outcome::BadInput,
+                       Text::tr("The result could not be encoded for %1.").arg(shown(request.output)));
+    QByteArray bytes(reinterpret_cast<const char*>(encoded.data()), int(encoded.size()));
+    if (density.dotsPerMeter > 0.0 && PictureDensity::formatOf(bytes) != PictureDensity::Format::Unknown)
+        PictureDensity::write(bytes, density.dotsPerMeter);
+
+    if (feedback.stopRequested())
+        return failure(Outcome::Cancelled, QString());
+    // The file appears whole or not at all.
+    QSaveFile file(request.output);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !commitWhole(file))
+        return failure(Outcome::BadInput,
+                       Text::tr("%1 could not be written: %2").arg(shown(request.output), file.errorString()));
+    return result;
+}
+
+QString suggestedOutput(Kind kind, const QStringList& inputs)
+{
+    if (inputs.isEmpty())
+        return QString();
+    const QFileInfo first(inputs.first());
+    const QDir dir = first.absoluteDir();
+    const QString base =
+        first.completeBaseName() + (kind == Kind::FocusStack ? QStringLiteral("_stack") : QStringLiteral("_stitch"));
+    QString name = base + QStringLiteral(".jpg");
+    for (int n = 2; dir.exists(name); ++n)
+        name = QStringLiteral("%1 (%2).jpg").arg(base).arg(n);
+    return dir.filePath(name);
+}
+
+} // namespace Composite

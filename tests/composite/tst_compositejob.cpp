@@ -1,0 +1,197 @@
+// Files in, one file out: the checks before the work, the density the result carries, and
+// that a failed or cancelled run leaves nothing behind.
+#include "CompositeJob.h"
+#include "PictureDensity.h"
+#include "SyntheticScenes.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <opencv2/imgcodecs.hpp>
+
+using namespace Composite;
+
+namespace {
+
+double magnificationOfFile(const QString& path)
+{
+    return PictureDensity::magnificationOf(PictureDensity::read(TestSupport::readFile(path)));
+}
+
+} // namespace
+
+class TestCompositeJob : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void stackWritesAJpegWithTheMiddlePhotosDensity();
+    void stitchWritesTheMosaic_data();
+    void stitchWritesTheMosaic();
+    void checksBeforeTheWork_data();
+    void checksBeforeTheWork();
+    void cancelledRunLeavesNoFile();
+    void failedRunLeavesNoFileAndKeepsAnOldOne();
+    void suggestedOutputIsFree();
+
+private:
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+    QStringList slices;
+    QStringList tiles;
+};
+
+void TestCompositeJob::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    slices = SyntheticScenes::writeStack(dir.path(), QStringLiteral("slice "), cv::Size(256, 192),
+                                         SyntheticScenes::Depth::TiltedPlane, 5, 17, 60.0);
+    QCOMPARE(slices.size(), 5);
+    // The middle photo's magnification differs: it is the one the result must carry.
+    QVERIFY(SyntheticScenes::writePhoto(slices[2], cv::imread(slices[2].toStdString()), 62.5));
+    tiles = SyntheticScenes::writeGrid(dir.path(), QStringLiteral("tile"), cv::Size(320, 240), 2, 2, 0.3, 23, 120.0);
+    QCOMPARE(tiles.size(), 4);
+    QVERIFY(TestSupport::writeFile(path("notes.txt"), "not a picture\n"));
+    QVERIFY(SyntheticScenes::writePhoto(path("small.jpg"), cv::Mat(100, 100, CV_8UC3, cv::Scalar::all(50)), 60.0));
+}
+
+void TestCompositeJob::stackWritesAJpegWithTheMiddlePhotosDensity()
+{
+    JobRequest request;
+    request.kind = Kind::FocusStack;
+    request.inputs = slices;
+    request.output = path("stacked.jpg");
+    const JobResult result = runJob(request, Feedback());
+    QVERIFY2(result.outcome == Outcome::Done, qPrintable(result.message));
+    const cv::Mat written = cv::imread(request.output.toStdString());
+    QCOMPARE(written.cols, 256);
+    QCOMPARE(written.rows, 192);
+    QCOMPARE(PictureDensity::formatOf(TestSupport::readFile(request.output)), PictureDensity::Format::Jpeg);
+    QCOMPARE(magnificationOfFile(request.output), 62.5);
+    QVERIFY(!result.notes.isEmpty()); // the magnifications differed
+}
+
+void TestCompositeJob::stitchWritesTheMosaic_data()
+{
+    QTest::addColumn<bool>("crop");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("cropped, JPEG") << true << "mosaic.jpg";
+    QTest::newRow("uncropped, PNG") << false << "mosaic.png";
+}
+
+void TestCompositeJob::stitchWritesTheMosaic()
+{
+    QFETCH(bool, crop);
+    QFETCH(QString, name);
+    JobRequest request;
+    request.kind = Kind::Stitch;
+    request.inputs = tiles;
+    request.output = path(name);
+    request.crop = crop;
+    const JobResult result = runJob(request, Feedback());
+    QVERIFY2(result.outcome == Outcome::Done, qPrintable(result.message));
+    QVERIFY(result.notes.isEmpty());
+    const cv::Mat written = cv::imread(request.output.toStdString());
+    // Two tiles of 320 with 30 % overlap: 544 wide, less the jitter when cropped.
+    QVERIFY2(written.cols > 500 && written.cols <= 560, qPrintable(QString::number(written.cols)));
+    QVERIFY2(written.rows > 370 && written.rows <= 420, qPrintable(QString::number(written.rows)));
+    QCOMPARE(magnificationOfFile(request.output), 120.0);
+}
+
+void TestCompositeJob::checksBeforeTheWork_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("named"); // a part of the message
+    const QString out = path("out.jpg");
+    QTest::newRow("one photo") << int(Kind::FocusStack) << QStringList{slices.first()} << out << int(Outcome::BadInput)
+                               << "2 to 100";
+    QTest::newRow("missing file") << int(Kind::FocusStack) << QStringList{slices.first(), path("gone.jpg")} << out
+                                  << int(Outcome::BadInput) << QDir::toNativeSeparators(path("gone.jpg"));
+    QTest::newRow("not a picture") << int(Kind::Stitch) << QStringList{tiles.first(), path("notes.txt")} << out
+                                   << int(Outcome::BadInput) << "notes.txt";
+    QTest::newRow("size mismatch") << int(Kind::FocusStack) << QStringList{slices[0], slices[1], path("small.jpg")}
+                                   << out << int(Outcome::CannotCombine) << "small.jpg is 100 x 100";
+    QTest::newRow("unknown format") << int(Kind::Stitch) << tiles << path("out.xyz") << int(Outcome::BadInput)
+                                    << ".jpg, .png";
+    QTest::newRow("no such folder") << int(Kind::Stitch) << tiles << path("nowhere/out.jpg") << int(Outcome::BadInput)
+                                    << "does not exist";
+    QTest::newRow("would replace an input")
+        << int(Kind::FocusStack) << slices << slices[1] << int(Outcome::BadInput) << "would replace";
+    QTest::newRow("fine") << int(Kind::Stitch) << tiles << out << int(Outcome::Done) << "";
+}
+
+void TestCompositeJob::checksBeforeTheWork()
+{
+    QFETCH(int, kind);
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, output);
+    QFETCH(int, outcome);
+    QFETCH(QString, named);
+    JobRequest request;
+    request.kind = Kind(kind);
+    request.inputs = inputs;
+    request.output = output;
+    const JobResult result = checkJob(request);
+    QCOMPARE(int(result.outcome), outcome);
+    QVERIFY2(result.message.contains(named), qPrintable(result.message));
+    QVERIFY(!QFileInfo::exists(path("out.jpg")));
+}
+
+void TestCompositeJob::cancelledRunLeavesNoFile()
+{
+    for (const Kind kind : {Kind::FocusStack, Kind::Stitch}) {
+        JobRequest request;
+        request.kind = kind;
+        request.inputs = kind == Kind::FocusStack ? slices : tiles;
+        request.output = path("cancelled.jpg");
+        // Cancelled at the last moment: after the work, before the file is in place.
+        int asked = 0;
+        Feedback feedback;
+        feedback.progress = [&asked](double fraction, const QString&) {
+            if (fraction >= 1.0)
+                asked = 1;
+        };
+        feedback.cancelled = [&asked] { return asked > 0; };
+        const JobResult result = runJob(request, feedback);
+        QCOMPARE(int(result.outcome), int(Outcome::Cancelled));
+        QVERIFY(!QFileInfo::exists(request.output));
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("cancelled*")}, QDir::Files | QDir::Hidden), QStringList());
+    }
+}
+
+void TestCompositeJob::failedRunLeavesNoFileAndKeepsAnOldOne()
+{
+    // Tiles that do not overlap: cannot be combined; an existing file of that name stays.
+    const QString a = path("apart a.jpg"), b = path("apart b.jpg");
+    QVERIFY(SyntheticScenes::writePhoto(a, SyntheticScenes::texture(cv::Size(200, 150), 61), 0));
+    QVERIFY(SyntheticScenes::writePhoto(b, SyntheticScenes::texture(cv::Size(200, 150), 62), 0));
+    const QString output = path("kept.jpg");
+    QVERIFY(TestSupport::writeFile(output, "old"));
+    JobRequest request;
+    request.kind = Kind::Stitch;
+    request.inputs = QStringList{a, b};
+    request.output = output;
+    const JobResult result = runJob(request, Feedback());
+    QCOMPARE(int(result.outcome), int(Outcome::CannotCombine));
+    QVERIFY2(result.message.contains(QLatin1String("apart a.jpg")), qPrintable(result.message));
+    QCOMPARE(TestSupport::readFile(output), QByteArray("old"));
+}
+
+void TestCompositeJob::suggestedOutputIsFree()
+{
+    const QString first = suggestedOutput(Kind::FocusStack, slices);
+    QCOMPARE(first, path("slice 0_stack.jpg"));
+    QVERIFY(TestSupport::writeFile(first, "taken"));
+    QCOMPARE(suggestedOutput(Kind::FocusStack, slices), path("slice 0_stack (2).jpg"));
+    QCOMPARE(suggestedOutput(Kind::Stitch, tiles), path("tile0_stitch.jpg"));
+}
+
+QTEST_GUILESS_MAIN(TestCompositeJob)
+#include "tst_compositejob.moc"
