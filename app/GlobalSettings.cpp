@@ -81,6 +81,8 @@ void GlobalSettings::loadSettings()
     showDateTime = store.value(QStringLiteral("ShowDateTimeString"), false).toBool();
     lastDeviceType = store.value(QStringLiteral("LastDeviceType"), 0).toInt();
     camera = store.value(QStringLiteral("Camera")).toString();
+    showScaleBar = store.value(QStringLiteral("ScaleBarLive"), false).toBool();
+    scaleBarInPhotos = store.value(QStringLiteral("ScaleBarInPhotos"), false).toBool();
     cameraControls.clear();
     store.beginGroup(QStringLiteral("CameraControls"));
     for (const QString& group : store.childGroups()) {
@@ -129,6 +131,14 @@ void GlobalSettings::saveSettings()
     store.setValue(QStringLiteral("StillSize"), stillSize);
     store.setValue(QStringLiteral("ShowDateTimeString"), showDateTime);
     store.setValue(QStringLiteral("LastDeviceType"), lastDeviceType);
+    const auto storeWhileOn = [&store](const QString& key, bool on) {
+        if (on)
+            store.setValue(key, true);
+        else
+            store.remove(key);
+    };
+    storeWhileOn(QStringLiteral("ScaleBarLive"), showScaleBar);
+    storeWhileOn(QStringLiteral("ScaleBarInPhotos"), scaleBarInPhotos);
     // Written only once used, so a store without a camera pick keeps its old keys alone.
     if (camera.isEmpty())
         store.remove(QStringLiteral("Camera"));

@@ -41,8 +41,8 @@ public:
     QSize videoSize;
     QSize stillSize;
     bool showDateTime = false;
-    // For this run only (the store keeps its nine keys): a scale bar over the live view,
-    // and burnt into the photos taken.
+    // A scale bar over the live view, and burnt into the photos taken. Stored only while on,
+    // so a store that never had them keeps its old keys alone.
     bool showScaleBar = false;
     bool scaleBarInPhotos = false;
     int lastDeviceType = 0;

@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(TestSupport::readFile(GlobalSettings::instance()->calibrationsPath), QByteArray("{ not json"));
     }
 
-    void scaleBarMenuOffByDefault()
+    void scaleBarMenuOffByDefaultAndRemembered()
     {
         WindowFixture f;
         f.open();
@@ -166,9 +166,20 @@ private slots:
         QVERIFY(GlobalSettings::instance()->showScaleBar);
         QVERIFY(GlobalSettings::instance()->scaleBarInPhotos);
         f.window->close();
-        // For the run only: the settings store keeps its keys.
+        f.window.reset();
+        GlobalSettings::resetInstance();
+
+        // Remembered for the next start; switched off, the store is as it was.
+        WindowFixture again;
+        again.open();
+        QVERIFY(again.find("actionScaleBarLive")->isChecked());
+        QVERIFY(again.find("actionScaleBarPhotos")->isChecked());
+        again.find("actionScaleBarLive")->setChecked(false);
+        again.find("actionScaleBarPhotos")->setChecked(false);
+        again.window->close();
         QSettings store(QStringLiteral("Orvalin"), QStringLiteral("Settings"));
-        QVERIFY(!store.contains(QStringLiteral("ShowScaleBar")));
+        QVERIFY(!store.contains(QStringLiteral("ScaleBarLive")));
+        QVERIFY(!store.contains(QStringLiteral("ScaleBarInPhotos")));
     }
 
     void scaleBarBurntIntoPhotos()
