@@ -3,6 +3,7 @@
 //   painting a frame through the real live view (FrameLabel), offscreen;
 //   emit-to-painted latency with the whole pipeline running;
 //   H.264 recording speed and quality, beside the ffmpeg command line (libx264) on the same frames.
+#include "BenchClock.h"
 #include "Controller.h"
 #include "CaptureThread.h"
 #include "FrameLabel.h"
@@ -68,7 +69,9 @@ void operator delete[](void* p, std::size_t) noexcept
 }
 
 namespace {
-using Clock = std::chrono::steady_clock;
+using BenchClock::Clock;
+using BenchClock::cpuSeconds;
+using BenchClock::seconds;
 
 struct Row
 {
@@ -86,17 +89,6 @@ std::string format(const char* pattern, double a, double b = 0, double c = 0)
     return text;
 }
 
-double seconds(Clock::time_point from, Clock::time_point to)
-{
-    return std::chrono::duration<double>(to - from).count();
-}
-
-double cpuSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
 
 // Median time of one call in microseconds, over about half a second of calls.
 template<typename F>

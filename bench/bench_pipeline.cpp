@@ -2,6 +2,7 @@
 //   1. per-frame cost of the processing pass and of the buffer's add+take, beside one memcpy
 //   2. H.264 recording throughput and CPU per frame, shipped encoder beside OpenCV's FFmpeg one
 //   3. longest gap between live frames while a recording runs and stops
+#include "BenchClock.h"
 #include "Controller.h"
 #include "CaptureThread.h"
 #include "FrameProbe.h"
@@ -25,19 +26,9 @@
 #include <vector>
 
 namespace {
-using Clock = std::chrono::steady_clock;
-
-double seconds(Clock::time_point from, Clock::time_point to)
-{
-    return std::chrono::duration<double>(to - from).count();
-}
-
-double cpuSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
+using BenchClock::Clock;
+using BenchClock::cpuSeconds;
+using BenchClock::seconds;
 
 // Mean time of one call, in microseconds, over enough calls to fill about half a second.
 template<typename F>
