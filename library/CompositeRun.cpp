@@ -119,10 +119,11 @@ void CompositeRun::poll()
     {
         std::lock_guard<std::mutex> lock(shared->mutex);
         fraction = shared->fraction;
-        stage = shared->stage;
+        // Text of its own, not shared: the worker replaces and frees its strings on its thread.
+        stage = QString(shared->stage.unicode(), shared->stage.size());
         done = shared->done;
         if (done)
-            result = shared->result;
+            result = std::move(shared->result);
     }
     if (done) {
         running = false;

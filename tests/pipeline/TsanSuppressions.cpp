@@ -24,6 +24,7 @@ extern "C" const char* __tsan_default_suppressions()
            "called_from_lib:libgstisomp4.so\n"
            "called_from_lib:libgstvideoconvertscale.so\n"
            "called_from_lib:libgstcoreelements.so\n"
+           "called_from_lib:libgstdebug.so\n"
            "called_from_lib:libx264.so\n"
            "called_from_lib:libavutil.so\n"
            "called_from_lib:libavcodec.so\n"
