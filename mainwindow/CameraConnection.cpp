@@ -136,17 +136,22 @@ const DeviceLayer& MainWindow::devices() const
     return env.devices ? *env.devices : DeviceLayer::system();
 }
 
-void MainWindow::connectToCamera(int width, int height)
+void MainWindow::hideResolutionEntries()
 {
-    if (controller)
-        disconnectCamera();
-
     for (QAction* entry : ui->menuPreview_Size->actions()) {
         if (entry->menu())
             continue; // the frame-rate submenu
         entry->setCheckable(true);
         entry->setVisible(false);
     }
+}
+
+void MainWindow::connectToCamera(int width, int height)
+{
+    if (controller)
+        disconnectCamera();
+
+    hideResolutionEntries();
     clearCaptureModes();
 
     const DeviceLayer& layer = devices();
@@ -462,12 +467,7 @@ void MainWindow::connectToSource()
     if (controller)
         disconnectCamera();
     // A file has the one size it was made with: no size to choose.
-    for (QAction* entry : ui->menuPreview_Size->actions()) {
-        if (entry->menu())
-            continue; // the frame-rate submenu
-        entry->setCheckable(true);
-        entry->setVisible(false);
-    }
+    hideResolutionEntries();
     const QString name = QFileInfo(env.source).fileName();
     const FileCameraFactory files(QFile::encodeName(env.source).toStdString());
     const CameraFactory& cameras = env.cameraFactory ? *env.cameraFactory : static_cast<const CameraFactory&>(files);

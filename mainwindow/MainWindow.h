@@ -124,6 +124,8 @@ private:
     // Centres a notice over the live view and disables the capture commands.
     void showLiveViewNotice(const QString& text);
     void setResolutionMenuEnabled(bool enabled);
+    // Each connection shows only the sizes its camera offers.
+    void hideResolutionEntries();
     // Builds the pipeline on the camera `cameras` opens and wires it to the window; false
     // (and no pipeline) when the camera cannot be opened.
     // A pixel format or frame rate of 0 keeps the camera's own.

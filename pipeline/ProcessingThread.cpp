@@ -9,6 +9,8 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <utility>
+
 ProcessingThread::ProcessingThread(ImageBuffer* buffer, int width, int height)
     : imageBuffer(buffer),
       frameWidth(width),
@@ -157,9 +159,7 @@ QImage ProcessingThread::takeLatestFrame()
 {
     std::lock_guard<std::mutex> lock(latestMutex);
     announced = false;
-    QImage frame = std::move(latest);
-    latest = QImage();
-    return frame;
+    return std::exchange(latest, QImage());
 }
 
 void ProcessingThread::stampDateTime(cv::Mat& picture) const
