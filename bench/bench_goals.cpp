@@ -2,21 +2,34 @@
 //   processing pass per frame beside one memcpy of the frame, and what it allocates;
 //   painting a frame through the real live view (FrameLabel), offscreen;
 //   emit-to-painted latency with the whole pipeline running;
-//   H.264 recording speed and quality, beside the ffmpeg command line (libx264) on the same frames.
+//   H.264 recording speed and quality, beside the ffmpeg command line (libx264) on the same frames;
+//   the live view's longest gap and the frames kept while the whole pipeline records;
+//   the real window: start-up with a 5,000-entry library, idle polling, the photo command at 8 MP.
+// Runs with HOME and the XDG folders in a temporary folder, so no user file is read or written.
 #include "BenchClock.h"
 #include "Controller.h"
 #include "CaptureThread.h"
 #include "FrameLabel.h"
+#include "FrameProbe.h"
 #include "ImageBuffer.h"
+#include "MainWindow.h"
+#include "PhotoCatalog.h"
+#include "StartUp.h"
+#include "ThumbnailCache.h"
 #include "ProcessingThread.h"
 #include "SyntheticCamera.h"
 #include "VideoRecorder.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QTranslator>
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
@@ -29,6 +42,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <mutex>
 #include <new>
 #include <string>
@@ -131,11 +145,16 @@ void processingPass()
             const char* name;
             bool dateTime;
             bool region;
+            bool screen; // a 1280x960 live view wants a scaled copy too
         };
-        for (const Variant v : {Variant{"plain", false, false}, Variant{"date/time", true, false},
-                                Variant{"region", false, true}, Variant{"region + date/time", true, true}}) {
+        for (const Variant v :
+             {Variant{"plain", false, false, false}, Variant{"date/time", true, false, false},
+              Variant{"region", false, true, false}, Variant{"region + date/time", true, true, false},
+              Variant{"plain + copy scaled for a 1280x960 view", false, false, true}}) {
             ImageBuffer buffer(5);
             ProcessingThread processing(&buffer, size.width, size.height);
+            if (v.screen)
+                processing.setScreenSize(QSize(1280, 960));
             ProcessingFlags flags;
             flags.dateTimeOn = v.dateTime;
             processing.updateProcessingFlags(flags);
@@ -148,9 +167,10 @@ void processingPass()
             }
             // The screen takes each frame, as the live view does.
             QImage shown;
+            QImage scaled;
             auto pass = [&] {
                 processing.processFrame(frame);
-                shown = processing.takeLatestFrame();
+                shown = processing.takeLatestFrame(&scaled);
             };
             const double micros = medianMicros(pass);
             for (int i = 0; i < 10; ++i)
@@ -180,26 +200,47 @@ void painting(QWidget& window)
     for (const cv::Size size : {cv::Size(1280, 1024), cv::Size(3264, 2448)}) {
         ImageBuffer buffer(5);
         ProcessingThread processing(&buffer, size.width, size.height);
-        std::vector<QImage> frames;
+        processing.setScreenSize(label->screenSize());
+        std::vector<std::pair<QImage, QImage>> frames;
         for (int n = 1; n <= 4; ++n) {
             processing.processFrame(SyntheticDevice::makeFrame(size, n));
-            frames.push_back(processing.takeLatestFrame());
+            QImage scaled;
+            const QImage frame = processing.takeLatestFrame(&scaled);
+            frames.emplace_back(frame, scaled);
         }
-        std::vector<double> times;
-        const double cpu0 = cpuSeconds();
-        for (int i = 0; i < 200; ++i) {
-            const auto before = Clock::now();
-            label->setFrame(frames[size_t(i) % frames.size()]);
-            label->repaint();
-            times.push_back(seconds(before, Clock::now()) * 1e3);
+        // As the program paints, with the copy the processing thread scaled; then the frame
+        // alone, scaled while painting, for comparison.
+        for (const bool withCopy : {true, false}) {
+            std::vector<double> times;
+            const double cpu0 = cpuSeconds();
+            for (int i = 0; i < 200; ++i) {
+                const auto& [frame, scaled] = frames[size_t(i) % frames.size()];
+                const auto before = Clock::now();
+                label->setFrame(frame, withCopy ? scaled : QImage());
+                label->repaint();
+                times.push_back(seconds(before, Clock::now()) * 1e3);
+            }
+            const double cpuMs = (cpuSeconds() - cpu0) * 1e3 / 200;
+            // The paint alone, without the offscreen platform copying the window to its screen
+            // image (on X11 the server does that copy, from shared memory).
+            QImage target(label->size(), QImage::Format_RGB32);
+            std::vector<double> paintOnly;
+            for (int i = 0; i < 200; ++i) {
+                const auto& [frame, scaled] = frames[size_t(i) % frames.size()];
+                label->setFrame(frame, withCopy ? scaled : QImage());
+                const auto before = Clock::now();
+                label->render(&target);
+                paintOnly.push_back(seconds(before, Clock::now()) * 1e3);
+            }
+            const bool large = size.width > 2000;
+            rows.push_back({"paint one frame into the 1280x960 live view, " + sizeText(size) +
+                                (withCopy ? "" : " (frame scaled while painting)"),
+                            withCopy ? (large ? "<= 2 ms" : "<= 1 ms") : "",
+                            format("paint alone: median %.2f ms; repaint with the flush: median %.2f ms, p99 %.2f ms",
+                                   percentile(paintOnly, 0.5), percentile(times, 0.5), percentile(times, 0.99)) +
+                                format(", CPU %.2f ms", cpuMs),
+                            ""});
         }
-        const double cpuMs = (cpuSeconds() - cpu0) * 1e3 / 200;
-        const bool large = size.width > 2000;
-        rows.push_back({"paint one frame into the 1280x960 live view, " + sizeText(size),
-                        large ? "<= 2 ms" : "<= 1 ms",
-                        format("median %.2f ms, p99 %.2f ms, CPU %.2f ms", percentile(times, 0.5),
-                               percentile(times, 0.99), cpuMs),
-                        ""});
     }
     delete label;
 }
@@ -217,6 +258,7 @@ void latency(QWidget& window)
         auto camera = std::make_shared<SyntheticDevice>(options);
         Controller controller(SyntheticCameraFactory(camera), 0, 5, size.width, size.height, 0, 0);
         ProcessingThread* processing = controller.processingThread;
+        processing->setScreenSize(label->screenSize());
         std::mutex mutex;
         std::vector<Clock::time_point> emitted(100000);
         QObject::connect(processing, &ProcessingThread::newFrame, processing, [&](const QImage& frame) {
@@ -232,10 +274,11 @@ void latency(QWidget& window)
         QObject::connect(processing, &ProcessingThread::frameReady, label, [&] {
             if (!live)
                 return;
-            const QImage frame = processing->takeLatestFrame();
+            QImage scaled;
+            const QImage frame = processing->takeLatestFrame(&scaled);
             if (frame.isNull())
                 return;
-            label->setFrame(frame);
+            label->setFrame(frame, scaled);
             label->repaint();
             const int n = SyntheticDevice::frameNumber(frame);
             std::lock_guard<std::mutex> lock(mutex);
@@ -314,7 +357,7 @@ void recording(const QTemporaryDir& dir)
         if (haveFfmpeg) {
             const QString out = dir.filePath(QStringLiteral("ffmpeg-%1.mp4").arg(size.width));
             const std::string command = "ffmpeg -loglevel error -y -f rawvideo -pix_fmt bgr24 -s " + sizeText(size) +
-                                        " -r 30 -i - -c:v libx264 -preset " + encoding.preset + " -qp 23 -threads " +
+                                        " -r 30 -i - -c:v libx264 -preset " + encoding.preset + " -crf 23 -threads " +
                                         std::to_string(encoding.threads) + " -pix_fmt yuv420p \"" +
                                         QFile::encodeName(out).toStdString() + "\"";
             const auto start = Clock::now();
@@ -325,7 +368,7 @@ void recording(const QTemporaryDir& dir)
                 }
                 pclose(pipe);
                 const double ffmpegFps = count / seconds(start, Clock::now());
-                anchor = format("ffmpeg libx264 same preset, qp 23: %.1f fps, PSNR %.1f dB", ffmpegFps,
+                anchor = format("ffmpeg libx264 same preset, CRF 23: %.1f fps, PSNR %.1f dB", ffmpegFps,
                                 meanPsnr(out, sources, count));
             }
         }
@@ -336,23 +379,171 @@ void recording(const QTemporaryDir& dir)
     }
 }
 
+
+// The whole pipeline records for five seconds: the longest gap between live frames, and the frames
+// the file keeps per second of recording.
+void recordingLive(const QTemporaryDir& dir)
+{
+    for (const cv::Size size : {cv::Size(1280, 1024), cv::Size(3264, 2448)}) {
+        SyntheticDevice::Options options;
+        options.sizes = {size};
+        auto camera = std::make_shared<SyntheticDevice>(options);
+        Controller controller(SyntheticCameraFactory(camera), 0, 5, size.width, size.height, 0, 0);
+        FrameProbe probe(controller.processingThread, false);
+        controller.captureThread->start();
+        controller.processingThread->start();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        const QString path = dir.filePath(QStringLiteral("live-%1.mp4").arg(size.width));
+        const QVector<qint64> before = probe.arrivalsMs();
+        const qint64 startAt = before.isEmpty() ? 0 : before.last();
+        const auto started = Clock::now();
+        controller.processingThread->startAvi(path);
+        std::this_thread::sleep_for(std::chrono::seconds(5));
+        controller.processingThread->stopAvi();
+        const double recorded = seconds(started, Clock::now());
+        probe.waitForStatus(2, 60000);
+        controller.stopProcessingThread();
+        controller.stopCaptureThread();
+        controller.clearImageBuffer();
+        controller.deleteProcessingThread();
+        controller.deleteCaptureThread();
+
+        const QVector<qint64> arrivals = probe.arrivalsMs();
+        qint64 gap = 0;
+        for (int i = 1; i < arrivals.size(); ++i)
+            if (arrivals[i] > startAt)
+                gap = std::max(gap, arrivals[i] - arrivals[i - 1]);
+        cv::VideoCapture video(QFile::encodeName(path).toStdString(), cv::CAP_FFMPEG);
+        int inFile = 0;
+        for (cv::Mat picture; video.read(picture);)
+            ++inFile;
+        rows.push_back({"whole pipeline recording 5 s at 30 fps, " + sizeText(size),
+                        std::string(size.width > 2000 ? ">= 15 fps" : ">= 30 fps") + ", live gap <= 100 ms",
+                        format("%.1f frames kept per second, longest live gap %.0f ms", inFile / recorded, double(gap)),
+                        ""});
+    }
+}
+
+// Serves events for ms, sleeping between them as the program's own loop does.
+void serveEvents(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void waitFor(const std::function<bool()>& done, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < timeoutMs)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// The real window as the program starts it, with a library of 5,000 photos whose thumbnails are
+// cached; then left alone, polling for a microscope.
+void startUpAndIdle(const QTemporaryDir& dir)
+{
+    constexpr int entries = 5000;
+    QDir().mkpath(ThumbnailCache::dataFolder());
+    QImage thumbnail(144, 108, QImage::Format_RGB32);
+    thumbnail.fill(Qt::darkGreen);
+    QVector<PhotoCatalog::Record> records;
+    QDir().mkpath(dir.filePath(QStringLiteral("library")));
+    for (int i = 0; i < entries; ++i) {
+        const QString path = dir.filePath(QStringLiteral("library/%1.jpg").arg(i, 6, 10, QLatin1Char('0')));
+        thumbnail.save(path, "jpg");
+        thumbnail.save(ThumbnailCache::cacheNameFor(path), "jpg");
+        records.append({path, QString()});
+    }
+    QFile catalog(ThumbnailCache::dataFolder() + QStringLiteral("/PhotolistView.db"));
+    if (catalog.open(QIODevice::WriteOnly))
+        PhotoCatalog::writeRecords(catalog, entries, records);
+    catalog.close();
+
+    QTranslator translator;
+    const auto before = Clock::now();
+    std::unique_ptr<MainWindow> window = StartUp::showMainWindow(false, &translator);
+    QApplication::processEvents();
+    window->repaint();
+    const double pastWait = seconds(before, Clock::now()) - 2.0;
+    rows.push_back({"start-up, 5,000-entry library, thumbnails cached, past the 2 s wait", "< 0.5 s",
+                    format("%.3f s", pastWait), ""});
+
+    const double cpu0 = cpuSeconds();
+    const auto idleFrom = Clock::now();
+    serveEvents(10000);
+    const double share = (cpuSeconds() - cpu0) / seconds(idleFrom, Clock::now()) * 100;
+    rows.push_back({"idle, no microscope, polling (10 s)", "< 1 % of a core", format("%.2f %%", share), ""});
+    window.reset();
+    QFile::remove(ThumbnailCache::dataFolder() + QStringLiteral("/PhotolistView.db"));
+}
+
+// The photo command of the real window on an 8 MP source: how long the GUI thread is busy with it,
+// and when the file has landed.
+void photoCommand(const QTemporaryDir& dir)
+{
+    const cv::Size size(3264, 2448);
+    const QString source = dir.filePath(QStringLiteral("source.png"));
+    cv::Mat picture = SyntheticDevice::makeFrame(size, 1);
+    QImage(picture.data, picture.cols, picture.rows, int(picture.step), QImage::Format_BGR888).save(source);
+    MainWindowEnvironment environment;
+    environment.source = source;
+    MainWindow window(nullptr, std::move(environment));
+    window.show();
+    auto* live = window.findChild<FrameLabel*>();
+    waitFor([&] { return live && live->frame().size() == QSize(size.width, size.height); }, 20000);
+    auto* photo = window.findChild<QAction*>(QStringLiteral("actionPhoto"));
+    if (!photo || !live || live->frame().isNull()) {
+        rows.push_back({"photo command, 8 MP", "< 2 ms", "the window showed no frame", ""});
+        return;
+    }
+    QSignalSpy settled(&window, &MainWindow::photosSettled);
+    std::vector<double> command;
+    std::vector<double> landed;
+    for (int i = 0; i < 10; ++i) {
+        const int count = settled.count();
+        const auto before = Clock::now();
+        photo->trigger();
+        command.push_back(seconds(before, Clock::now()) * 1e3);
+        waitFor([&] { return settled.count() > count; }, 20000);
+        landed.push_back(seconds(before, Clock::now()) * 1e3);
+        // Two photos within a second would share a name.
+        serveEvents(1100);
+    }
+    rows.push_back({"photo command, 8 MP, GUI thread", "< 2 ms",
+                    format("median %.2f ms, max %.2f ms", percentile(command, 0.5), percentile(command, 1.0)),
+                    ""});
+    rows.push_back({"photo command, 8 MP, until the file has landed (worker)", "", format("median %.0f ms", percentile(landed, 0.5)),
+                    ""});
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    QTemporaryDir home;
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        qputenv(name, QFile::encodeName(home.path() + (std::strcmp(name, "HOME") ? "/" + QString::fromLatin1(name)
+                                                                                   : QString())));
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     QTemporaryDir dir;
     QWidget window;
-    std::fprintf(stderr, "processing pass...\n");
-    processingPass();
-    std::fprintf(stderr, "painting...\n");
-    painting(window);
-    std::fprintf(stderr, "latency...\n");
-    latency(window);
-    std::fprintf(stderr, "recording...\n");
-    recording(dir);
+    const std::pair<const char*, std::function<void()>> sections[] = {
+        {"processing pass", processingPass},
+        {"painting", [&] { painting(window); }},
+        {"latency", [&] { latency(window); }},
+        {"recording", [&] { recording(dir); }},
+        {"recording with the live view", [&] { recordingLive(dir); }},
+        {"start-up and idle", [&] { startUpAndIdle(dir); }},
+        {"photo command", [&] { photoCommand(dir); }},
+    };
+    for (const auto& [name, run] : sections) {
+        std::fprintf(stderr, "%s...\n", name);
+        run();
+    }
 
     std::printf("\n# Live pipeline: goals\n\n");
     std::printf("| figure | goal | measured | anchor |\n|---|---|---|---|\n");

@@ -130,7 +130,7 @@ void recordingThroughput(const QTemporaryDir& dir)
         cv::VideoWriter none;
         const EncodeFigures a = encode(writer ? *writer : none, frames, encoding);
         const std::string name = "shipped: " + (backend.empty() ? std::string("none") : backend) +
-                                 (backend == "FFmpeg" ? "" : " veryfast CRF 23");
+                                 (backend == "FFmpeg" ? "" : " CRF 23");
         std::printf("| %dx%d | %s | %.1f | %.1f | %.0f | %.0f |\n", size.width, size.height, name.c_str(), a.fps,
                     a.cpuMsPerFrame, a.longestWriteMs, a.releaseMs);
 

@@ -510,6 +510,9 @@ bool MainWindow::startPipeline(const CameraFactory& cameras, int index, int widt
 
     ProcessingThread* processing = controller->processingThread;
     connect(processing, &ProcessingThread::frameReady, this, &MainWindow::takeLatestFrame, Qt::QueuedConnection);
+    connect(ui->frameLabel, &FittedLabel::screenSizeChanged, processing, &ProcessingThread::setScreenSize,
+            Qt::DirectConnection);
+    processing->setScreenSize(ui->frameLabel->screenSize());
     connect(processing, &ProcessingThread::captureStatus, this, &MainWindow::VideoCaptureStatus,
             Qt::QueuedConnection);
     connect(processing, &ProcessingThread::cameraLost, this, &MainWindow::doCameraLost, Qt::QueuedConnection);

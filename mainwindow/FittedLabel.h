@@ -18,7 +18,9 @@ public:
 
     // A frame shown instead of the pixmap: painted as it is, never turned into a pixmap first,
     // which at camera sizes would cost more than the painting.
-    void setFrame(const QImage& frame);
+    // shown, when given, is the frame already scaled to the size it is shown at (by the thread
+    // that made it); it is then copied as it is, the cheapest way to paint a frame.
+    void setFrame(const QImage& frame, const QImage& shown = QImage());
     QImage frame() const { return m_frame; }
     void clearFrame();
 
@@ -29,11 +31,19 @@ public:
     QPointF toPicture(const QPointF& widgetPos) const;
     QPointF fromPicture(const QPointF& picturePos) const;
 
+    // The size of the picture area in device pixels, what a scaled frame should have.
+    QSize screenSize() const;
+
+signals:
+    void screenSizeChanged(QSize deviceSize);
+
 protected:
     void paintEvent(QPaintEvent* ev) override;
+    void resizeEvent(QResizeEvent* ev) override;
     // The size of the frame, or of the pixmap without one.
     QSize pictureSize() const;
 
 private:
     QImage m_frame;
+    QImage m_shown;
 };

@@ -9,11 +9,11 @@
 
 #include <QPixmap>
 
-void MainWindow::updateFrame(QImage frame)
+void MainWindow::updateFrame(QImage frame, QImage shown)
 {
     if (frame.isNull())
         return;
-    ui->frameLabel->setFrame(frame);
+    ui->frameLabel->setFrame(frame, shown);
     videoSizeChanged(frame.width(), frame.height());
 }
 
@@ -21,8 +21,11 @@ void MainWindow::takeLatestFrame()
 {
     // Several announcements may be queued while only the newest frame waits: the rest find
     // the mailbox empty.
-    if (controller)
-        updateFrame(controller->processingThread->takeLatestFrame());
+    if (!controller)
+        return;
+    QImage shown;
+    QImage frame = controller->processingThread->takeLatestFrame(&shown);
+    updateFrame(std::move(frame), std::move(shown));
 }
 
 void MainWindow::ShowCrossing()

@@ -81,7 +81,7 @@ protected:
 
 private slots:
     void doTimer();
-    void updateFrame(QImage frame);
+    void updateFrame(QImage frame, QImage shown = QImage());
     // Shows the newest frame the processing thread has waiting.
     void takeLatestFrame();
     void about();

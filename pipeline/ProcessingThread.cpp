@@ -9,6 +9,7 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <utility>
 
 ProcessingThread::ProcessingThread(ImageBuffer* buffer, int width, int height)
@@ -94,6 +95,7 @@ void ProcessingThread::processFrame(const cv::Mat& input)
         return;
 
     QImage frame;
+    QImage scaled;
     {
         std::lock_guard<std::mutex> lock(settingsMutex);
         if (source.cols != frameWidth || source.rows != frameHeight) {
@@ -136,6 +138,12 @@ void ProcessingThread::processFrame(const cv::Mat& input)
         cv::cvtColor(*shown, screen, cv::COLOR_BGR2BGRA);
         if (shown == &source)
             stampDateTime(screen);
+        const QSize fitted = fittedSize(frame.size(), QSize(screenWidth, screenHeight));
+        if (fitted.isValid() && fitted != frame.size()) {
+            scaled = scaledFrames.take(fitted.width(), fitted.height());
+            cv::Mat target(scaled.height(), scaled.width(), CV_8UC4, scaled.bits(), size_t(scaled.bytesPerLine()));
+            cv::resize(screen, target, target.size(), 0, 0, cv::INTER_LINEAR);
+        }
 
         if (videoWriter->isOpen()) {
             videoWriter->append(frame);
@@ -148,6 +156,7 @@ void ProcessingThread::processFrame(const cv::Mat& input)
     {
         std::lock_guard<std::mutex> lock(latestMutex);
         latest = frame;
+        latestShown = scaled;
         announce = !announced;
         announced = true;
     }
@@ -155,11 +164,30 @@ void ProcessingThread::processFrame(const cv::Mat& input)
         emit frameReady();
 }
 
-QImage ProcessingThread::takeLatestFrame()
+QImage ProcessingThread::takeLatestFrame(QImage* shown)
 {
     std::lock_guard<std::mutex> lock(latestMutex);
     announced = false;
+    QImage scaled = std::exchange(latestShown, QImage());
+    if (shown)
+        *shown = std::move(scaled);
     return std::exchange(latest, QImage());
+}
+
+void ProcessingThread::setScreenSize(QSize size)
+{
+    screenWidth = std::max(0, size.width());
+    screenHeight = std::max(0, size.height());
+}
+
+QSize ProcessingThread::fittedSize(QSize frameSize, QSize screenSize)
+{
+    if (frameSize.isEmpty() || screenSize.isEmpty())
+        return QSize();
+    const QSize fitted = frameSize.scaled(screenSize, Qt::KeepAspectRatio);
+    if (fitted.width() >= frameSize.width() || fitted.height() >= frameSize.height() || fitted.isEmpty())
+        return frameSize;
+    return fitted;
 }
 
 void ProcessingThread::stampDateTime(cv::Mat& picture) const

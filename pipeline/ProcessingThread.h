@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QThread>
 
@@ -25,7 +26,9 @@ class VideoRecorder;
 //
 // A frame costs one conversion into the screen's format, written straight into a reused buffer;
 // the work image is filled only when an operation or a region needs it. The recorder gets the
-// same image, not a copy.
+// same image, not a copy. While the screen's size is known and smaller than the frame, a copy
+// scaled to fit it is made here too, so the GUI thread only copies pixels instead of scaling
+// them (which costs it ten times more).
 //
 // The object lives on the GUI thread, so its slots run there; run() runs on the processing
 // thread. The slots share their state with the loop under settingsMutex only.
@@ -64,9 +67,17 @@ public:
 
     // The newest frame the screen has not taken yet (null when none): when the screen is slower
     // than the camera, the frames in between are skipped, never queued. Any thread.
-    QImage takeLatestFrame();
+    // shown, when given, receives the copy scaled to the screen (null when there is none).
+    QImage takeLatestFrame(QImage* shown = nullptr);
+    // The size in device pixels of the area frames are shown in; empty for none. Any thread.
+    void setScreenSize(QSize size);
+    // The size a frame of frameSize is scaled to for that area: kept proportions, never larger.
+    static QSize fittedSize(QSize frameSize, QSize screenSize);
     // Frame-sized buffers allocated so far (for the benchmark: none per frame once running).
-    std::size_t screenBuffersAllocated() const { return screenFrames.buffersAllocated(); }
+    std::size_t screenBuffersAllocated() const
+    {
+        return screenFrames.buffersAllocated() + scaledFrames.buffersAllocated();
+    }
 
 public slots:
     void updateProcessingFlags(ProcessingFlags flags);
@@ -106,8 +117,12 @@ private:
     bool stopped = false; // guarded by stopMutex
 
     ScreenFramePool screenFrames; // take() on the loop thread (or a benchmark's)
+    ScreenFramePool scaledFrames; // likewise
+    std::atomic<int> screenWidth{0};
+    std::atomic<int> screenHeight{0};
     std::mutex latestMutex;
     QImage latest;                // guarded by latestMutex
+    QImage latestShown;           // guarded by latestMutex
     bool announced = false;       // guarded by latestMutex
 
     // Loop thread only.

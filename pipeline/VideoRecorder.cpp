@@ -27,16 +27,11 @@ VideoRecorder::Encoding VideoRecorder::encodingFor(cv::Size frameSize)
     Encoding encoding;
     // I420 as GStreamer lays it out equals OpenCV's when the rows need no padding.
     encoding.planar = frameSize.width % 8 == 0 && frameSize.height % 2 == 0;
-    const int pixels = frameSize.area();
-    if (pixels <= 1600 * 1200) {
-        // Up to 2 MP "veryfast" on one thread keeps 30 fps and leaves a core to the live view.
-        encoding.preset = "veryfast";
-        encoding.threads = 1;
-    } else {
-        // Beyond, quality per bit gives way to keeping up: 15 fps at 8 MP on two cores.
-        encoding.preset = "ultrafast";
-        encoding.threads = 2;
-    }
+    // Sensor noise makes camera frames costly to encode at constant quality: beyond SVGA only
+    // "ultrafast" on both cores keeps up with the camera (30 fps at 1.3 MP on two cores). The
+    // quality stays the same; the files are larger.
+    encoding.threads = 2;
+    encoding.preset = frameSize.area() <= 800 * 600 ? "veryfast" : "ultrafast";
     return encoding;
 }
 
@@ -56,7 +51,9 @@ std::string VideoRecorder::gstreamerPipeline(const QString& fileName, cv::Size f
         input = "appsrc ! capssetter caps=\"video/x-raw,format=I420,width=" + std::to_string(frameSize.width) +
                 ",height=" + std::to_string(frameSize.height) + ",colorimetry=bt601\" ! ";
     }
-    return input + "x264enc speed-preset=" + encoding.preset + " pass=qual quantizer=23 threads=" +
+    // In quality mode x264enc still caps the rate at `bitrate` (2 Mbit/s unless set), which would
+    // smear any large or detailed picture: lift the cap so the quality alone decides.
+    return input + "x264enc speed-preset=" + encoding.preset + " pass=qual quantizer=23 bitrate=2048000 threads=" +
            std::to_string(encoding.threads) + " ! mp4mux ! filesink location=\"" + location + "\"";
 }
 

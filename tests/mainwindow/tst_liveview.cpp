@@ -94,6 +94,30 @@ private slots:
         QCOMPARE(picture.pixelColor(198, 98), QColor(Qt::green));
     }
 
+    // A copy already scaled to the picture area is painted as it is, where the frame would be
+    // scaled into; one made for another size (the window was resized since) is not used.
+    void scaledCopyPaintedWhileItFits()
+    {
+        FrameLabel label;
+        label.resize(200, 100); // bars left and right of a 125x100 picture
+        label.show();
+        QImage frame = markedFrame();
+        QImage scaled(125, 100, QImage::Format_RGB32);
+        scaled.fill(Qt::yellow); // unlike the frame, to see which one is painted
+        label.setFrame(frame, scaled);
+        QCOMPARE(label.screenSize(), QSize(200, 100));
+        QImage picture = label.grab().toImage();
+        QCOMPARE(areaOf(picture, Qt::yellow), QRect(38, 0, 125, 100));
+
+        QSignalSpy resized(&label, &FittedLabel::screenSizeChanged);
+        label.resize(400, 200);
+        QCOMPARE(resized.count(), 1);
+        QCOMPARE(resized.at(0).at(0).toSize(), QSize(400, 200));
+        picture = label.grab().toImage();
+        QVERIFY(areaOf(picture, Qt::yellow).isEmpty());
+        QVERIFY(!areaOf(picture, Qt::red).isEmpty()); // painted from the frame
+    }
+
     void framePixelUnderTheMouse_data()
     {
         QTest::addColumn<QSize>("widgetSize");

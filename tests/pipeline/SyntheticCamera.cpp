@@ -135,16 +135,25 @@ int SyntheticDevice::frameNumber(const cv::Mat& frame)
 
 int SyntheticDevice::frameNumber(const QImage& frame)
 {
-    if (frame.isNull())
+    return frameNumber(frame, frame.size());
+}
+
+int SyntheticDevice::frameNumber(const QImage& frame, QSize original)
+{
+    if (frame.isNull() || original.isEmpty())
         return -1;
-    const BarCode code = barCode(cv::Size(frame.width(), frame.height()));
+    const BarCode code = barCode(cv::Size(original.width(), original.height()));
     if (code.cell < 2)
         return -1;
+    const double sx = double(frame.width()) / original.width();
+    const double sy = double(frame.height()) / original.height();
     int number = 0;
     for (int i = 0; i < bits; ++i) {
         // pixel() rather than raw bits: the image came from another thread through Qt's
         // event queue, whose locking ThreadSanitizer cannot see.
-        if (qGreen(frame.pixel(code.x0 + i * code.cell + code.cell / 2, code.y0 + code.cell / 2)) > 128)
+        const int x = int((code.x0 + i * code.cell + code.cell / 2) * sx);
+        const int y = int((code.y0 + code.cell / 2) * sy);
+        if (qGreen(frame.pixel(x, y)) > 128)
             number |= 1 << i;
     }
     return number;

@@ -49,6 +49,8 @@ public:
     // Reads the bar code back; -1 when the picture holds none.
     static int frameNumber(const cv::Mat& frame);
     static int frameNumber(const QImage& frame);
+    // The number of a frame of size original, scaled to the size of scaled.
+    static int frameNumber(const QImage& scaled, QSize original);
 
 private:
     friend class SyntheticCamera;

@@ -68,6 +68,8 @@ private slots:
     void regionOfInterest();
     void sizeChangeMidStream();
     void screenTakesTheNewestFrameFromReusedBuffers();
+    void scaledForTheScreen_data();
+    void scaledForTheScreen();
     void frameRateWindow_data();
     void frameRateWindow();
 };
@@ -277,16 +279,51 @@ void TestProcessingThread::frameRateWindow()
     QCOMPARE(thread.getAvgFPS(), avgFPS);
 }
 
+void TestProcessingThread::scaledForTheScreen_data()
+{
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QSize>("scaled"); // null: the screen gets the frame itself
+    QTest::newRow("8 MP into 1280x960") << QSize(3264, 2448) << QSize(1280, 960) << QSize(1280, 960);
+    QTest::newRow("5:4 into 4:3, bars left and right") << QSize(1280, 1024) << QSize(1280, 960) << QSize(1200, 960);
+    QTest::newRow("4:3 into a wide screen") << QSize(3264, 2448) << QSize(1920, 600) << QSize(800, 600);
+    QTest::newRow("screen larger: never enlarged") << QSize(640, 480) << QSize(1280, 960) << QSize();
+    QTest::newRow("same size") << QSize(640, 480) << QSize(640, 480) << QSize();
+    QTest::newRow("no screen yet") << QSize(640, 480) << QSize() << QSize();
+}
+
+void TestProcessingThread::scaledForTheScreen()
+{
+    QFETCH(QSize, frame);
+    QFETCH(QSize, screen);
+    QFETCH(QSize, scaled);
+    ImageBuffer buffer(5);
+    ProcessingThread thread(&buffer, frame.width(), frame.height());
+    thread.setScreenSize(screen);
+    thread.processFrame(SyntheticDevice::makeFrame(cv::Size(frame.width(), frame.height()), 3));
+    QImage shown;
+    const QImage full = thread.takeLatestFrame(&shown);
+    QCOMPARE(full.size(), frame);
+    if (scaled.isEmpty()) {
+        QVERIFY(shown.isNull());
+        return;
+    }
+    QCOMPARE(shown.size(), scaled);
+    QCOMPARE(SyntheticDevice::frameNumber(shown, frame), 3);
+}
+
 QTEST_GUILESS_MAIN(TestProcessingThread)
 #include "tst_processingthread.moc"
 
 // The screen takes only the newest frame, announced once until taken; frame buffers are reused
-// once no one holds them, and a frame someone holds keeps its pixels.
+// once no one holds them, and a frame someone holds keeps its pixels. A screen half the frame's
+// size gets a copy scaled to it with each frame, also from reused buffers.
 void TestProcessingThread::screenTakesTheNewestFrameFromReusedBuffers()
 {
-    const cv::Size size(320, 240);
+    const cv::Size size(640, 480);
     ImageBuffer buffer(5);
     ProcessingThread thread(&buffer, size.width, size.height);
+    thread.setScreenSize(QSize(320, 240));
     int announcements = 0;
     QObject::connect(&thread, &ProcessingThread::frameReady, &thread, [&] { ++announcements; });
     for (int n = 1; n <= 5; ++n)
@@ -304,11 +341,14 @@ void TestProcessingThread::screenTakesTheNewestFrameFromReusedBuffers()
         if (n == 10)
             warm = thread.screenBuffersAllocated();
         thread.processFrame(frame(size, n));
-        shown = thread.takeLatestFrame();
+        QImage scaled;
+        shown = thread.takeLatestFrame(&scaled);
         QCOMPARE(SyntheticDevice::frameNumber(shown), n);
+        QCOMPARE(scaled.size(), QSize(320, 240));
+        QCOMPARE(SyntheticDevice::frameNumber(scaled, shown.size()), n);
     }
     QCOMPARE(announcements, 1 + 54);
     QCOMPARE(thread.screenBuffersAllocated(), warm); // steady state: nothing allocated
-    QVERIFY(warm <= 4);
+    QVERIFY(warm <= 8);
     QCOMPARE(SyntheticDevice::frameNumber(held), 6);
 }
