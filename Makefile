@@ -39,7 +39,7 @@ test-tsan: deps
 
 bench: build
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
-	@sh bench/install-enfuse.sh
+	@sh bench/install-anchors.sh
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 clean:

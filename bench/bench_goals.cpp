@@ -540,7 +540,11 @@ int main(int argc, char** argv)
         {"start-up and idle", [&] { startUpAndIdle(dir); }},
         {"photo command", [&] { photoCommand(dir); }},
     };
+    // Section names on the command line run those only.
+    const QStringList chosen = QApplication::arguments().mid(1);
     for (const auto& [name, run] : sections) {
+        if (!chosen.isEmpty() && !chosen.contains(QLatin1String(name)))
+            continue;
         std::fprintf(stderr, "%s...\n", name);
         run();
     }
