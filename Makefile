@@ -2,9 +2,10 @@
 # `make demo` starts it on a sample clip instead of a microscope.
 BUILD      ?= build
 BUILD_TSAN ?= build-tsan
+BUILD_FUZZ ?= build-fuzz
 JOBS       ?= $(shell nproc)
 
-.PHONY: all deps configure build run demo test test-tsan bench clean
+.PHONY: all deps configure build run demo test test-tsan test-fuzz bench clean
 
 all: build
 
@@ -28,7 +29,7 @@ demo: build
 	@cmake --build $(BUILD) --target demo_clip
 	@$(ON_SCREEN) $(BUILD)/bin/kestrova --source $(BUILD)/demo/cells.avi
 
-test: build test-tsan
+test: build test-tsan test-fuzz
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The threaded code once more under ThreadSanitizer.
@@ -37,10 +38,14 @@ test-tsan: deps
 	@cmake --build $(BUILD_TSAN) -j $(JOBS) --target tsan_tests
 	@cd $(BUILD_TSAN) && ctest --output-on-failure -L tsan -j $(JOBS)
 
+# Each reader of outside bytes under libFuzzer for a minute, when clang is there.
+test-fuzz: deps
+	@sh tests/fuzz/run-fuzzers.sh $(BUILD_FUZZ) $(JOBS) 60
+
 bench: build
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@sh bench/install-anchors.sh
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 clean:
-	rm -rf $(BUILD) $(BUILD_TSAN)
+	rm -rf $(BUILD) $(BUILD_TSAN) $(BUILD_FUZZ)

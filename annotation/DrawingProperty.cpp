@@ -4,6 +4,7 @@
 
 #include <QDataStream>
 #include <QFile>
+#include <QIODevice>
 #include <QSaveFile>
 #include <QtMath>
 
@@ -46,7 +47,7 @@ class RecordScanner
 public:
     enum Result { Complete, EndsEarly, Damaged };
 
-    explicit RecordScanner(const QByteArray& bytes) : m_bytes(bytes) {}
+    explicit RecordScanner(const QByteArray& bytes) : m_bytes(bytes), m_readable(bytes.size()) {}
 
     Result scanRecords(int count)
     {
@@ -63,6 +64,9 @@ public:
     // Per colour read, in file order (each record: pen colour, then its own colour): whether
     // it names a model QColor does not have.
     const QVector<bool>& unknownColorModels() const { return m_unknownColorModel; }
+
+    // How many bytes the stream operators should be given.
+    qint64 readableBytes() const { return m_readable; }
 
 private:
     qint64 remaining() const { return m_bytes.size() - m_pos; }
@@ -107,6 +111,7 @@ private:
 
     void string()
     {
+        const qint64 lengthAt = m_pos;
         const quint32 bytes = uint32();
         if (m_result != Complete || bytes == 0xffffffffu)
             return;
@@ -114,6 +119,10 @@ private:
             m_result = Damaged;
             return;
         }
+        // QString's reader reserves up to 2 MB before it finds the data missing; from here
+        // on the stream yields zeros either way, so the records end before the length.
+        if (bytes > remaining())
+            m_readable = lengthAt;
         skip(bytes);
     }
 
@@ -160,6 +169,7 @@ private:
     const QByteArray& m_bytes;
     QVector<bool> m_unknownColorModel;
     qint64 m_pos = 0;
+    qint64 m_readable;
     Result m_result = Complete;
 };
 
@@ -202,6 +212,21 @@ void sanitize(DrawingProperty& style, bool unknownPenColor, bool unknownColor)
         style.font = defaults.font;
 }
 
+// QIODevice::read(n) reserves all n bytes before reading; a style file is a few hundred bytes
+// and the limit is a megabyte, so it is read in small pieces instead.
+QByteArray readAtMost(QIODevice& device, qint64 limit)
+{
+    QByteArray bytes;
+    char chunk[4096];
+    while (bytes.size() < limit) {
+        const qint64 got = device.read(chunk, qMin<qint64>(sizeof chunk, limit - bytes.size()));
+        if (got <= 0)
+            break;
+        bytes.append(chunk, int(got));
+    }
+    return bytes;
+}
+
 } // namespace
 
 namespace StyleFile {
@@ -225,7 +250,7 @@ void applyFallbackColors(DrawingProperty& lineStyle, DrawingProperty& measureSty
 bool read(QIODevice& device, DrawingProperty& lineStyle, DrawingProperty& measureStyle,
           DrawingProperty& noteStyle)
 {
-    const QByteArray bytes = device.read(maxFileSize + 1);
+    const QByteArray bytes = readAtMost(device, maxFileSize + 1);
     if (bytes.size() > maxFileSize)
         return false;
     RecordScanner scanner(bytes);
@@ -234,7 +259,7 @@ bool read(QIODevice& device, DrawingProperty& lineStyle, DrawingProperty& measur
     const QVector<bool>& unknown = scanner.unknownColorModels();
     const auto unknownAt = [&unknown](int i) { return i < unknown.size() && unknown.at(i); };
 
-    QDataStream in(bytes);
+    QDataStream in(bytes.left(int(scanner.readableBytes())));
     prepareStream(in);
     DrawingProperty records[3];
     for (int i = 0; i < 3; ++i) {

@@ -1,6 +1,6 @@
 # The density field reader and rewriter of JPEG and PNG pictures. Included by CMakeLists.txt
 # here. Run: fuzz_density -max_total_time=600 <copy of corpus/density>
 add_fuzz_target(fuzz_density
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz_density.cpp ${PROJECT_SOURCE_DIR}/measurement/PictureDensity.cpp
+  SOURCES fuzz_density.cpp ${PROJECT_SOURCE_DIR}/measurement/PictureDensity.cpp
   INCLUDES ${PROJECT_SOURCE_DIR}/measurement
   LIBS Qt5::Core)

@@ -1,0 +1,8 @@
+# The named-calibrations file (Calibrations.json, and the files the user imports).
+# Included by CMakeLists.txt here. Run: fuzz_calibrations -max_total_time=600 <copy of corpus/calibrations>
+add_fuzz_target(fuzz_calibrations
+  SOURCES fuzz_calibrations.cpp
+    ${PROJECT_SOURCE_DIR}/measurement/NamedCalibration.cpp ${PROJECT_SOURCE_DIR}/measurement/NamedCalibration.h
+    ${PROJECT_SOURCE_DIR}/app/GlobalSettings.cpp ${PROJECT_SOURCE_DIR}/app/GlobalSettings.h
+  INCLUDES ${PROJECT_SOURCE_DIR}/measurement ${PROJECT_SOURCE_DIR}/app
+  LIBS Qt5::Core)
