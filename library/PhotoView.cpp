@@ -6,6 +6,8 @@
 #include "PhotoCatalog.h"
 #include "PhotoViewDialogs.h"
 #include "Player.h"
+#include "RegularFile.h"
+#include "SafePicture.h"
 #include "SaveFileCommit.h"
 #include "ThumbnailCache.h"
 
@@ -18,7 +20,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -64,6 +65,8 @@ bool isSameFile(const QString& a, const QString& b)
 // The target is replaced only once the whole copy is on disk; a failed copy leaves it as it was.
 bool copyReplacing(const QString& source, const QString& target)
 {
+    if (!isRegularFile(source))
+        return false;
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return false;
@@ -220,6 +223,7 @@ void PhotoView::loadData()
     if (!file.open(QIODevice::ReadOnly))
         return;
     bool damaged = false;
+    missingAtLoad.clear();
     {
         WaitCursor busy;
         const QVector<PhotoCatalog::Record> records = PhotoCatalog::read(file, &damaged);
@@ -227,6 +231,8 @@ void PhotoView::loadData()
             // Entries whose files are gone are dropped, and so left out of the next save.
             if (QFile::exists(record.fullpath))
                 appendIcon(new Photo(record.fullpath, record.caption));
+            else
+                missingAtLoad << record.fullpath;
         }
     }
     file.close();
@@ -306,6 +312,11 @@ void PhotoView::OpenItem(const QModelIndex& index)
                              tr("The video %1 no longer exists.").arg(QDir::toNativeSeparators(path)));
             return;
         }
+        if (!isRegularFile(path)) {
+            dialogs->warning(this, tr("Open"),
+                             SafePicture::describe(SafePicture::Problem::NotAFile, path));
+            return;
+        }
         auto* player = new Player(this, path);
         // Each open makes a new window; a closed one has no further use.
         player->setAttribute(Qt::WA_DeleteOnClose);
@@ -313,11 +324,11 @@ void PhotoView::OpenItem(const QModelIndex& index)
         return;
     }
     // An empty preview window would only hide what is wrong with the file.
-    if (QImageReader(photo->get_fullpath()).size().isEmpty()) {
-        dialogs->warning(this, tr("Open"),
-                         tr("The picture %1 cannot be read.").arg(QDir::toNativeSeparators(photo->get_fullpath())));
+    const SafePicture::Header header = SafePicture::inspect(photo->get_fullpath());
+    if (header.problem != SafePicture::Problem::None)
+        dialogs->warning(this, tr("Open"), SafePicture::describe(header.problem, photo->get_fullpath(), header.size));
+    if (!SafePicture::decodable(header.problem))
         return;
-    }
     if (photoOpener())
         photoOpener()(this, photoList, index.row(), previewMap);
 }
@@ -416,7 +427,7 @@ void PhotoView::ShowContextMenu(const QPoint& pos)
 
 void PhotoView::copyItem(int row)
 {
-    QApplication::clipboard()->setImage(QImage(photoList.at(row)->get_fullpath()), QClipboard::Clipboard);
+    QApplication::clipboard()->setImage(SafePicture::read(photoList.at(row)->get_fullpath()), QClipboard::Clipboard);
 }
 
 void PhotoView::deleteItem(int row)
@@ -518,7 +529,7 @@ void PhotoView::saveItemAs(int row)
     if (isSameFile(source, target))
         return;
     if (!video && source.right(3).compare(target.right(3), Qt::CaseInsensitive) != 0) {
-        const QImage picture(source);
+        const QImage picture = SafePicture::read(source);
         if (!picture.isNull())
             saveImageReplacing(picture, target, 90);
         return;

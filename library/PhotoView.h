@@ -54,6 +54,8 @@ public:
     // Open preview windows by full path; the preview windows keep it up to date.
     QMap<QString, PreviewWindow*>& previews() { return previewMap; }
     QString catalogPath() const;
+    // Entries the last loadData() dropped because their files were gone.
+    QStringList missingFiles() const { return missingAtLoad; }
 
     // The photos of the selection in list order, and the focus stack or stitch of them that
     // runs now (null when none does). A run's result is added to the list when it succeeds.
@@ -100,6 +102,7 @@ private:
     QMap<QString, PreviewWindow*> previewMap; // windows own themselves
     std::unique_ptr<PhotoViewDialogs> dialogs;
     CompositeRun* runningComposite = nullptr; // child of the view while it runs
+    QStringList missingAtLoad;
 
     // Children of the view.
     QAction* openAction = nullptr;

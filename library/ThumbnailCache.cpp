@@ -1,5 +1,6 @@
 #include "ThumbnailCache.h"
 
+#include "SafePicture.h"
 #include "SaveFileCommit.h"
 
 #include <QCryptographicHash>
@@ -114,6 +115,9 @@ QImage thumbnailOf(const QImage& picture)
 
 QImage makeThumbnail(const QString& sourcePath)
 {
+    // A FIFO would block the reader for ever, a bomb take gigabytes.
+    if (!SafePicture::decodable(SafePicture::inspect(sourcePath).problem))
+        return QImage();
     QImageReader reader(sourcePath);
     const QSize full = reader.size();
     if (full.isValid() && full.width() > 0 && full.height() > 0) {

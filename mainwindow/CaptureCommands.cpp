@@ -74,6 +74,14 @@ QString freeFileName(const QString& folder, const QString& name)
     }
 }
 
+// Makes a media folder that is gone (deleted, or a drive not mounted); true when it had to.
+bool remakeFolder(const QString& folder)
+{
+    if (QFileInfo(folder).isDir())
+        return false;
+    return QDir().mkpath(folder);
+}
+
 // Wait cursor for the duration of a library update.
 struct WaitCursor
 {
@@ -87,7 +95,7 @@ void MainWindow::doCapturePhoto()
     if (!liveViewHasPicture())
         return;
     const QString folder = GlobalSettings::instance()->photoDir + QStringLiteral("/");
-    QDir().mkpath(folder);
+    const bool folderMade = remakeFolder(folder);
     const QString path = folder + captureStamp() + QStringLiteral(".jpg");
     qDebug() << path;
 
@@ -110,7 +118,7 @@ void MainWindow::doCapturePhoto()
         outcome->saved = encodePhoto(outcome->photo, magnification, &bytes) && writeWholeFile(path, bytes);
     });
     photoWriters.append(writer);
-    connect(writer, &QThread::finished, this, [this, writer, path, folder, outcome] {
+    connect(writer, &QThread::finished, this, [this, writer, path, folder, folderMade, outcome] {
         photoWriters.removeOne(writer);
         writer->deleteLater();
         // Announce only a photo that exists: an entry for a file that was never written
@@ -123,7 +131,12 @@ void MainWindow::doCapturePhoto()
                                      .arg(QDir::toNativeSeparators(folder)));
         } else {
             ui->PhotolistView->new_file(path, outcome->photo); // the thumbnail from the picture in memory
-            ui->statusBar->showMessage(tr("Photo saved: %1").arg(QFileInfo(path).fileName()), kPhotoMessage_ms);
+            // A folder that vanished and came back empty would puzzle the user: say why.
+            ui->statusBar->showMessage(
+                folderMade ? tr("Photo saved: %1. The photo folder %2 was missing and was made again.")
+                                 .arg(QFileInfo(path).fileName(), QDir::toNativeSeparators(folder))
+                           : tr("Photo saved: %1").arg(QFileInfo(path).fileName()),
+                kPhotoMessage_ms);
         }
         if (photoWriters.isEmpty())
             emit photosSettled();
@@ -201,7 +214,10 @@ void MainWindow::requestRecording()
 void MainWindow::beginRecording()
 {
     const QString folder = GlobalSettings::instance()->videoDir + QStringLiteral("/");
-    QDir().mkpath(folder);
+    if (remakeFolder(folder))
+        ui->statusBar->showMessage(tr("The video folder %1 was missing and was made again.")
+                                       .arg(QDir::toNativeSeparators(folder)),
+                                   kPhotoMessage_ms);
     const QString base = folder + captureStamp();
     ui->frameLabel->frame().save(base + QStringLiteral(".jpg"));
     recordingFile = base + QStringLiteral(".mp4");

@@ -7,6 +7,7 @@
 #include "NamedCalibration.h"
 #include "MagLineEdit.h"
 #include "PictureDensity.h"
+#include "SafePicture.h"
 #include "UserDialogs.h"
 #include "ui_MainWindow.h"
 
@@ -16,6 +17,9 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <QPixmap>
+#include <QThread>
+
+#include <memory>
 
 namespace {
 QString magnificationText(float magnification)
@@ -155,29 +159,60 @@ void MainWindow::doMouseInItem(const QString& path)
     hovering = true;
     if (!QFileInfo::exists(path))
         return;
-    // Mouse moves repeat the same path many times a second: decode it once.
-    if (hoverPreviewLabel->isVisible() && hoverPreviewPath == path)
+    // Mouse moves repeat the same path many times a second: look at it once.
+    if (hoverPreviewPath == path)
         return;
     hoverPreviewPath = path;
+    ++hoverRequest;
+    hoverPreviewLabel->clear();
+    const SafePicture::Header header = SafePicture::inspect(path);
+    if (!SafePicture::decodable(header.problem)) {
+        hoverPreviewLabel->hide();
+        statusLabel->setText(SafePicture::describe(header.problem, path, header.size));
+        return;
+    }
     hoverPreviewLabel->setParent(ui->frameLabel);
     hoverPreviewLabel->setFixedSize(ui->frameLabel->width(), ui->frameLabel->height());
     hoverPreviewLabel->move(0, 0);
-    const QPixmap picture(path);
-    hoverPreviewLabel->setToolTip(QString::number(picture.width()) + QStringLiteral("*") +
-                                  QString::number(picture.height()));
-    hoverPreviewLabel->setPixmap(picture);
-    statusLabel->setText(hoverPreviewLabel->toolTip());
+    const QString size = QString::number(header.size.width()) + QStringLiteral("*") +
+                         QString::number(header.size.height());
+    hoverPreviewLabel->setToolTip(size);
+    statusLabel->setText(header.problem == SafePicture::Problem::None
+                             ? size
+                             : size + QStringLiteral("  ") + SafePicture::describe(header.problem, path));
     hoverPreviewLabel->show();
+
+    // Decoded at the size shown and off the GUI thread: a large picture neither freezes the
+    // window nor takes the memory of its full size.
+    const QSize shown = hoverPreviewLabel->size() * hoverPreviewLabel->devicePixelRatioF();
+    auto picture = std::make_shared<QImage>();
+    QThread* reader = QThread::create([path, shown, picture] { *picture = SafePicture::read(path, shown); });
+    hoverReaders.append(reader);
+    const int request = hoverRequest;
+    connect(reader, &QThread::finished, this, [this, reader, request, path, picture] {
+        hoverReaders.removeOne(reader);
+        reader->deleteLater();
+        if (request != hoverRequest || !hovering)
+            return;
+        if (picture->isNull()) {
+            hoverPreviewLabel->hide();
+            statusLabel->setText(SafePicture::describe(SafePicture::Problem::NotAPicture, path));
+            return;
+        }
+        hoverPreviewLabel->setPixmap(QPixmap::fromImage(*picture));
+    });
+    reader->start();
 }
 
 void MainWindow::doMouseOutItem()
 {
     hovering = false;
-    if (hoverPreviewLabel->isVisible()) {
-        hoverPreviewLabel->clear();
-        hoverPreviewPath.clear();
-        hoverPreviewLabel->hide();
-        hoverPreviewLabel->setFixedSize(0, 0);
-        updateSizeInfo();
-    }
+    if (hoverPreviewPath.isEmpty())
+        return;
+    ++hoverRequest;
+    hoverPreviewPath.clear();
+    hoverPreviewLabel->clear();
+    hoverPreviewLabel->hide();
+    hoverPreviewLabel->setFixedSize(0, 0);
+    updateSizeInfo();
 }

@@ -4,6 +4,7 @@
 #include "GlobalSettings.h"
 #include "MagLineEdit.h"
 #include "PhotoView.h"
+#include "PhotoViewDialogs.h"
 #include "PreviewOpener.h"
 #include "UserDialogs.h"
 #include "ui_MainWindow.h"
@@ -22,6 +23,23 @@
 #include <QToolBar>
 
 namespace {
+// The library lists warn through the window's dialogs, like every other message of the window.
+class LibraryDialogs : public PhotoViewDialogs
+{
+public:
+    explicit LibraryDialogs(std::shared_ptr<UserDialogs> dialogs) : dialogs(std::move(dialogs)) {}
+    void warning(QWidget* parent, const QString& title, const QString& text) override
+    {
+        dialogs->warning(parent, title, text);
+    }
+
+private:
+    std::shared_ptr<UserDialogs> dialogs;
+};
+
+// Long enough to read a list of names.
+constexpr int kLibraryMessage_ms = 15000;
+
 // Closing a large recording can take seconds; never hang the exit on a recorder that stalled.
 constexpr int kRecordingCloseTimeoutMs = 30000;
 } // namespace
@@ -40,6 +58,8 @@ MainWindow::MainWindow(QWidget* parent, MainWindowEnvironment environment)
     ui->setupUi(this);
     initGui();
 
+    ui->PhotolistView->setDialogs(std::make_unique<LibraryDialogs>(env.dialogs));
+    ui->VideolistView->setDialogs(std::make_unique<LibraryDialogs>(env.dialogs));
     ui->PhotolistView->loadData();
     ui->VideolistView->loadData();
 
@@ -65,6 +85,17 @@ MainWindow::MainWindow(QWidget* parent, MainWindowEnvironment environment)
     sourceLabel->hide();
     ui->statusBar->addPermanentWidget(sourceLabel);
     updateToolTips();
+    // Entries dropped silently would look like lost photos.
+    const QStringList missing = ui->PhotolistView->missingFiles() + ui->VideolistView->missingFiles();
+    if (!missing.isEmpty()) {
+        QStringList named = missing.mid(0, 5);
+        if (missing.size() > named.size())
+            named << QStringLiteral("...");
+        ui->statusBar->showMessage(tr("%n library entries were left out because their files are missing: %1", "",
+                                      missing.size())
+                                       .arg(QDir::toNativeSeparators(named.join(QStringLiteral(", ")))),
+                                   kLibraryMessage_ms);
+    }
 
     connect(cameraTimer, &QTimer::timeout, this, &MainWindow::doCameraTimer);
     if (env.source.isEmpty())
@@ -81,6 +112,10 @@ MainWindow::~MainWindow()
     for (QThread* writer : photoWriters) {
         writer->wait();
         delete writer;
+    }
+    for (QThread* reader : hoverReaders) {
+        reader->wait();
+        delete reader;
     }
     delete recordBlinkTimer;
     recordBlinkTimer = nullptr;

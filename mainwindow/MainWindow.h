@@ -197,6 +197,8 @@ private:
     bool timedClip = false;          // the recording asked for was started by the timer
 
     QList<QThread*> photoWriters;    // photos being encoded and written
+    QList<QThread*> hoverReaders;    // hovered pictures being decoded
+    int hoverRequest = 0;            // the newest hover decode; older results are dropped
     QString cameraIdentity;          // of the connected camera; empty with none or a file
     QString cameraDevicePath;
     QString cameraName;              // card name and USB ids, for the controls dialog

@@ -8,6 +8,7 @@
 #include "PictureFile.h"
 #include "PreviewDialogs.h"
 #include "ResultsDock.h"
+#include "SafePicture.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -110,6 +111,12 @@ bool PreviewWindow::NewPicture(const QString& path)
 {
     if (!QFileInfo::exists(path))
         return false;
+    // Moving through the library reaches every entry, FIFOs and bombs included.
+    const SafePicture::Header header = SafePicture::inspect(path);
+    if (!SafePicture::decodable(header.problem)) {
+        PreviewDialogs::current().warning(this, tr("Open"), SafePicture::describe(header.problem, path, header.size));
+        return false;
+    }
     // After a Save the window stays on the picture just saved.
     if (m_scene->items().size() > 1 && askAboutAnnotations() != QMessageBox::Discard)
         return false;

@@ -591,11 +591,15 @@ private slots:
         const QString path = media.filePath(QStringLiteral("big.png"));
         QVERIFY(picture.save(path));
         emit photos(f)->mouseInItem(path);
+        // The picture is decoded on a worker.
         QLabel* preview = nullptr;
-        for (QLabel* l : f.liveView()->findChildren<QLabel*>())
-            if (l->isVisible() && !l->pixmap(Qt::ReturnByValue).isNull())
-                preview = l;
-        QVERIFY(preview);
+        const auto shownPreview = [&] {
+            for (QLabel* l : f.liveView()->findChildren<QLabel*>())
+                if (l->isVisible() && !l->pixmap(Qt::ReturnByValue).isNull())
+                    preview = l;
+            return preview != nullptr;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(shownPreview(), kTick);
         QCOMPARE(preview->geometry(), f.liveView()->rect());
         QCOMPARE(f.statusText(), QStringLiteral("1280*1024"));
         // Frames keep arriving; the status bar stays on the hovered size.

@@ -182,6 +182,8 @@ private slots:
                 preview = l;
         QVERIFY(preview);
         QCOMPARE(preview->geometry(), live->rect());
+        // The picture is decoded on a worker.
+        QTRY_VERIFY(!preview->pixmap(Qt::ReturnByValue).isNull());
         const QImage shown = preview->grab().toImage();
         const QRect picture = areaOf(shown, QColor(20, 20, 90)) | areaOf(shown, Qt::red);
         QVERIFY2(qAbs(double(picture.width()) / picture.height() - 1.25) < 0.02,
