@@ -4,7 +4,7 @@ BUILD      ?= build
 BUILD_TSAN ?= build-tsan
 JOBS       ?= $(shell nproc)
 
-.PHONY: all deps configure build run demo test test-tsan bench clean
+.PHONY: all deps configure build run demo test test-tsan deb deb-check bench clean
 
 all: build
 
@@ -28,7 +28,7 @@ demo: build
 	@cmake --build $(BUILD) --target demo_clip
 	@$(ON_SCREEN) $(BUILD)/bin/kestrova --source $(BUILD)/demo/cells.avi
 
-test: build test-tsan
+test: build test-tsan deb-check
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The threaded code once more under ThreadSanitizer.
@@ -36,6 +36,14 @@ test-tsan: deps
 	@cmake -S . -B $(BUILD_TSAN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=thread -DBUILD_BENCH=OFF >/dev/null
 	@cmake --build $(BUILD_TSAN) -j $(JOBS) --target tsan_tests
 	@cd $(BUILD_TSAN) && ctest --output-on-failure -L tsan -j $(JOBS)
+
+# The Debian package from the install tree of build/, in build/.
+deb: build
+	@cd $(BUILD) && cpack -G DEB >/dev/null && ls -s --block-size=K kestrova_*.deb
+
+# The desktop entry, the AppStream metainfo and the package through their validators.
+deb-check: deb
+	@cmake --build $(BUILD) --target deb_check
 
 bench: build
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
