@@ -29,4 +29,4 @@ message("== ${packages}: ${size} bytes")
 check("desktop-file-validate" ${DESKTOP_FILE_VALIDATE} ${DESKTOP_FILE})
 check("appstreamcli validate" ${APPSTREAMCLI} validate --no-net ${METAINFO})
 # Lintian exits non-zero on errors only; warnings are listed with their tags.
-check("lintian" ${LINTIAN} --fail-on error --no-tag-display-limit ${packages})
+check("lintian" ${LINTIAN} --fail-on error --tag-display-limit 0 ${packages})
