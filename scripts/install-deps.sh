@@ -10,7 +10,7 @@ gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly gs
 libavcodec59 libavformat59 libswscale6
 xvfb xauth fonts-liberation fonts-noto-cjk
 clang libclang-rt-14-dev
-dpkg-dev fakeroot desktop-file-utils appstream lintian"
+dpkg-dev file desktop-file-utils appstream lintian"
 
 missing=""
 for p in $PKGS; do
