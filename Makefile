@@ -5,7 +5,7 @@ BUILD_TSAN ?= build-tsan
 BUILD_FUZZ ?= build-fuzz
 JOBS       ?= $(shell nproc)
 
-.PHONY: all deps configure build run demo test test-tsan test-fuzz bench clean
+.PHONY: all deps configure build run demo test test-tsan test-fuzz deb deb-check bench clean
 
 all: build
 
@@ -29,7 +29,7 @@ demo: build
 	@cmake --build $(BUILD) --target demo_clip
 	@$(ON_SCREEN) $(BUILD)/bin/kestrova --source $(BUILD)/demo/cells.avi
 
-test: build test-tsan test-fuzz
+test: build test-tsan test-fuzz deb-check
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The threaded code once more under ThreadSanitizer.
@@ -41,6 +41,14 @@ test-tsan: deps
 # Each reader of outside bytes under libFuzzer for a minute, when clang is there.
 test-fuzz: deps
 	@sh tests/fuzz/run-fuzzers.sh $(BUILD_FUZZ) $(JOBS) 60
+
+# The Debian package from the install tree of build/, in build/.
+deb: build
+	@cd $(BUILD) && cpack -G DEB >/dev/null && ls -s --block-size=K kestrova_*.deb
+
+# The desktop entry, the AppStream metainfo and the package through their validators.
+deb-check: deb
+	@cmake --build $(BUILD) --target deb_check
 
 bench: build
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
