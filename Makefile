@@ -2,9 +2,10 @@
 # `make demo` starts it on a sample clip instead of a microscope.
 BUILD      ?= build
 BUILD_TSAN ?= build-tsan
+BUILD_ASAN ?= build-asan
 JOBS       ?= $(shell nproc)
 
-.PHONY: all deps configure build run demo test test-tsan bench clean
+.PHONY: all deps configure build run demo test test-tsan test-asan test-suite check-layering bench clean
 
 all: build
 
@@ -28,8 +29,22 @@ demo: build
 	@cmake --build $(BUILD) --target demo_clip
 	@$(ON_SCREEN) $(BUILD)/bin/kestrova --source $(BUILD)/demo/cells.avi
 
-test: build test-tsan
+# Each part prints how long it took ("== part: N s"), so the CI's time limit can be watched.
+TIMED = sh scripts/timed.sh
+
+test:
+	@$(TIMED) check-layering $(MAKE) --no-print-directory check-layering
+	@$(TIMED) build $(MAKE) --no-print-directory build
+	@$(TIMED) tsan $(MAKE) --no-print-directory test-tsan
+	@$(TIMED) asan $(MAKE) --no-print-directory test-asan
+	@$(TIMED) ctest $(MAKE) --no-print-directory test-suite
+
+test-suite:
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# No include may point up the order of the folders.
+check-layering:
+	@sh scripts/check-layering.sh
 
 # The threaded code once more under ThreadSanitizer.
 test-tsan: deps
@@ -37,10 +52,17 @@ test-tsan: deps
 	@cmake --build $(BUILD_TSAN) -j $(JOBS) --target tsan_tests
 	@cd $(BUILD_TSAN) && ctest --output-on-failure -L tsan -j $(JOBS)
 
+# Every test once more under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer;
+# what the third-party libraries leak is listed in tests/LeakSuppressions.txt.
+test-asan: deps
+	@cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=address -DBUILD_BENCH=OFF >/dev/null
+	@cmake --build $(BUILD_ASAN) -j $(JOBS)
+	@cd $(BUILD_ASAN) && ctest --output-on-failure -j $(JOBS)
+
 bench: build
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@sh bench/install-enfuse.sh
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 clean:
-	rm -rf $(BUILD) $(BUILD_TSAN)
+	rm -rf $(BUILD) $(BUILD_TSAN) $(BUILD_ASAN)
