@@ -35,9 +35,9 @@ TIMED = sh scripts/timed.sh
 test:
 	@$(TIMED) check-layering $(MAKE) --no-print-directory check-layering
 	@$(TIMED) build $(MAKE) --no-print-directory build
+	@$(TIMED) ctest $(MAKE) --no-print-directory test-suite
 	@$(TIMED) tsan $(MAKE) --no-print-directory test-tsan
 	@$(TIMED) asan $(MAKE) --no-print-directory test-asan
-	@$(TIMED) ctest $(MAKE) --no-print-directory test-suite
 
 test-suite:
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
