@@ -2,10 +2,11 @@
 # `make demo` starts it on a sample clip instead of a microscope.
 BUILD      ?= build
 BUILD_TSAN ?= build-tsan
+BUILD_ASAN ?= build-asan
 BUILD_FUZZ ?= build-fuzz
 JOBS       ?= $(shell nproc)
 
-.PHONY: all deps configure build run demo test test-tsan test-fuzz deb deb-check bench clean
+.PHONY: all deps configure build run demo test test-tsan test-asan test-fuzz test-suite check-layering deb deb-check bench clean
 
 all: build
 
@@ -29,8 +30,24 @@ demo: build
 	@cmake --build $(BUILD) --target demo_clip
 	@$(ON_SCREEN) $(BUILD)/bin/kestrova --source $(BUILD)/demo/cells.avi
 
-test: build test-tsan test-fuzz deb-check
+# Each part prints how long it took ("== part: N s"), so the CI's time limit can be watched.
+TIMED = sh scripts/timed.sh
+
+test:
+	@$(TIMED) check-layering $(MAKE) --no-print-directory check-layering
+	@$(TIMED) build $(MAKE) --no-print-directory build
+	@$(TIMED) ctest $(MAKE) --no-print-directory test-suite
+	@$(TIMED) tsan $(MAKE) --no-print-directory test-tsan
+	@$(TIMED) asan $(MAKE) --no-print-directory test-asan
+	@$(TIMED) fuzz $(MAKE) --no-print-directory test-fuzz
+	@$(TIMED) deb $(MAKE) --no-print-directory deb-check
+
+test-suite:
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# No include may point up the order of the folders.
+check-layering:
+	@sh scripts/check-layering.sh
 
 # The threaded code once more under ThreadSanitizer.
 test-tsan: deps
@@ -50,10 +67,17 @@ deb: build
 deb-check: deb
 	@cmake --build $(BUILD) --target deb_check
 
+# Every test once more under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer;
+# what the third-party libraries leak is listed in tests/LeakSuppressions.txt.
+test-asan: deps
+	@cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=address -DBUILD_BENCH=OFF >/dev/null
+	@cmake --build $(BUILD_ASAN) -j $(JOBS)
+	@cd $(BUILD_ASAN) && ctest --output-on-failure -j $(JOBS)
+
 bench: build
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@sh bench/install-anchors.sh
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 clean:
-	rm -rf $(BUILD) $(BUILD_TSAN) $(BUILD_FUZZ)
+	rm -rf $(BUILD) $(BUILD_TSAN) $(BUILD_ASAN) $(BUILD_FUZZ)

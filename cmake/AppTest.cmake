@@ -2,6 +2,10 @@
 # Builds a Qt Test executable and registers it with CTest. Each run gets a fresh temporary
 # HOME and XDG folders (see run-test.sh), and GUI tests run on the offscreen platform.
 set(APP_TEST_RUNNER ${CMAKE_CURRENT_LIST_DIR}/run-test.sh)
+# Leaks are errors; the suppressions cover third-party libraries only (see the file).
+set(APP_TEST_ASAN_ENV "ASAN_OPTIONS=detect_leaks=1;\
+LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/../tests/LeakSuppressions.txt print_suppressions=0;\
+UBSAN_OPTIONS=print_stacktrace=1 halt_on_error=1")
 
 function(add_app_test name)
   cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
@@ -12,7 +16,7 @@ function(add_app_test name)
     set(T_TIMEOUT 300)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TSAN_OPTIONS=halt_on_error=1 second_deadlock_stack=1;ASAN_OPTIONS=detect_leaks=0")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TSAN_OPTIONS=halt_on_error=1 second_deadlock_stack=1;${APP_TEST_ASAN_ENV}")
   if(T_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
   endif()

@@ -9,6 +9,7 @@
 #include "RegularFile.h"
 #include "SafePicture.h"
 #include "SaveFileCommit.h"
+#include "SoftAssert.h"
 #include "ThumbnailCache.h"
 
 #include <QAction>
@@ -301,8 +302,11 @@ void PhotoView::remove_selected_items()
 
 void PhotoView::OpenItem(const QModelIndex& index)
 {
-    const Photo* photo = index.isValid() ? photoAt(index.row()) : nullptr;
-    if (!photo)
+    if (!index.isValid())
+        return;
+    // Every row of the model is an entry of photoList.
+    const Photo* photo = photoAt(index.row());
+    if (!KESTROVA_EXPECT(photo))
         return;
     if (isVideoView()) {
         QString path = photo->get_fullpath();

@@ -13,6 +13,7 @@
 #include "GlobalSettings.h"
 #include "MicroscopeDetection.h"
 #include "ProcessingThread.h"
+#include "SoftAssert.h"
 #include "V4L2Camera.h"
 #include "ui_MainWindow.h"
 
@@ -451,7 +452,10 @@ void MainWindow::showFrameRates()
 
 void MainWindow::chooseCaptureMode(int index, double rate)
 {
-    if (!controller || index < 0 || index >= captureModeList.size())
+    if (!controller)
+        return;
+    // The mode actions are made from captureModeList, so their index is always in it.
+    if (!KESTROVA_EXPECT(index >= 0 && index < captureModeList.size() && index < modeActions.size()))
         return;
     const CaptureMode& mode = captureModeList[index];
     currentMode = index;

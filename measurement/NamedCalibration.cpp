@@ -2,6 +2,7 @@
 
 #include "GlobalSettings.h"
 #include "SaveFileCommit.h"
+#include "SoftAssert.h"
 
 #include <QDir>
 #include <QFile>
@@ -210,7 +211,7 @@ bool CalibrationStore::add(const NamedCalibration& calibration, QString* error)
 bool CalibrationStore::rename(int index, const QString& newName, QString* error)
 {
     const QString name = newName.trimmed();
-    if (index < 0 || index >= m_calibrations.size())
+    if (!KESTROVA_EXPECT(index >= 0 && index < m_calibrations.size()))
         return false;
     if (name.isEmpty()) {
         if (error)
@@ -230,7 +231,7 @@ bool CalibrationStore::rename(int index, const QString& newName, QString* error)
 
 bool CalibrationStore::remove(int index, QString* error)
 {
-    if (index < 0 || index >= m_calibrations.size())
+    if (!KESTROVA_EXPECT(index >= 0 && index < m_calibrations.size()))
         return false;
     QVector<NamedCalibration> list = m_calibrations;
     list.removeAt(index);

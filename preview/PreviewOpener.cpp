@@ -3,13 +3,15 @@
 #include "Photo.h"
 #include "PhotoView.h"
 #include "PreviewWindow.h"
+#include "SoftAssert.h"
 
 #include <QApplication>
 
 void openPhotoPreview(PhotoView* view, QList<Photo*>& list, int index,
                       QMap<QString, PreviewWindow*>& previews)
 {
-    if (index < 0 || index >= list.size() || !list.at(index))
+    // The library view passes one of its own rows.
+    if (!KESTROVA_EXPECT(index >= 0 && index < list.size() && list.at(index)))
         return;
     const QString path = list.at(index)->get_fullpath();
     if (PreviewWindow* open = previews.value(path)) {

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -141,6 +142,13 @@ void TestNamedCalibration::renameAndDelete()
     QVERIFY(!store.rename(0, QString()));
     QVERIFY(store.rename(0, QStringLiteral("Objective 10\u00D7")));
     QVERIFY(store.remove(1));
+    // A row the list never shows is a broken invariant: reported (expected here), file untouched.
+    const QByteArray saved = TestSupport::readFile(path());
+    for (int row : {-1, 1}) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^WARNING: .*NamedCalibration.cpp:\\d+: expected ")));
+        QVERIFY(!store.remove(row));
+    }
+    QCOMPARE(TestSupport::readFile(path()), saved);
     CalibrationStore again(path());
     QCOMPARE(again.calibrations().size(), 1);
     QCOMPARE(again.calibrations().constFirst().name, QStringLiteral("Objective 10\u00D7"));
