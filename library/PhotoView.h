@@ -18,6 +18,7 @@ class PhotoViewDialogs;
 class PreviewWindow;
 class QAction;
 class QStandardItemModel;
+class ThumbnailMaker;
 
 // A thumbnail list of the media library: the main window has one for photos
 // ("PhotolistView") and one for videos ("VideolistView"). Row i of the item model and entry i
@@ -60,6 +61,11 @@ public:
     QStringList selectedPhotos() const;
     CompositeRun* compositeRun() const { return runningComposite; }
 
+    // Thumbnails the catalog's entries still lack are made on a worker thread once the event
+    // loop runs; until each arrives its entry shows the placeholder. Both 0 when none is due.
+    int thumbnailsMade() const { return thumbnailsDone; }
+    int thumbnailsDue() const { return thumbnailsTotal; }
+
     static void setPhotoOpener(PhotoOpener opener);
     // Null restores the standard dialogs.
     void setDialogs(std::unique_ptr<PhotoViewDialogs> dialogs);
@@ -68,6 +74,8 @@ signals:
     void photoViewDeletePressed();
     void mouseInItem(const QString& fullpath);
     void mouseOutItem();
+    // After each thumbnail of the worker, and once when its work is queued.
+    void thumbnailProgress(int made, int due);
 
 public slots:
     void ShowContextMenu(const QPoint& pos);
@@ -81,6 +89,8 @@ protected:
 
 private:
     bool isVideoView() const;
+    void appendEntry(Photo* photo, const QIcon& icon);
+    void thumbnailMade(int row, const QString& mediaPath, const QString& cacheName);
     void keepDamagedCatalog();
     // Moves the entries' files to the trash (or deletes them for good, if the user agrees
     // where there is no trash) and removes the entries whose files are all gone.
@@ -100,6 +110,9 @@ private:
     QMap<QString, PreviewWindow*> previewMap; // windows own themselves
     std::unique_ptr<PhotoViewDialogs> dialogs;
     CompositeRun* runningComposite = nullptr; // child of the view while it runs
+    ThumbnailMaker* thumbnailMaker = nullptr;  // child of the view
+    int thumbnailsDone = 0;
+    int thumbnailsTotal = 0;
 
     // Children of the view.
     QAction* openAction = nullptr;
