@@ -103,6 +103,11 @@ PhotoView::PhotoView(QWidget* parent) : QListView(parent), dialogs(std::make_uni
     setModel(itemModel);
     thumbnailMaker = new ThumbnailMaker(this);
     connect(thumbnailMaker, &ThumbnailMaker::made, this, &PhotoView::thumbnailMade, Qt::QueuedConnection);
+    // A repaint per thumbnail would cost more than making it.
+    thumbnailBatch = new QTimer(this);
+    thumbnailBatch->setSingleShot(true);
+    thumbnailBatch->setInterval(100);
+    connect(thumbnailBatch, &QTimer::timeout, this, &PhotoView::showArrivedThumbnails);
 
     setViewMode(QListView::IconMode);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -207,16 +212,27 @@ void PhotoView::appendEntry(Photo* photo, const QIcon& icon)
 
 void PhotoView::thumbnailMade(int row, const QString& mediaPath, const QString& cacheName)
 {
-    ++thumbnailsDone;
-    // Rows move when entries are removed meanwhile; an entry that is gone needs nothing.
-    if (!photoAt(row) || photoAt(row)->get_fullpath() != mediaPath) {
-        row = -1;
-        for (int i = 0; i < photoList.size() && row < 0; ++i)
-            if (photoList.at(i)->get_fullpath() == mediaPath)
-                row = i;
+    arrivedThumbnails.append({row, mediaPath, cacheName});
+    if (!thumbnailBatch->isActive())
+        thumbnailBatch->start();
+}
+
+void PhotoView::showArrivedThumbnails()
+{
+    for (const ArrivedThumbnail& arrived : qAsConst(arrivedThumbnails)) {
+        ++thumbnailsDone;
+        // Rows move when entries are removed meanwhile; an entry that is gone needs nothing.
+        int row = arrived.row;
+        if (!photoAt(row) || photoAt(row)->get_fullpath() != arrived.mediaPath) {
+            row = -1;
+            for (int i = 0; i < photoList.size() && row < 0; ++i)
+                if (photoList.at(i)->get_fullpath() == arrived.mediaPath)
+                    row = i;
+        }
+        if (row >= 0 && !arrived.cacheName.isEmpty())
+            itemModel->item(row)->setIcon(ThumbnailCache::iconFor(arrived.cacheName));
     }
-    if (row >= 0 && !cacheName.isEmpty())
-        itemModel->item(row)->setIcon(ThumbnailCache::iconFor(cacheName));
+    arrivedThumbnails.clear();
     const int done = thumbnailsDone;
     const int total = thumbnailsTotal;
     if (done >= total)

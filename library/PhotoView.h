@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
 #include <memory>
@@ -18,6 +19,7 @@ class PhotoViewDialogs;
 class PreviewWindow;
 class QAction;
 class QStandardItemModel;
+class QTimer;
 class ThumbnailMaker;
 
 // A thumbnail list of the media library: the main window has one for photos
@@ -74,7 +76,7 @@ signals:
     void photoViewDeletePressed();
     void mouseInItem(const QString& fullpath);
     void mouseOutItem();
-    // After each thumbnail of the worker, and once when its work is queued.
+    // Once when the worker's work is queued, then as its thumbnails arrive (a few times a second).
     void thumbnailProgress(int made, int due);
 
 public slots:
@@ -91,6 +93,8 @@ private:
     bool isVideoView() const;
     void appendEntry(Photo* photo, const QIcon& icon);
     void thumbnailMade(int row, const QString& mediaPath, const QString& cacheName);
+    // Shows the thumbnails that arrived since the last time, all in one repaint.
+    void showArrivedThumbnails();
     void keepDamagedCatalog();
     // Moves the entries' files to the trash (or deletes them for good, if the user agrees
     // where there is no trash) and removes the entries whose files are all gone.
@@ -113,6 +117,14 @@ private:
     ThumbnailMaker* thumbnailMaker = nullptr;  // child of the view
     int thumbnailsDone = 0;
     int thumbnailsTotal = 0;
+    struct ArrivedThumbnail
+    {
+        int row;
+        QString mediaPath;
+        QString cacheName;
+    };
+    QVector<ArrivedThumbnail> arrivedThumbnails;
+    QTimer* thumbnailBatch = nullptr; // child of the view
 
     // Children of the view.
     QAction* openAction = nullptr;

@@ -154,7 +154,7 @@ void TestThumbnails::uncachedCatalogFillsInAfterLoading()
     QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last() == qMakePair(300, 300), 60000);
     QCOMPARE(progress.first(), qMakePair(0, 300));
     for (int i = 1; i < progress.size(); ++i)
-        QCOMPARE(progress[i].first, progress[i - 1].first + 1);
+        QVERIFY(progress[i].first > progress[i - 1].first && progress[i].second == 300);
     QCOMPARE(view.thumbnailsDue(), 0);
     QCOMPARE(cachedCount(), 270); // the text files get none
     // Each entry shows its own picture, the unreadable ones the placeholder.
