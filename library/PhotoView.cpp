@@ -102,12 +102,19 @@ PhotoView::PhotoView(QWidget* parent) : QListView(parent), dialogs(std::make_uni
     itemModel = new QStandardItemModel(this);
     setModel(itemModel);
     thumbnailMaker = new ThumbnailMaker(this);
-    connect(thumbnailMaker, &ThumbnailMaker::made, this, &PhotoView::thumbnailMade, Qt::QueuedConnection);
-    // A repaint per thumbnail would cost more than making it.
+    // A repaint per thumbnail would cost more than making it: they are shown in batches.
     thumbnailBatch = new QTimer(this);
     thumbnailBatch->setSingleShot(true);
     thumbnailBatch->setInterval(100);
     connect(thumbnailBatch, &QTimer::timeout, this, &PhotoView::showArrivedThumbnails);
+    connect(
+        thumbnailMaker, &ThumbnailMaker::arrived, this,
+        [this] {
+            thumbnailMaker->collect();
+            if (!thumbnailBatch->isActive())
+                thumbnailBatch->start();
+        },
+        Qt::QueuedConnection);
 
     setViewMode(QListView::IconMode);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -210,16 +217,10 @@ void PhotoView::appendEntry(Photo* photo, const QIcon& icon)
     photoList.append(photo);
 }
 
-void PhotoView::thumbnailMade(int row, const QString& mediaPath, const QString& cacheName)
-{
-    arrivedThumbnails.append({row, mediaPath, cacheName});
-    if (!thumbnailBatch->isActive())
-        thumbnailBatch->start();
-}
-
 void PhotoView::showArrivedThumbnails()
 {
-    for (const ArrivedThumbnail& arrived : qAsConst(arrivedThumbnails)) {
+    const QVector<ThumbnailMaker::Made> arrivedThumbnails = thumbnailMaker->takeMade();
+    for (const ThumbnailMaker::Made& arrived : arrivedThumbnails) {
         ++thumbnailsDone;
         // Rows move when entries are removed meanwhile; an entry that is gone needs nothing.
         int row = arrived.row;
@@ -232,7 +233,6 @@ void PhotoView::showArrivedThumbnails()
         if (row >= 0 && !arrived.cacheName.isEmpty())
             itemModel->item(row)->setIcon(ThumbnailCache::iconFor(arrived.cacheName));
     }
-    arrivedThumbnails.clear();
     const int done = thumbnailsDone;
     const int total = thumbnailsTotal;
     if (done >= total)
@@ -266,7 +266,7 @@ void PhotoView::loadData()
     if (!file.open(QIODevice::ReadOnly))
         return;
     bool damaged = false;
-    QList<ThumbnailMaker::Job> missing;
+    QVector<ThumbnailMaker::Job> missing;
     {
         WaitCursor busy;
         const QVector<PhotoCatalog::Record> records = PhotoCatalog::read(file, &damaged);

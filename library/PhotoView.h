@@ -8,7 +8,6 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
-#include <QVector>
 
 #include <functional>
 #include <memory>
@@ -92,7 +91,6 @@ protected:
 private:
     bool isVideoView() const;
     void appendEntry(Photo* photo, const QIcon& icon);
-    void thumbnailMade(int row, const QString& mediaPath, const QString& cacheName);
     // Shows the thumbnails that arrived since the last time, all in one repaint.
     void showArrivedThumbnails();
     void keepDamagedCatalog();
@@ -117,13 +115,6 @@ private:
     ThumbnailMaker* thumbnailMaker = nullptr;  // child of the view
     int thumbnailsDone = 0;
     int thumbnailsTotal = 0;
-    struct ArrivedThumbnail
-    {
-        int row;
-        QString mediaPath;
-        QString cacheName;
-    };
-    QVector<ArrivedThumbnail> arrivedThumbnails;
     QTimer* thumbnailBatch = nullptr; // child of the view
 
     // Children of the view.

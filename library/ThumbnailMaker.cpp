@@ -2,15 +2,24 @@
 
 #include "ThumbnailCache.h"
 
-#include <QMutexLocker>
 #include <QThread>
+
+#include <utility>
+
+namespace {
+// Text of its own: a string shared across threads is counted in code the sanitizer cannot see.
+QString ownCopy(const QString& text)
+{
+    return QString(text.unicode(), text.size());
+}
+} // namespace
 
 ThumbnailMaker::ThumbnailMaker(QObject* parent) : QObject(parent) {}
 
 ThumbnailMaker::~ThumbnailMaker()
 {
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         stopping = true;
         queue.clear();
     }
@@ -20,17 +29,18 @@ ThumbnailMaker::~ThumbnailMaker()
     }
 }
 
-void ThumbnailMaker::add(const QList<Job>& jobs)
+void ThumbnailMaker::add(const QVector<Job>& jobs)
 {
     if (jobs.isEmpty())
         return;
-    QMutexLocker lock(&mutex);
-    for (const Job& job : jobs)
-        queue.enqueue(job);
-    if (running)
-        return;
-    running = true;
-    lock.unlock();
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        for (const Job& job : jobs)
+            queue.push_back({job.row, ownCopy(job.mediaPath), ownCopy(job.sourcePath), ownCopy(job.cacheName)});
+        if (running)
+            return;
+        running = true;
+    }
     // A worker that found the queue empty has ended or is about to.
     if (worker) {
         worker->wait();
@@ -41,19 +51,35 @@ void ThumbnailMaker::add(const QList<Job>& jobs)
     worker->start(QThread::LowPriority);
 }
 
+void ThumbnailMaker::collect()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    collected += std::exchange(made, {});
+}
+
+QVector<ThumbnailMaker::Made> ThumbnailMaker::takeMade()
+{
+    collect();
+    return std::exchange(collected, {});
+}
+
 void ThumbnailMaker::work()
 {
     for (;;) {
         Job job;
         {
-            QMutexLocker lock(&mutex);
-            if (stopping || queue.isEmpty()) {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (stopping || queue.empty()) {
                 running = false;
                 return;
             }
-            job = queue.dequeue();
+            job = std::move(queue.front());
+            queue.pop_front();
         }
         const bool written = ThumbnailCache::writeThumbnail(job.sourcePath, job.cacheName);
-        emit made(job.row, job.mediaPath, written ? job.cacheName : QString());
+        std::lock_guard<std::mutex> lock(mutex);
+        made.append({job.row, std::move(job.mediaPath), written ? std::move(job.cacheName) : QString()});
+        if (made.size() == 1)
+            emit arrived();
     }
 }
