@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class QSettings;
+
 // The process-wide user preferences and branding texts. Loaded once on first access,
 // written back only by the main window's close handling. GUI thread only.
 class GlobalSettings : public QObject
@@ -17,8 +19,23 @@ public:
     static GlobalSettings* instance();
     ~GlobalSettings() override;
 
+    // What the window tells the user about the store, once.
+    enum class Problem { None, Unreadable, Unwritable };
+    Q_ENUM(Problem)
+
     void loadSettings();
-    void saveSettings();
+    // Reads the preferences from `store`; values it lacks or that are out of range get their
+    // defaults, and a store that has either unreadable values or is unreadable itself is
+    // remembered as Unreadable. Needs no window.
+    void readStore(QSettings& store);
+    // False when the store could not be written. A store that was unreadable is left as it
+    // was as long as nothing read from it was changed.
+    bool saveSettings();
+    // The problem not told yet, if any, and forgets it. A store that cannot be written is
+    // reported once per run however often saving fails.
+    Problem takeProblem();
+    // The settings store's file.
+    QString storePath() const;
     void setPhotoDir(const QString& dir);
     void setVideoDir(const QString& dir);
     // The capture magnification: assigns it and announces it.
@@ -64,5 +81,12 @@ signals:
 
 private:
     GlobalSettings();
+    // The values saveSettings() writes, for telling whether any was changed.
+    QByteArray storedState() const;
+
+    Problem pendingProblem = Problem::None;
+    bool unwritableTold = false;
+    bool storeUnreadable = false;
+    QByteArray stateAsRead; // while storeUnreadable
     static std::unique_ptr<GlobalSettings> _instance;
 };

@@ -11,6 +11,7 @@
 #include "SaveFileCommit.h"
 #include "SoftAssert.h"
 #include "ThumbnailCache.h"
+#include "ThumbnailMaker.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +28,7 @@
 #include <QSaveFile>
 #include <QStandardItemModel>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -103,6 +105,20 @@ PhotoView::PhotoView(QWidget* parent) : QListView(parent), dialogs(std::make_uni
 
     itemModel = new QStandardItemModel(this);
     setModel(itemModel);
+    thumbnailMaker = new ThumbnailMaker(this);
+    // A repaint per thumbnail would cost more than making it: they are shown in batches.
+    thumbnailBatch = new QTimer(this);
+    thumbnailBatch->setSingleShot(true);
+    thumbnailBatch->setInterval(100);
+    connect(thumbnailBatch, &QTimer::timeout, this, &PhotoView::showArrivedThumbnails);
+    connect(
+        thumbnailMaker, &ThumbnailMaker::arrived, this,
+        [this] {
+            thumbnailMaker->collect();
+            if (!thumbnailBatch->isActive())
+                thumbnailBatch->start();
+        },
+        Qt::QueuedConnection);
 
     setViewMode(QListView::IconMode);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -135,6 +151,9 @@ PhotoView::PhotoView(QWidget* parent) : QListView(parent), dialogs(std::make_uni
 
 PhotoView::~PhotoView()
 {
+    // No thumbnail is made for a list that is going away.
+    delete thumbnailMaker;
+    thumbnailMaker = nullptr;
     saveData();
     qDeleteAll(photoList);
     photoList.clear();
@@ -185,9 +204,13 @@ void PhotoView::new_file(const QString& fullpath, const QImage& picture)
 
 void PhotoView::appendIcon(Photo* photo, const QImage& picture)
 {
+    const QString cacheName = ThumbnailCache::ensureThumbnail(photo->get_fullpath(), picture);
+    appendEntry(photo, cacheName.isEmpty() ? ThumbnailCache::placeholderIcon() : ThumbnailCache::iconFor(cacheName));
+}
+
+void PhotoView::appendEntry(Photo* photo, const QIcon& icon)
+{
     const QString fullpath = photo->get_fullpath();
-    const QString cacheName = ThumbnailCache::ensureThumbnail(fullpath, picture);
-    const QIcon icon = cacheName.isEmpty() ? ThumbnailCache::placeholderIcon() : ThumbnailCache::iconFor(cacheName);
     auto* item = new QStandardItem(icon, strippedName(fullpath));
     item->setToolTip(fullpath);
     item->setEditable(false);
@@ -196,6 +219,29 @@ void PhotoView::appendIcon(Photo* photo, const QImage& picture)
     item->setSizeHint(gridSize());
     itemModel->appendRow(item);
     photoList.append(photo);
+}
+
+void PhotoView::showArrivedThumbnails()
+{
+    const QVector<ThumbnailMaker::Made> arrivedThumbnails = thumbnailMaker->takeMade();
+    for (const ThumbnailMaker::Made& arrived : arrivedThumbnails) {
+        ++thumbnailsDone;
+        // Rows move when entries are removed meanwhile; an entry that is gone needs nothing.
+        int row = arrived.row;
+        if (!photoAt(row) || photoAt(row)->get_fullpath() != arrived.mediaPath) {
+            row = -1;
+            for (int i = 0; i < photoList.size() && row < 0; ++i)
+                if (photoList.at(i)->get_fullpath() == arrived.mediaPath)
+                    row = i;
+        }
+        if (row >= 0 && !arrived.cacheName.isEmpty())
+            itemModel->item(row)->setIcon(ThumbnailCache::iconFor(arrived.cacheName));
+    }
+    const int done = thumbnailsDone;
+    const int total = thumbnailsTotal;
+    if (done >= total)
+        thumbnailsDone = thumbnailsTotal = 0;
+    emit thumbnailProgress(done, total);
 }
 
 bool PhotoView::saveData()
@@ -225,18 +271,35 @@ void PhotoView::loadData()
         return;
     bool damaged = false;
     missingAtLoad.clear();
+    QVector<ThumbnailMaker::Job> missing;
     {
         WaitCursor busy;
         const QVector<PhotoCatalog::Record> records = PhotoCatalog::read(file, &damaged);
         for (const PhotoCatalog::Record& record : records) {
             // Entries whose files are gone are dropped, and so left out of the next save.
-            if (QFile::exists(record.fullpath))
-                appendIcon(new Photo(record.fullpath, record.caption));
-            else
+            if (!QFile::exists(record.fullpath)) {
                 missingAtLoad << record.fullpath;
+                continue;
+            }
+            const QString cacheName = ThumbnailCache::cacheNameFor(record.fullpath);
+            if (QFile::exists(cacheName)) {
+                appendEntry(new Photo(record.fullpath, record.caption), ThumbnailCache::iconFor(cacheName));
+                continue;
+            }
+            missing.append({int(photoList.size()), record.fullpath, ThumbnailCache::sourceFor(record.fullpath),
+                            cacheName});
+            appendEntry(new Photo(record.fullpath, record.caption), ThumbnailCache::placeholderIcon());
         }
     }
     file.close();
+    if (!missing.isEmpty()) {
+        thumbnailsTotal += missing.size();
+        // Begun from the event loop, so the window is up before any decoding competes with it.
+        QTimer::singleShot(0, this, [this, missing] {
+            thumbnailMaker->add(missing);
+            emit thumbnailProgress(thumbnailsDone, thumbnailsTotal);
+        });
+    }
     if (damaged)
         keepDamagedCatalog();
 }

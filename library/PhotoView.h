@@ -18,6 +18,8 @@ class PhotoViewDialogs;
 class PreviewWindow;
 class QAction;
 class QStandardItemModel;
+class QTimer;
+class ThumbnailMaker;
 
 // A thumbnail list of the media library: the main window has one for photos
 // ("PhotolistView") and one for videos ("VideolistView"). Row i of the item model and entry i
@@ -62,6 +64,11 @@ public:
     QStringList selectedPhotos() const;
     CompositeRun* compositeRun() const { return runningComposite; }
 
+    // Thumbnails the catalog's entries still lack are made on a worker thread once the event
+    // loop runs; until each arrives its entry shows the placeholder. Both 0 when none is due.
+    int thumbnailsMade() const { return thumbnailsDone; }
+    int thumbnailsDue() const { return thumbnailsTotal; }
+
     static void setPhotoOpener(PhotoOpener opener);
     // Null restores the standard dialogs.
     void setDialogs(std::unique_ptr<PhotoViewDialogs> dialogs);
@@ -70,6 +77,8 @@ signals:
     void photoViewDeletePressed();
     void mouseInItem(const QString& fullpath);
     void mouseOutItem();
+    // Once when the worker's work is queued, then as its thumbnails arrive (a few times a second).
+    void thumbnailProgress(int made, int due);
 
 public slots:
     void ShowContextMenu(const QPoint& pos);
@@ -83,6 +92,9 @@ protected:
 
 private:
     bool isVideoView() const;
+    void appendEntry(Photo* photo, const QIcon& icon);
+    // Shows the thumbnails that arrived since the last time, all in one repaint.
+    void showArrivedThumbnails();
     void keepDamagedCatalog();
     // Moves the entries' files to the trash (or deletes them for good, if the user agrees
     // where there is no trash) and removes the entries whose files are all gone.
@@ -103,6 +115,10 @@ private:
     std::unique_ptr<PhotoViewDialogs> dialogs;
     CompositeRun* runningComposite = nullptr; // child of the view while it runs
     QStringList missingAtLoad;
+    ThumbnailMaker* thumbnailMaker = nullptr;  // child of the view
+    int thumbnailsDone = 0;
+    int thumbnailsTotal = 0;
+    QTimer* thumbnailBatch = nullptr; // child of the view
 
     // Children of the view.
     QAction* openAction = nullptr;

@@ -1,7 +1,6 @@
 #include "ThumbnailCache.h"
 
 #include "SafePicture.h"
-#include "SaveFileCommit.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -11,8 +10,10 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include <cstdio>
 
 namespace {
 
@@ -88,14 +89,35 @@ QString sourceFor(const QString& mediaPath)
     return mediaPath;
 }
 
+namespace {
+// The longest file name the file systems in use take (bytes).
+constexpr int maxNameBytes = 255;
+
+// `text` cut to at most `bytes` bytes of UTF-8, never inside a character.
+QString utf8Prefix(QString text, int bytes)
+{
+    while (!text.isEmpty() && text.toUtf8().size() > bytes) {
+        text.chop(1);
+        if (!text.isEmpty() && QChar(text.back()).isHighSurrogate())
+            text.chop(1);
+    }
+    return text;
+}
+} // namespace
+
 QString cacheNameFor(const QString& mediaPath)
 {
     const QFileInfo source(sourceFor(mediaPath));
     const QByteArray digest =
-        QCryptographicHash::hash(source.absoluteFilePath().toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-    QString name = source.completeBaseName() + QLatin1Char('-') + QString::fromLatin1(digest);
-    if (!source.suffix().isEmpty())
-        name += QLatin1Char('.') + source.suffix();
+        QCryptographicHash::hash(source.absoluteFilePath().toUtf8(), QCryptographicHash::Sha1).toHex();
+    const QString suffix = source.suffix().isEmpty() ? QString() : QLatin1Char('.') + source.suffix();
+    QString name = source.completeBaseName() + QLatin1Char('-') + QString::fromLatin1(digest.left(16)) + suffix;
+    // A long base name is cut to fit, and the whole digest keeps the cut names apart; names
+    // that fit keep the form they always had, so existing caches stay valid.
+    if (name.toUtf8().size() > maxNameBytes) {
+        const QString tail = QLatin1Char('-') + QString::fromLatin1(digest) + utf8Prefix(suffix, 16);
+        name = utf8Prefix(source.completeBaseName(), maxNameBytes - tail.toUtf8().size()) + tail;
+    }
     return dataFolder() + QLatin1Char('/') + name;
 }
 
@@ -131,23 +153,35 @@ QImage makeThumbnail(const QString& sourcePath)
     return image;
 }
 
+bool writeThumbnail(const QString& sourcePath, const QString& cacheName, const QImage& picture)
+{
+    if (QFile::exists(cacheName))
+        return true;
+    const QImage thumbnail = picture.isNull() ? makeThumbnail(sourcePath) : thumbnailOf(picture);
+    if (thumbnail.isNull())
+        return false;
+    // The cache can always be made again, so no sync to disk (one per thumbnail made a large
+    // library take minutes): only a rename from a temporary name, so a file cut short by a
+    // crash is never taken for a thumbnail.
+    QTemporaryFile file(QFileInfo(cacheName).absolutePath() + QLatin1String("/.thumbnail-XXXXXX"));
+    if (!file.open())
+        return false;
+    const QByteArray format = QFileInfo(cacheName).suffix().toLower().toLatin1();
+    if (!thumbnail.save(&file, format.isEmpty() ? nullptr : format.constData()) || !file.flush())
+        return false;
+    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(cacheName).constData()) != 0)
+        return false;
+    file.setAutoRemove(false);
+    return true;
+}
+
 QString ensureThumbnail(const QString& mediaPath, const QImage& picture)
 {
     const QString cacheName = cacheNameFor(mediaPath);
     if (QFile::exists(cacheName))
         return cacheName;
-    const QImage thumbnail = picture.isNull() ? makeThumbnail(sourceFor(mediaPath)) : thumbnailOf(picture);
-    if (thumbnail.isNull())
-        return QString();
     QDir().mkpath(dataFolder());
-    // Written whole or not at all: a half-written file would be reused forever.
-    QSaveFile file(cacheName);
-    if (!file.open(QIODevice::WriteOnly))
-        return QString();
-    const QByteArray format = QFileInfo(cacheName).suffix().toLower().toLatin1();
-    if (!thumbnail.save(&file, format.isEmpty() ? nullptr : format.constData()) || !commitWhole(file))
-        return QString();
-    return cacheName;
+    return writeThumbnail(sourceFor(mediaPath), cacheName, picture) ? cacheName : QString();
 }
 
 } // namespace ThumbnailCache

@@ -19,7 +19,7 @@ QString sourceFor(const QString& mediaPath);
 
 // Where the thumbnail of a media file is cached. The name carries a digest of the source's
 // full path, so same-named files in different folders never share a thumbnail; the source's
-// suffix is kept and selects the format.
+// suffix is kept and selects the format. A base name too long for a file name is cut short.
 QString cacheNameFor(const QString& mediaPath);
 
 // The source decoded straight at thumbnail width (the height follows the aspect ratio);
@@ -30,6 +30,11 @@ QImage makeThumbnail(const QString& sourcePath);
 // has the file's picture in memory (no decoding), else from the file. Answers the cache file's
 // name, or an empty string when there is none (the source could not be decoded or written).
 QString ensureThumbnail(const QString& mediaPath, const QImage& picture = QImage());
+
+// The work of ensureThumbnail() with the names already known, for a worker thread: makes
+// `cacheName` from `picture` or else from `sourcePath` unless it exists; false when there is
+// none. The cache folder must exist.
+bool writeThumbnail(const QString& sourcePath, const QString& cacheName, const QImage& picture = QImage());
 
 // An icon showing a cached thumbnail file. The file is read when the icon is first drawn
 // or measured, so a long list starts without decoding thousands of thumbnails.

@@ -104,6 +104,46 @@ MainWindow::MainWindow(QWidget* parent, MainWindowEnvironment environment)
         connectToSource();
 
     adjustSize();
+    // Told once the window is up, so the message has a window to stand over.
+    QTimer::singleShot(0, this, &MainWindow::reportSettingsProblems);
+}
+
+void MainWindow::showThumbnailProgress()
+{
+    const int made = ui->PhotolistView->thumbnailsMade() + ui->VideolistView->thumbnailsMade();
+    const int due = ui->PhotolistView->thumbnailsDue() + ui->VideolistView->thumbnailsDue();
+    if (due == 0) {
+        // Another message that took its place stays.
+        if (!thumbnailProgressText.isEmpty() && ui->statusBar->currentMessage() == thumbnailProgressText)
+            ui->statusBar->clearMessage();
+        thumbnailProgressText.clear();
+        return;
+    }
+    thumbnailProgressText = tr("Making thumbnails: %1 of %2").arg(made).arg(due);
+    ui->statusBar->showMessage(thumbnailProgressText);
+}
+
+void MainWindow::reportSettingsProblems()
+{
+    GlobalSettings* settings = GlobalSettings::instance();
+    const QString path = QDir::toNativeSeparators(settings->storePath());
+    switch (settings->takeProblem()) {
+    case GlobalSettings::Problem::None:
+        break;
+    case GlobalSettings::Problem::Unreadable:
+        env.dialogs->warning(this, tr("Settings"),
+                             tr("The settings file %1 could not be read in full: default settings are used in "
+                                "place of what is unreadable or out of range. The file is left as it is until "
+                                "you change a setting.")
+                                 .arg(path));
+        break;
+    case GlobalSettings::Problem::Unwritable:
+        env.dialogs->warning(this, tr("Settings"),
+                             tr("The settings cannot be saved to %1 (a folder in its place, a full disk or no "
+                                "permission).")
+                                 .arg(path));
+        break;
+    }
 }
 
 MainWindow::~MainWindow()
@@ -252,6 +292,8 @@ void MainWindow::connectMySlots()
     connect(ui->actionVideos_Directory, &QAction::triggered, this, &MainWindow::doSelVideoDir);
     connect(ui->PhotolistView, &PhotoView::mouseInItem, this, &MainWindow::doMouseInItem);
     connect(ui->PhotolistView, &PhotoView::mouseOutItem, this, &MainWindow::doMouseOutItem);
+    connect(ui->PhotolistView, &PhotoView::thumbnailProgress, this, &MainWindow::showThumbnailProgress);
+    connect(ui->VideolistView, &PhotoView::thumbnailProgress, this, &MainWindow::showThumbnailProgress);
     connect(GlobalSettings::instance(), &GlobalSettings::MagnificationChanged, this,
             &MainWindow::SysMagnificationChanged);
     connect(ui->actionDisplay_crossing, &QAction::triggered, this, &MainWindow::ShowCrossing);
@@ -266,6 +308,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     GlobalSettings::instance()->saveSettings();
+    reportSettingsProblems();
     waitForPhotos();
     startWaiting = false;
     if (!recordingIdle()) {

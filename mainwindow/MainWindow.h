@@ -155,10 +155,15 @@ private:
     void doNamedCalibration(const NamedCalibration& calibration);
     void showRecordingTime();
     void waitForPhotos();
+    // "Making thumbnails: n of m" in the status bar while the library lists make them.
+    void showThumbnailProgress();
+    // Settings that cannot be read or written, told once per run.
+    void reportSettingsProblems();
 
     std::unique_ptr<Ui::MainWindow> ui;
     MainWindowEnvironment env;
     QLabel* statusLabel = nullptr;
+    QString thumbnailProgressText; // the status bar message showThumbnailProgress() last set
     QLabel* recordingLabel = nullptr;       // elapsed time and file while recording
     QLabel* sourceLabel = nullptr;          // names the source file; hidden with a microscope
     QElapsedTimer recordingClock;

@@ -15,11 +15,34 @@ class TestSettings : public QObject
 private:
     QTemporaryDir appDir; // stands in for the executable's folder (branding file)
 
+    static QString storeFile() { return QSettings(QStringLiteral("Orvalin"), QStringLiteral("Settings")).fileName(); }
+
     static void clearStore()
     {
+        // Removed rather than cleared: a store that cannot be parsed is never written.
+        QFile::remove(storeFile());
         QSettings store(QStringLiteral("Orvalin"), QStringLiteral("Settings"));
         store.clear();
         store.sync();
+    }
+
+    static QVariant fieldValue(const GlobalSettings& s, const QString& name)
+    {
+        if (name == QLatin1String("magnification"))
+            return s.systemMagnification;
+        if (name == QLatin1String("videoSize"))
+            return s.videoSize;
+        if (name == QLatin1String("stillSize"))
+            return s.stillSize;
+        if (name == QLatin1String("crossing"))
+            return s.showCrossing;
+        if (name == QLatin1String("dateTime"))
+            return s.showDateTime;
+        if (name == QLatin1String("deviceType"))
+            return s.lastDeviceType;
+        if (name == QLatin1String("language"))
+            return s.language;
+        return QVariant();
     }
 
 private slots:
@@ -111,6 +134,83 @@ private slots:
             store.setValue(QStringLiteral("SystemMagnification"), QStringLiteral("abc"));
         }
         QCOMPARE(GlobalSettings::instance()->systemMagnification, 0.0f);
+    }
+
+    void valuesOutOfRangeGetTheirDefaults_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QVariant>("expected");
+        QTest::addColumn<bool>("told");
+
+        QTest::newRow("magnification-negative") << QByteArray("SystemMagnification=-40") << "magnification"
+                                                << QVariant(0.0f) << true;
+        QTest::newRow("magnification-1e38") << QByteArray("SystemMagnification=1e38") << "magnification"
+                                            << QVariant(0.0f) << true;
+        QTest::newRow("magnification-nan") << QByteArray("SystemMagnification=nan") << "magnification"
+                                           << QVariant(0.0f) << true;
+        QTest::newRow("magnification-inf") << QByteArray("SystemMagnification=inf") << "magnification"
+                                           << QVariant(0.0f) << true;
+        QTest::newRow("magnification-in-range") << QByteArray("SystemMagnification=250.5") << "magnification"
+                                                << QVariant(250.5f) << false;
+        QTest::newRow("video-size-negative") << QByteArray("VideoSize=@Size(-640 -480)") << "videoSize"
+                                             << QVariant(QSize(320, 240)) << true;
+        QTest::newRow("video-size-empty") << QByteArray("VideoSize=@Size(0 0)") << "videoSize"
+                                          << QVariant(QSize(320, 240)) << true;
+        QTest::newRow("video-size-huge") << QByteArray("VideoSize=@Size(2000000 1000000)") << "videoSize"
+                                         << QVariant(QSize(320, 240)) << true;
+        QTest::newRow("video-size-text") << QByteArray("VideoSize=large") << "videoSize"
+                                         << QVariant(QSize(320, 240)) << true;
+        QTest::newRow("video-size-in-range") << QByteArray("VideoSize=@Size(1600 1200)") << "videoSize"
+                                             << QVariant(QSize(1600, 1200)) << false;
+        QTest::newRow("still-size-negative") << QByteArray("StillSize=@Size(-1 5)") << "stillSize"
+                                             << QVariant(QSize(0, 0)) << true;
+        QTest::newRow("still-size-none") << QByteArray("StillSize=@Size(0 0)") << "stillSize"
+                                         << QVariant(QSize(0, 0)) << false;
+        QTest::newRow("crossing-not-a-flag") << QByteArray("ShowCrossing=perhaps") << "crossing" << QVariant(true)
+                                             << true;
+        QTest::newRow("date-time-number-flag") << QByteArray("ShowDateTimeString=1") << "dateTime"
+                                               << QVariant(true) << false;
+        QTest::newRow("device-type-text") << QByteArray("LastDeviceType=six") << "deviceType" << QVariant(0)
+                                          << true;
+        QTest::newRow("language-empty") << QByteArray("Language=") << "language" << QVariant("en_US") << true;
+    }
+
+    void valuesOutOfRangeGetTheirDefaults()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, field);
+        QFETCH(QVariant, expected);
+        QFETCH(bool, told);
+        QVERIFY(TestSupport::writeFile(storeFile(), "[General]\n" + line + "\n"));
+        GlobalSettings* s = GlobalSettings::instance();
+        QCOMPARE(fieldValue(*s, field), expected);
+        QCOMPARE(s->takeProblem(), told ? GlobalSettings::Problem::Unreadable : GlobalSettings::Problem::None);
+        QCOMPARE(s->takeProblem(), GlobalSettings::Problem::None);
+    }
+
+    void unreadableStoreIsKeptUntilASettingChanges()
+    {
+        // Not a settings file at all (the beginning of a JPEG, then noise).
+        QByteArray garbage("\xff\xd8\xff\xe0\x00\x10JFIF\x00\x01[\x02=\n");
+        for (int i = 0; i < 512; ++i)
+            garbage.append(char((i * 73 + 11) & 0xff));
+        QVERIFY(TestSupport::writeFile(storeFile(), garbage));
+
+        GlobalSettings* s = GlobalSettings::instance();
+        QCOMPARE(s->takeProblem(), GlobalSettings::Problem::Unreadable);
+        QCOMPARE(s->systemMagnification, 0.0f);
+        QCOMPARE(s->videoSize, QSize(320, 240));
+        QVERIFY(s->saveSettings());
+        QCOMPARE(TestSupport::readFile(storeFile()), garbage);
+
+        s->setSystemMagnification(40.0f);
+        QVERIFY(s->saveSettings());
+        QVERIFY(TestSupport::readFile(storeFile()) != garbage);
+        GlobalSettings::resetInstance();
+        s = GlobalSettings::instance();
+        QCOMPARE(s->takeProblem(), GlobalSettings::Problem::None);
+        QCOMPARE(s->systemMagnification, 40.0f);
     }
 
     void branding_data()

@@ -4,13 +4,17 @@
 #include "MainWindow.h"
 #include "DiagramScene.h"
 #include "PreviewFixture.h"
+#include "PhotoCatalog.h"
 #include "PreviewWindow.h"
 #include "TestSupport.h"
+#include "ThumbnailCache.h"
+#include "UserDialogs.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QGraphicsRectItem>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +24,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -31,6 +36,20 @@ QStringList entries(const QMenu* menu)
         out << (a->isSeparator() ? QStringLiteral("-") : a->text());
     return out;
 }
+
+// Remembers the window's messages instead of showing them.
+class RecordedDialogs : public UserDialogs
+{
+public:
+    QStringList messages;
+    void information(QWidget*, const QString&, const QString& text) override { messages << text; }
+    void warning(QWidget*, const QString&, const QString& text) override { messages << text; }
+};
+
+QString storeFile()
+{
+    return QSettings(QStringLiteral("Orvalin"), QStringLiteral("Settings")).fileName();
+}
 } // namespace
 
 class TestMainWindow : public QObject
@@ -40,10 +59,12 @@ class TestMainWindow : public QObject
 private:
     QTemporaryDir appDir;
 
-    std::unique_ptr<MainWindow> makeWindow()
+    std::unique_ptr<MainWindow> makeWindow(std::shared_ptr<UserDialogs> dialogs = nullptr)
     {
         GlobalSettings::resetInstance();
-        return std::make_unique<MainWindow>(nullptr, isolatedEnvironment());
+        MainWindowEnvironment env = isolatedEnvironment();
+        env.dialogs = std::move(dialogs);
+        return std::make_unique<MainWindow>(nullptr, env);
     }
 
 private slots:
@@ -55,6 +76,9 @@ private slots:
 
     void init()
     {
+        // Removed first: a store that cannot be parsed is never written, so clear() would not do.
+        QDir(storeFile()).removeRecursively();
+        QFile::remove(storeFile());
         QSettings(QStringLiteral("Orvalin"), QStringLiteral("Settings")).clear();
         QFile::remove(appDir.filePath(QStringLiteral("settings.ini")));
     }
@@ -258,6 +282,119 @@ private slots:
         dialogs->saveAnswer = QMessageBox::Discard;
         QVERIFY(w->close());
         QVERIFY(!preview || !preview->isVisible());
+    }
+
+    void unreadableSettingsAreToldAndLeftAlone_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QByteArray noise;
+        for (int i = 0; i < 2048; ++i)
+            noise.append(char((i * 151 + 7) % 251));
+        QTest::newRow("noise") << noise;
+        QTest::newRow("a-picture") << QByteArray("\xff\xd8\xff\xe0\x00\x10JFIF\x00\x01\x01\x00\x00\x01");
+        QTest::newRow("unclosed-section") << QByteArray("[General\nSystemMagnification=3\n");
+        QTest::newRow("values-out-of-range")
+            << QByteArray("[General]\nSystemMagnification=1e38\nVideoSize=@Size(-640 -480)\n");
+    }
+
+    void unreadableSettingsAreToldAndLeftAlone()
+    {
+        QFETCH(QByteArray, contents);
+        QVERIFY(TestSupport::writeFile(storeFile(), contents));
+        auto dialogs = std::make_shared<RecordedDialogs>();
+        auto w = makeWindow(dialogs);
+        w->show();
+        QTRY_COMPARE(dialogs->messages.size(), 1);
+        QVERIFY2(dialogs->messages.first().contains(QStringLiteral("could not be read")),
+                 qPrintable(dialogs->messages.first()));
+        // Whatever could be read is in range.
+        const GlobalSettings* settings = GlobalSettings::instance();
+        QVERIFY(settings->systemMagnification >= 0.0f && settings->systemMagnification <= 1e6f);
+        QVERIFY(settings->videoSize.width() > 0 && settings->videoSize.width() <= 32768);
+        QVERIFY(settings->videoSize.height() > 0 && settings->videoSize.height() <= 32768);
+        // Started and closed without a change: the file is as it was.
+        QVERIFY(w->close());
+        QCOMPARE(TestSupport::readFile(storeFile()), contents);
+        QCOMPARE(dialogs->messages.size(), 1);
+    }
+
+    void unwritableSettingsAreToldOnce_data()
+    {
+        QTest::addColumn<bool>("folderInPlace");
+        QTest::newRow("folder-in-its-place") << true;
+        QTest::newRow("full-disk") << false;
+    }
+
+    void unwritableSettingsAreToldOnce()
+    {
+        QFETCH(bool, folderInPlace);
+        // Named once: a store object made later would retry the write when it goes away.
+        const QString store = storeFile();
+        if (folderInPlace)
+            QVERIFY(QDir().mkpath(store));
+        else
+            QVERIFY(TestSupport::writeFile(store, "[General]\nShowCrossing=true\n"));
+        auto dialogs = std::make_shared<RecordedDialogs>();
+        auto w = makeWindow(dialogs);
+        w->show();
+        QTest::qWait(50);
+        dialogs->messages.clear(); // a folder also cannot be read; that is told at start
+        GlobalSettings::instance()->setSystemMagnification(12.0f);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            std::unique_ptr<TestSupport::FileSizeLimit> fullDisk;
+            if (!folderInPlace)
+                fullDisk = std::make_unique<TestSupport::FileSizeLimit>(8);
+            w->show();
+            QVERIFY(w->close());
+        }
+        QCOMPARE(dialogs->messages.size(), 1);
+        QVERIFY2(dialogs->messages.first().contains(QStringLiteral("cannot be saved")),
+                 qPrintable(dialogs->messages.first()));
+        if (!folderInPlace)
+            QCOMPARE(TestSupport::readFile(store), QByteArray("[General]\nShowCrossing=true\n"));
+    }
+
+    void libraryThumbnailsAreMadeAfterTheWindowShows()
+    {
+        // 300 catalog entries whose thumbnails were never made.
+        QTemporaryDir media;
+        QVector<PhotoCatalog::Record> records;
+        QImage picture(64, 48, QImage::Format_RGB32);
+        for (int i = 0; i < 300; ++i) {
+            const QString path = media.filePath(QStringLiteral("%1.jpg").arg(i));
+            picture.fill(QColor::fromHsv(i, 200, 200));
+            QVERIFY(picture.save(path));
+            records.append({path, QString()});
+        }
+        const QString cache = ThumbnailCache::dataFolder();
+        QDir(cache).removeRecursively();
+        QDir().mkpath(cache);
+        {
+            QFile catalog(cache + QStringLiteral("/PhotolistView.db"));
+            QVERIFY(catalog.open(QIODevice::WriteOnly));
+            QVERIFY(PhotoCatalog::writeRecords(catalog, 300, records));
+        }
+        const auto thumbnails = [&cache] { return QDir(cache).entryList({"*.jpg"}, QDir::Files).size(); };
+
+        auto w = makeWindow(std::make_shared<RecordedDialogs>());
+        QStringList shown;
+        connect(w->statusBar(), &QStatusBar::messageChanged, this, [&](const QString& text) { shown << text; });
+        w->show();
+        // The window is up before a single thumbnail was made.
+        QCOMPARE(thumbnails(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(thumbnails(), 300, 60000);
+        QTRY_VERIFY(!shown.isEmpty() && shown.last().isEmpty());
+        QCOMPARE(shown.first(), QStringLiteral("Making thumbnails: 0 of 300"));
+        // Counting up between, as they arrive.
+        const QRegularExpression counting(QStringLiteral("^Making thumbnails: (\\d+) of 300$"));
+        int previous = 0;
+        for (int i = 1; i + 1 < shown.size(); ++i) {
+            const QRegularExpressionMatch match = counting.match(shown[i]);
+            QVERIFY2(match.hasMatch() && match.captured(1).toInt() > previous, qPrintable(shown[i]));
+            previous = match.captured(1).toInt();
+        }
+        w.reset();
+        QDir(cache).removeRecursively();
     }
 };
 

@@ -1,0 +1,85 @@
+#include "ThumbnailMaker.h"
+
+#include "ThumbnailCache.h"
+
+#include <QThread>
+
+#include <utility>
+
+namespace {
+// Text of its own: a string shared across threads is counted in code the sanitizer cannot see.
+QString ownCopy(const QString& text)
+{
+    return QString(text.unicode(), text.size());
+}
+} // namespace
+
+ThumbnailMaker::ThumbnailMaker(QObject* parent) : QObject(parent) {}
+
+ThumbnailMaker::~ThumbnailMaker()
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        stopping = true;
+        queue.clear();
+    }
+    if (worker) {
+        worker->wait();
+        delete worker;
+    }
+}
+
+void ThumbnailMaker::add(const QVector<Job>& jobs)
+{
+    if (jobs.isEmpty())
+        return;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        for (const Job& job : jobs)
+            queue.push_back({job.row, ownCopy(job.mediaPath), ownCopy(job.sourcePath), ownCopy(job.cacheName)});
+        if (running)
+            return;
+        running = true;
+    }
+    // A worker that found the queue empty has ended or is about to.
+    if (worker) {
+        worker->wait();
+        delete worker;
+    }
+    worker = QThread::create([this] { work(); });
+    worker->setObjectName(QStringLiteral("thumbnails"));
+    worker->start(QThread::LowPriority);
+}
+
+void ThumbnailMaker::collect()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    collected += std::exchange(made, {});
+}
+
+QVector<ThumbnailMaker::Made> ThumbnailMaker::takeMade()
+{
+    collect();
+    return std::exchange(collected, {});
+}
+
+void ThumbnailMaker::work()
+{
+    for (;;) {
+        Job job;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (stopping || queue.empty()) {
+                running = false;
+                return;
+            }
+            job = std::move(queue.front());
+            queue.pop_front();
+        }
+        const bool written = ThumbnailCache::writeThumbnail(job.sourcePath, job.cacheName);
+        std::lock_guard<std::mutex> lock(mutex);
+        made.append({job.row, std::move(job.mediaPath), written ? std::move(job.cacheName) : QString()});
+        if (made.size() == 1)
+            emit arrived();
+    }
+}
