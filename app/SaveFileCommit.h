@@ -16,9 +16,14 @@ inline bool commitWhole(QSaveFile& file)
     return false;
 }
 
-// Replaces the file at `path` with `bytes`, or leaves it as it was.
-inline bool writeWholeFile(const QString& path, const QByteArray& bytes)
+// Replaces the file at `path` with `bytes`, or leaves it as it was; `error`, when given,
+// receives the system's reason for a failure.
+inline bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error = nullptr)
 {
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && commitWhole(file);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && commitWhole(file))
+        return true;
+    if (error)
+        *error = file.errorString();
+    return false;
 }

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -49,8 +50,9 @@ QByteArray CalibrationJson::write(const QVector<NamedCalibration>& calibrations)
         QJsonObject entry;
         entry.insert(QStringLiteral("name"), c.name);
         entry.insert(QStringLiteral("magnification"), c.magnification);
-        entry.insert(QStringLiteral("width"), c.resolution.width());
-        entry.insert(QStringLiteral("height"), c.resolution.height());
+        // An unknown resolution (QSize()) is -1 x -1, which the reader refuses: store it as 0.
+        entry.insert(QStringLiteral("width"), std::max(0, c.resolution.width()));
+        entry.insert(QStringLiteral("height"), std::max(0, c.resolution.height()));
         entry.insert(QStringLiteral("date"), c.date.toUTC().toString(Qt::ISODate));
         entry.insert(QStringLiteral("note"), c.note);
         list.append(entry);
@@ -96,6 +98,8 @@ bool CalibrationJson::read(const QByteArray& bytes, QVector<NamedCalibration>* o
         if (c.name.isEmpty() || !(c.magnification >= 1.0) || !std::isfinite(c.magnification) ||
             c.resolution.width() < 0 || c.resolution.height() < 0)
             return fail(CalibrationStore::tr("entry %1 has no name or no valid magnification").arg(i + 1));
+        if (c.resolution.isNull())
+            c.resolution = QSize(); // unknown, as it was before it was saved
         result.append(c);
     }
     *out = result;

@@ -35,6 +35,11 @@ VideoRecorder::Encoding VideoRecorder::encodingFor(cv::Size frameSize)
     return encoding;
 }
 
+namespace {
+// How much of a recording a crash may cost, besides the frames still in the encoder.
+constexpr int kFragment_ms = 250;
+} // namespace
+
 std::string VideoRecorder::gstreamerPipeline(const QString& fileName, cv::Size frameSize)
 {
     std::string location;
@@ -53,8 +58,12 @@ std::string VideoRecorder::gstreamerPipeline(const QString& fileName, cv::Size f
     }
     // In quality mode x264enc still caps the rate at `bitrate` (2 Mbit/s unless set), which would
     // smear any large or detailed picture: lift the cap so the quality alone decides.
+    // A fragmented file is playable up to its last fragment when the program dies while
+    // recording; a plain MP4 has no index until it is closed and plays nothing. Each fragment
+    // goes to the file at once, not when filesink's buffer happens to fill.
     return input + "x264enc speed-preset=" + encoding.preset + " pass=qual quantizer=23 bitrate=2048000 threads=" +
-           std::to_string(encoding.threads) + " ! mp4mux ! filesink location=\"" + location + "\"";
+           std::to_string(encoding.threads) + " ! mp4mux fragment-duration=" + std::to_string(kFragment_ms) +
+           " ! filesink buffer-mode=unbuffered location=\"" + location + "\"";
 }
 
 std::unique_ptr<cv::VideoWriter> VideoRecorder::createWriter(const QString& fileName, double fps,

@@ -26,8 +26,9 @@ class VideoWriter;
 // 23; the preset and threads follow the frame size (encodingFor), so large frames still record in
 // real time. Frames are converted to I420 here, with OpenCV's vectorised and parallel
 // conversion, and handed over as they are (capssetter), not through GStreamer's single-threaded
-// videoconvert. If that pipeline cannot be built, OpenCV's FFmpeg writer with FOURCC "avc1" is
-// tried; the file is H.264 in MP4 either way.
+// videoconvert. The MP4 is fragmented, so a recording cut short by a crash or a power cut
+// still plays up to about a second before the end. If that pipeline cannot be built, OpenCV's
+// FFmpeg writer with FOURCC "avc1" is tried (not fragmented); the file is H.264 in MP4 either way.
 //
 // open(), isOpen(), append() and close() are for one caller at a time (the processing
 // thread serialises them under its settings lock). Close callbacks run on the encoder thread.

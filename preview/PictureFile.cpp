@@ -1,6 +1,9 @@
 #include "PictureFile.h"
 
+#include "PictureDensity.h"
 #include "SaveFileCommit.h"
+
+#include <QFile>
 
 #include <QFileInfo>
 #include <QImageWriter>
@@ -38,6 +41,31 @@ bool save(const QImage& image, const QString& path, int quality, QString* error)
     if (!saved && error)
         *error = file.errorString();
     return saved;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+DensityWrite writeMagnification(const QString& path, double magnification)
+{
+    // The file as it is now: an annotated export saved over it is kept, a vanished or
+    // undecodable file is not brought back.
+    QByteArray bytes = readAll(path);
+    if (PictureDensity::formatOf(bytes) == PictureDensity::Format::Unknown)
+        return DensityWrite::NoDensityField;
+    const bool known = magnification >= 1.0;
+    const PictureDensity::Density current = PictureDensity::read(bytes);
+    // A density that already stands for the value stays as it is. Unknown is what a file
+    // without density reads as.
+    if (known ? PictureDensity::magnificationOf(current) == magnification : current.dotsPerMeter == 0.0)
+        return DensityWrite::Unchanged;
+    const double density = known ? PictureDensity::densityFor(magnification) : 0.0;
+    if (PictureDensity::write(bytes, density) != PictureDensity::Result::Ok)
+        return DensityWrite::Failed;
+    return writeWholeFile(path, bytes) ? DensityWrite::Written : DensityWrite::Failed;
 }
 
 } // namespace PictureFile

@@ -15,4 +15,13 @@ QByteArray formatFor(const QString& path);
 // `error`, when given, receives the system's reason for a failed write.
 bool save(const QImage& image, const QString& path, int quality = -1, QString* error = nullptr);
 
+// The whole file, or an empty array when it cannot be read.
+QByteArray readAll(const QString& path);
+
+enum class DensityWrite { Written, Unchanged, NoDensityField, Failed };
+// Stores `magnification` (below 1: unknown, written as no density) in the density field of
+// the JPEG or PNG at `path`; the compressed picture stays byte for byte. The file is replaced
+// whole or not at all. NoDensityField for other formats, which are left alone.
+DensityWrite writeMagnification(const QString& path, double magnification);
+
 } // namespace PictureFile

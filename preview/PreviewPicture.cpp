@@ -12,7 +12,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QStatusBar>
@@ -20,15 +19,7 @@
 
 #include <cmath>
 
-#include "SaveFileCommit.h"
-
 namespace {
-QByteArray readWhole(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QString limitText(double limit)
 {
     return QString::number(limit, 'f', 2);
@@ -42,7 +33,7 @@ MeasureAbstract* PreviewWindow::scaleRecord() const
 
 QPixmap PreviewWindow::loadPicture(const QString& path)
 {
-    const QByteArray bytes = readWhole(path);
+    const QByteArray bytes = PictureFile::readAll(path);
     const QImage image = QImage::fromData(bytes);
     QPixmap pixmap = QPixmap::fromImage(image);
     m_image = image;
@@ -271,30 +262,17 @@ void PreviewWindow::writeStyles()
 
 void PreviewWindow::writeMagnificationToFile()
 {
-    // The file as it is now: an annotated export saved over it is kept, a vanished or
-    // undecodable file is not brought back.
-    QByteArray bytes = readWhole(m_picturePath);
-    const double magnification = scaleRecord()->magnification;
-    const bool known = magnification >= 1.0;
-    const PictureDensity::Format format = PictureDensity::formatOf(bytes);
-    if (format == PictureDensity::Format::Unknown) {
+    switch (PictureFile::writeMagnification(m_picturePath, scaleRecord()->magnification)) {
+    case PictureFile::DensityWrite::Written:
+    case PictureFile::DensityWrite::Unchanged:
+        m_magChangedByUser = false;
+        break;
+    case PictureFile::DensityWrite::NoDensityField:
         writeMagnificationByReencoding();
-        return;
+        break;
+    case PictureFile::DensityWrite::Failed:
+        break;
     }
-    const PictureDensity::Density current = PictureDensity::read(bytes);
-    // A density that already stands for the value stays as it is. A reset picture measures
-    // at the base, which is what a file without density reads as.
-    if (known ? PictureDensity::magnificationOf(current) == magnification : current.dotsPerMeter == 0.0) {
-        m_magChangedByUser = false;
-        return;
-    }
-    // Only the density field changes; the compressed picture stays byte for byte. Unknown
-    // is written as no density at all, which reads back as the base resolution.
-    const double density = known ? PictureDensity::densityFor(magnification) : 0.0;
-    if (PictureDensity::write(bytes, density) != PictureDensity::Result::Ok)
-        return;
-    if (writeWholeFile(m_picturePath, bytes))
-        m_magChangedByUser = false;
 }
 
 void PreviewWindow::writeMagnificationByReencoding()

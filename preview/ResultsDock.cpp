@@ -13,7 +13,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSet>
 #include <QTableWidget>
 #include <QUndoStack>
@@ -234,15 +233,15 @@ bool ResultsDock::exportCsv()
         name += QStringLiteral(".csv");
     const CsvStyle style = chosenFilter == semicolonFilter ? CsvStyle::SemicolonLocaleDecimal : CsvStyle::CommaPoint;
     const QByteArray bytes = csv(m_rows, pictureFileName(), magnification(), style);
-    QSaveFile file(name);
-    const bool saved = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && commitWhole(file);
+    QString reason;
+    const bool saved = writeWholeFile(name, bytes, &reason);
     const QString shown = QDir::toNativeSeparators(name);
     if (saved) {
         emit message(tr("Results saved to %1").arg(shown));
     } else {
         PreviewDialogs::current().warning(
             parentWidget(), tr("Export Results"),
-            tr("The results could not be saved to\n%1\n%2").arg(shown, file.errorString()));
+            tr("The results could not be saved to\n%1\n%2").arg(shown, reason));
     }
     return saved;
 }

@@ -92,7 +92,8 @@ void TestNamedCalibration::jsonRoundTrip()
 {
     const QVector<NamedCalibration> list{
         calibration(QStringLiteral("10\u00D7"), 10.0),
-        calibration(QStringLiteral("Zoom ring at 3, \"fine\""), 123.456, QSize(640, 480))};
+        calibration(QStringLiteral("Zoom ring at 3, \"fine\""), 123.456, QSize(640, 480)),
+        calibration(QStringLiteral("Resolution unknown"), 40.0, QSize())};
     QVector<NamedCalibration> back;
     QString error;
     QVERIFY2(CalibrationJson::read(CalibrationJson::write(list), &back, &error), qPrintable(error));

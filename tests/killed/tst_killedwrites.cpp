@@ -1,0 +1,330 @@
+#include "Player.h"
+#include "SyntheticCamera.h"
+#include "TestSupport.h"
+#include "VideoFacts.h"
+#include "VideoRecorder.h"
+
+#include <QDirIterator>
+#include <QMap>
+#include <QMediaPlayer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <ctime>
+
+// The writers of the user's files, killed with SIGKILL at random instants in a process of
+// their own (killwriter): every file must be found whole, old or new, and the recording that
+// was running must play up to about a second before the kill.
+class TestKilledWrites : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everyFileIsOldOrNewAfterAKill();
+    void killedRecordingPlays();
+    void closedRecordingPlays();
+
+private:
+    struct Kill
+    {
+        QMap<QString, int> midWrite; // writer -> kills between its "begin" and "end"
+        int fedBeforeMargin = 0;      // frames handed to the recorder a second before the kill
+        int fedAtKill = 0;
+    };
+    Kill runAndKill(int delay_ms);
+    QStringList damagedFiles(QMap<QString, int>* damagePerWriter, int* strays) const;
+
+    QTemporaryDir dir;
+    QString round;                     // the folder the helper writes in
+    QMap<QString, QByteArray> oldFiles; // path relative to `round` -> contents
+    QMap<QString, QByteArray> newFiles;
+    QString longestKilledRecording;
+    int longestKilledFrames = 0;
+};
+
+namespace {
+
+constexpr int kRounds = 200;
+constexpr int kMaxDelay_ms = 1500;
+constexpr int kPlayableMargin_ms = 1500;
+constexpr double kFps = 25.0; // the helper's frame rate
+const QString kRecording = QStringLiteral("recording.mp4");
+
+qint64 monotonicMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+QString writerOf(const QString& relative)
+{
+    if (relative.endsWith(QLatin1String(".db")))
+        return QStringLiteral("catalog");
+    if (relative == QLatin1String("PenStyle.dat"))
+        return QStringLiteral("style");
+    if (relative.startsWith(QLatin1String("picture.")))
+        return QStringLiteral("magnification");
+    if (relative == QLatin1String("Calibrations.json"))
+        return QStringLiteral("calibrations");
+    if (relative == QLatin1String("results.csv"))
+        return QStringLiteral("csv");
+    return QStringLiteral("other");
+}
+
+QMap<QString, QByteArray> snapshot(const QString& root)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = QDir(root).relativeFilePath(path);
+        if (relative != kRecording)
+            files.insert(relative, TestSupport::readFile(path));
+    }
+    return files;
+}
+
+bool runHelper(const QString& mode, const QString& root)
+{
+    QProcess helper;
+    helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    helper.start(QStringLiteral(KILLWRITER), {mode, root});
+    return helper.waitForFinished(120000) && helper.exitStatus() == QProcess::NormalExit && helper.exitCode() == 0;
+}
+
+// What ffprobe says the duration of a file is, in seconds; negative without ffprobe.
+double probedDuration(const QString& path)
+{
+    const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
+    if (ffprobe.isEmpty())
+        return -1.0;
+    QProcess probe;
+    probe.start(ffprobe, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                          QStringLiteral("format=duration"), QStringLiteral("-of"),
+                          QStringLiteral("default=noprint_wrappers=1:nokey=1"), path});
+    if (!probe.waitForFinished(30000) || probe.exitCode() != 0)
+        return 0.0;
+    return probe.readAllStandardOutput().trimmed().toDouble();
+}
+
+// Plays the file to its end in the program's player; returns where it stopped, in ms.
+qint64 playedTo(const QString& path)
+{
+    Player player(nullptr, path);
+    auto* media = player.findChild<QMediaPlayer*>();
+    QSignalSpy statuses(media, &QMediaPlayer::mediaStatusChanged);
+    player.show();
+    const auto ended = [&statuses] {
+        for (const auto& args : statuses) {
+            const auto status = args.at(0).value<QMediaPlayer::MediaStatus>();
+            if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia)
+                return true;
+        }
+        return false;
+    };
+    if (!QTest::qWaitFor(ended, 30000) || media->error() != QMediaPlayer::NoError)
+        return -1;
+    return media->position();
+}
+
+// How many frames from the first on are there in order, each once. A fragment the kill cut
+// short may end in a damaged frame.
+int intactFrames(const QVector<int>& numbers)
+{
+    int n = 0;
+    while (n < numbers.size() && numbers.at(n) == n + 1)
+        ++n;
+    return n;
+}
+
+QString numberList(const QVector<int>& numbers)
+{
+    QStringList texts;
+    for (int n : numbers)
+        texts << QString::number(n);
+    return texts.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+void TestKilledWrites::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    round = dir.filePath(QStringLiteral("round"));
+    // The helper's GStreamer keeps its plugin list here, not in each round's fresh home.
+    qputenv("GST_REGISTRY", QFile::encodeName(dir.filePath(QStringLiteral("gst-registry.bin"))));
+    QVERIFY(runHelper(QStringLiteral("old"), round));
+    oldFiles = snapshot(round);
+    QVERIFY(runHelper(QStringLiteral("new"), round));
+    newFiles = snapshot(round);
+    QCOMPARE(newFiles.keys(), oldFiles.keys());
+    // Every writer's file changes between the states, or a kill would prove nothing.
+    QStringList changed;
+    for (auto it = oldFiles.cbegin(); it != oldFiles.cend(); ++it) {
+        if (newFiles.value(it.key()) != it.value())
+            changed << writerOf(it.key());
+    }
+    changed.removeDuplicates();
+    changed.sort();
+    QCOMPARE(changed, QStringList({"calibrations", "catalog", "csv", "magnification", "style"}));
+    Player::setServiceWarning([](QWidget*, const QString& title, const QString&) {
+        QFAIL(qPrintable("unexpected warning: " + title));
+    });
+}
+
+TestKilledWrites::Kill TestKilledWrites::runAndKill(int delay_ms)
+{
+    Kill kill;
+    QProcess helper;
+    helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    helper.start(QStringLiteral(KILLWRITER), {QStringLiteral("run"), round});
+    QByteArray output;
+    while (!output.contains("ready\n") && helper.waitForReadyRead(60000))
+        output += helper.readAllStandardOutput();
+    if (!output.contains("ready\n"))
+        return kill;
+    QThread::msleep(ulong(delay_ms));
+    const qint64 killedAt = monotonicMs();
+    ::kill(pid_t(helper.processId()), SIGKILL);
+    helper.waitForFinished(60000);
+    output += helper.readAllStandardOutput();
+
+    QMap<QString, bool> open;
+    for (const QByteArray& line : output.split('\n')) {
+        const QList<QByteArray> words = line.split(' ');
+        if (words.size() == 2 && words.at(0) == "begin")
+            open[QString::fromLatin1(words.at(1))] = true;
+        else if (words.size() == 2 && words.at(0) == "end")
+            open[QString::fromLatin1(words.at(1))] = false;
+        else if (words.size() == 3 && words.at(0) == "fed") {
+            kill.fedAtKill = words.at(1).toInt();
+            if (words.at(2).toLongLong() <= killedAt - kPlayableMargin_ms)
+                kill.fedBeforeMargin = kill.fedAtKill;
+        }
+    }
+    for (auto it = open.cbegin(); it != open.cend(); ++it)
+        kill.midWrite[it.key()] += it.value() ? 1 : 0;
+    return kill;
+}
+
+QStringList TestKilledWrites::damagedFiles(QMap<QString, int>* damagePerWriter, int* strays) const
+{
+    QStringList damaged;
+    const QMap<QString, QByteArray> now = snapshot(round);
+    for (auto it = oldFiles.cbegin(); it != oldFiles.cend(); ++it) {
+        const QByteArray bytes = now.value(it.key());
+        if (!now.contains(it.key()) || (bytes != it.value() && bytes != newFiles.value(it.key()))) {
+            damaged << it.key();
+            (*damagePerWriter)[writerOf(it.key())] += 1;
+        }
+    }
+    for (const QString& relative : now.keys())
+        *strays += oldFiles.contains(relative) ? 0 : 1;
+    return damaged;
+}
+
+void TestKilledWrites::everyFileIsOldOrNewAfterAKill()
+{
+    QRandomGenerator random(QRandomGenerator::global()->generate());
+    QMap<QString, int> midWrite;
+    QMap<QString, int> damagePerWriter;
+    int damaged = 0;
+    int strays = 0;
+    int recordingsChecked = 0;
+    int worstLag_ms = 0;
+    for (int r = 0; r < kRounds; ++r) {
+        QVERIFY(QDir(round).removeRecursively());
+        for (auto it = oldFiles.cbegin(); it != oldFiles.cend(); ++it)
+            QVERIFY(TestSupport::writeFile(round + QLatin1Char('/') + it.key(), it.value()));
+
+        const Kill kill = runAndKill(int(random.bounded(kMaxDelay_ms)));
+        QVERIFY2(kill.fedAtKill > 0 || !kill.midWrite.isEmpty(), "the helper did not start");
+        for (auto it = kill.midWrite.cbegin(); it != kill.midWrite.cend(); ++it)
+            midWrite[it.key()] += it.value();
+
+        const QStringList broken = damagedFiles(&damagePerWriter, &strays);
+        damaged += broken.size();
+        QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("round %1: %2").arg(r).arg(broken.join(", "))));
+
+        // The recording holds every frame up to a second before the kill, in order.
+        const QString recording = round + QLatin1Char('/') + kRecording;
+        const VideoFacts facts = inspectVideo(recording);
+        if (kill.fedBeforeMargin > 0) {
+            ++recordingsChecked;
+            QVERIFY2(facts.opened, qPrintable(QStringLiteral("round %1: the recording does not open").arg(r)));
+            QVERIFY2(intactFrames(facts.numbers) >= kill.fedBeforeMargin,
+                     qPrintable(QStringLiteral("round %1: frames %2 decoded, 1 to %3 were fed %4 ms before the kill")
+                                    .arg(r)
+                                    .arg(numberList(facts.numbers))
+                                    .arg(kill.fedBeforeMargin)
+                                    .arg(kPlayableMargin_ms)));
+        }
+        const int intact = intactFrames(facts.numbers);
+        worstLag_ms = std::max(worstLag_ms, int((kill.fedAtKill - intact) * 1000 / kFps));
+        if (intact > longestKilledFrames) {
+            longestKilledFrames = intact;
+            longestKilledRecording = dir.filePath(QStringLiteral("killed.mp4"));
+            QFile::remove(longestKilledRecording);
+            QVERIFY(QFile::copy(recording, longestKilledRecording));
+        }
+    }
+    QStringList kills;
+    for (auto it = midWrite.cbegin(); it != midWrite.cend(); ++it)
+        kills << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+    qInfo("%d rounds, each killed once at a random instant up to %d ms after the writes began",
+          kRounds, kMaxDelay_ms);
+    qInfo("kills in the middle of a write: %s", qPrintable(kills.join(", ")));
+    qInfo("files damaged: %d; temporary files left behind: %d", damaged, strays);
+    qInfo("recordings checked up to %d ms before the kill: %d; most frames lost at a kill: %d ms",
+          kPlayableMargin_ms, recordingsChecked, worstLag_ms);
+    QCOMPARE(damaged, 0);
+    QVERIFY(!midWrite.isEmpty());
+}
+
+// A recording cut off by the kill plays in the program's player and in FFmpeg, as long as
+// the frames it holds.
+void TestKilledWrites::killedRecordingPlays()
+{
+    if (longestKilledFrames == 0)
+        QSKIP("no round ran long enough to record a frame");
+    // The frames of a fragment the kill cut short count, as far as they go.
+    const double intact_ms = longestKilledFrames * 1000 / kFps;
+    const auto plausible = [intact_ms](double ms) { return ms > intact_ms - 100 && ms < intact_ms + 350; };
+    const qint64 played = playedTo(longestKilledRecording);
+    QVERIFY2(plausible(played), qPrintable(QStringLiteral("played to %1 ms, %2 frames intact")
+                                               .arg(played)
+                                               .arg(longestKilledFrames)));
+    const double probed = probedDuration(longestKilledRecording);
+    if (probed >= 0)
+        QVERIFY2(plausible(probed * 1000), qPrintable(QString::number(probed)));
+}
+
+// Fragments do not change a recording that is closed normally.
+void TestKilledWrites::closedRecordingPlays()
+{
+    const QString path = dir.filePath(QStringLiteral("closed.mp4"));
+    {
+        VideoRecorder recorder;
+        QVERIFY(recorder.open(path, kFps, cv::Size(320, 240)));
+        for (int n = 1; n <= 50; ++n)
+            recorder.append(SyntheticDevice::makeFrame(cv::Size(320, 240), n));
+    }
+    const VideoFacts facts = inspectVideo(path);
+    QVERIFY(facts.opened);
+    QCOMPARE(facts.numbers.size(), 50);
+    QCOMPARE(intactFrames(facts.numbers), 50);
+    const qint64 played = playedTo(path);
+    QVERIFY2(qAbs(played - 2000) <= 100, qPrintable(QString::number(played)));
+    const double probed = probedDuration(path);
+    if (probed >= 0)
+        QVERIFY2(qAbs(probed - 2.0) <= 0.1, qPrintable(QString::number(probed)));
+}
+
+QTEST_MAIN(TestKilledWrites)
+#include "tst_killedwrites.moc"
