@@ -815,6 +815,36 @@ Plug it in again; the picture appears here by itself.</source>
         <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
         <translation>已应用校准“%1”: 放大倍数 %2。</translation>
     </message>
+    <message>
+        <source>Photo saved: %1. The photo folder %2 was missing and was made again.</source>
+        <translation>照片已保存: %1。照片文件夹 %2 不存在，已重新创建。</translation>
+    </message>
+    <message>
+        <source>The video folder %1 was missing and was made again.</source>
+        <translation>视频文件夹 %1 不存在，已重新创建。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n library entries were left out because their files are missing: %1</source>
+        <translation>
+            <numerusform>%n 个图库条目因文件缺失而被略去：%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Making thumbnails: %1 of %2</source>
+        <translation>正在生成缩略图：第 %1 张，共 %2 张</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read in full: default settings are used in place of what is unreadable or out of range. The file is left as it is until you change a setting.</source>
+        <translation>无法完整读取设置文件 %1：无法读取或超出范围的设置将使用默认值。在您更改某项设置之前，该文件保持原样。</translation>
+    </message>
+    <message>
+        <source>The settings cannot be saved to %1 (a folder in its place, a full disk or no permission).</source>
+        <translation>无法将设置保存到 %1（该位置是一个文件夹、磁盘已满或没有权限）。</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementResults</name>
@@ -1040,10 +1070,6 @@ Plug it in again; the picture appears here by itself.</source>
     <message>
         <source>The video %1 no longer exists.</source>
         <translation>视频 %1 已不存在。</translation>
-    </message>
-    <message>
-        <source>The picture %1 cannot be read.</source>
-        <translation>无法读取图片 %1。</translation>
     </message>
     <message>
         <source>Move all %1 files of this list to the trash?</source>
@@ -1483,6 +1509,10 @@ Please check the media service plugins are installed.</source>
         <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
         <translation>已应用校准“%1”: 放大倍数 %2。</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1582,6 +1612,29 @@ Do you want to save the changes?</source>
     <message>
         <source>Results copied to the clipboard</source>
         <translation>结果已复制到剪贴板</translation>
+    </message>
+</context>
+<context>
+    <name>SafePicture</name>
+    <message>
+        <source>%1 does not exist any more.</source>
+        <translation>%1 已不存在。</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file and is not opened as a picture.</source>
+        <translation>%1 不是普通文件，不会作为图片打开。</translation>
+    </message>
+    <message>
+        <source>%1 is empty, damaged or not a picture this program can read.</source>
+        <translation>%1 为空、已损坏，或不是本程序可读取的图片。</translation>
+    </message>
+    <message>
+        <source>%1 is too large to show: %2 x %3 pixels, more than %4 megapixels.</source>
+        <translation>%1 太大，无法显示：%2 x %3 像素，超过 %4 百万像素。</translation>
+    </message>
+    <message>
+        <source>%1 is cut short; only part of the picture can be shown.</source>
+        <translation>%1 不完整；只能显示图片的一部分。</translation>
     </message>
 </context>
 </TS>

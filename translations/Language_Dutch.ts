@@ -815,6 +815,37 @@ Sluit het opnieuw aan; het beeld verschijnt hier dan vanzelf.</translation>
         <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
         <translation>Kalibratie &quot;%1&quot; toegepast: vergroting %2.</translation>
     </message>
+    <message>
+        <source>Photo saved: %1. The photo folder %2 was missing and was made again.</source>
+        <translation>Foto opgeslagen: %1. De fotomap %2 ontbrak en is opnieuw aangemaakt.</translation>
+    </message>
+    <message>
+        <source>The video folder %1 was missing and was made again.</source>
+        <translation>De videomap %1 ontbrak en is opnieuw aangemaakt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n library entries were left out because their files are missing: %1</source>
+        <translation>
+            <numerusform>%n bibliotheekitem is weggelaten omdat het bestand ontbreekt: %1</numerusform>
+            <numerusform>%n bibliotheekitems zijn weggelaten omdat hun bestanden ontbreken: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Making thumbnails: %1 of %2</source>
+        <translation>Miniaturen maken: %1 van %2</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read in full: default settings are used in place of what is unreadable or out of range. The file is left as it is until you change a setting.</source>
+        <translation>Het instellingenbestand %1 kon niet volledig worden gelezen: voor wat onleesbaar is of buiten het bereik valt, worden de standaardinstellingen gebruikt. Het bestand blijft zoals het is totdat u een instelling wijzigt.</translation>
+    </message>
+    <message>
+        <source>The settings cannot be saved to %1 (a folder in its place, a full disk or no permission).</source>
+        <translation>De instellingen kunnen niet worden opgeslagen in %1 (er staat een map op die plek, de schijf is vol of er is geen toestemming).</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementResults</name>
@@ -1040,10 +1071,6 @@ Sluit het opnieuw aan; het beeld verschijnt hier dan vanzelf.</translation>
     <message>
         <source>The video %1 no longer exists.</source>
         <translation>De video %1 bestaat niet meer.</translation>
-    </message>
-    <message>
-        <source>The picture %1 cannot be read.</source>
-        <translation>De afbeelding %1 kan niet worden gelezen.</translation>
     </message>
     <message>
         <source>Move all %1 files of this list to the trash?</source>
@@ -1483,6 +1510,10 @@ Controleer of de plug-ins voor de mediaservice zijn geïnstalleerd.</translation
         <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
         <translation>Kalibratie &quot;%1&quot; toegepast: vergroting %2.</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1582,6 +1613,29 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>Results copied to the clipboard</source>
         <translation>Resultaten gekopieerd naar het klembord</translation>
+    </message>
+</context>
+<context>
+    <name>SafePicture</name>
+    <message>
+        <source>%1 does not exist any more.</source>
+        <translation>%1 bestaat niet meer.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file and is not opened as a picture.</source>
+        <translation>%1 is geen normaal bestand en wordt niet als afbeelding geopend.</translation>
+    </message>
+    <message>
+        <source>%1 is empty, damaged or not a picture this program can read.</source>
+        <translation>%1 is leeg, beschadigd of geen afbeelding die dit programma kan lezen.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to show: %2 x %3 pixels, more than %4 megapixels.</source>
+        <translation>%1 is te groot om te tonen: %2 x %3 pixels, meer dan %4 megapixels.</translation>
+    </message>
+    <message>
+        <source>%1 is cut short; only part of the picture can be shown.</source>
+        <translation>%1 is onvolledig; slechts een deel van de afbeelding kan worden getoond.</translation>
     </message>
 </context>
 </TS>

@@ -815,6 +815,37 @@ Plug it in again; the picture appears here by itself.</translation>
         <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
         <translation>Calibration &quot;%1&quot; applied: magnification %2.</translation>
     </message>
+    <message>
+        <source>Photo saved: %1. The photo folder %2 was missing and was made again.</source>
+        <translation>Photo saved: %1. The photo folder %2 was missing and was made again.</translation>
+    </message>
+    <message>
+        <source>The video folder %1 was missing and was made again.</source>
+        <translation>The video folder %1 was missing and was made again.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n library entries were left out because their files are missing: %1</source>
+        <translation>
+            <numerusform>%n library entry was left out because its file is missing: %1</numerusform>
+            <numerusform>%n library entries were left out because their files are missing: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Making thumbnails: %1 of %2</source>
+        <translation>Making thumbnails: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read in full: default settings are used in place of what is unreadable or out of range. The file is left as it is until you change a setting.</source>
+        <translation>The settings file %1 could not be read in full: default settings are used in place of what is unreadable or out of range. The file is left as it is until you change a setting.</translation>
+    </message>
+    <message>
+        <source>The settings cannot be saved to %1 (a folder in its place, a full disk or no permission).</source>
+        <translation>The settings cannot be saved to %1 (a folder in its place, a full disk or no permission).</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementResults</name>
@@ -1040,10 +1071,6 @@ Plug it in again; the picture appears here by itself.</translation>
     <message>
         <source>The video %1 no longer exists.</source>
         <translation>The video %1 no longer exists.</translation>
-    </message>
-    <message>
-        <source>The picture %1 cannot be read.</source>
-        <translation>The picture %1 cannot be read.</translation>
     </message>
     <message>
         <source>Move all %1 files of this list to the trash?</source>
@@ -1483,6 +1510,10 @@ Please check the media service plugins are installed.</translation>
         <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
         <translation>Calibration &quot;%1&quot; applied: magnification %2.</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1582,6 +1613,29 @@ Do you want to save the changes?</translation>
     <message>
         <source>Results copied to the clipboard</source>
         <translation>Results copied to the clipboard</translation>
+    </message>
+</context>
+<context>
+    <name>SafePicture</name>
+    <message>
+        <source>%1 does not exist any more.</source>
+        <translation>%1 does not exist any more.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file and is not opened as a picture.</source>
+        <translation>%1 is not a regular file and is not opened as a picture.</translation>
+    </message>
+    <message>
+        <source>%1 is empty, damaged or not a picture this program can read.</source>
+        <translation>%1 is empty, damaged or not a picture this program can read.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to show: %2 x %3 pixels, more than %4 megapixels.</source>
+        <translation>%1 is too large to show: %2 x %3 pixels, more than %4 megapixels.</translation>
+    </message>
+    <message>
+        <source>%1 is cut short; only part of the picture can be shown.</source>
+        <translation>%1 is cut short; only part of the picture can be shown.</translation>
     </message>
 </context>
 </TS>

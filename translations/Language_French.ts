@@ -815,6 +815,37 @@ Rebranchez-le ; l&apos;image apparaîtra ici d&apos;elle-même.</translation>
         <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
         <translation>Étalonnage « %1 » appliqué : grossissement %2.</translation>
     </message>
+    <message>
+        <source>Photo saved: %1. The photo folder %2 was missing and was made again.</source>
+        <translation>Photo enregistrée : %1. Le dossier photo %2 était absent et a été recréé.</translation>
+    </message>
+    <message>
+        <source>The video folder %1 was missing and was made again.</source>
+        <translation>Le dossier vidéo %1 était absent et a été recréé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n library entries were left out because their files are missing: %1</source>
+        <translation>
+            <numerusform>%n entrée de la bibliothèque a été omise car son fichier est manquant : %1</numerusform>
+            <numerusform>%n entrées de la bibliothèque ont été omises car leurs fichiers sont manquants : %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Making thumbnails: %1 of %2</source>
+        <translation>Création des vignettes : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read in full: default settings are used in place of what is unreadable or out of range. The file is left as it is until you change a setting.</source>
+        <translation>Le fichier de paramètres %1 n&apos;a pas pu être lu entièrement : les paramètres par défaut remplacent ce qui est illisible ou hors limites. Le fichier reste tel quel jusqu&apos;à ce que vous modifiiez un paramètre.</translation>
+    </message>
+    <message>
+        <source>The settings cannot be saved to %1 (a folder in its place, a full disk or no permission).</source>
+        <translation>Les paramètres ne peuvent pas être enregistrés dans %1 (un dossier à sa place, un disque plein ou une autorisation manquante).</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementResults</name>
@@ -1040,10 +1071,6 @@ Rebranchez-le ; l&apos;image apparaîtra ici d&apos;elle-même.</translation>
     <message>
         <source>The video %1 no longer exists.</source>
         <translation>La vidéo %1 n&apos;existe plus.</translation>
-    </message>
-    <message>
-        <source>The picture %1 cannot be read.</source>
-        <translation>L&apos;image %1 ne peut pas être lue.</translation>
     </message>
     <message>
         <source>Move all %1 files of this list to the trash?</source>
@@ -1483,6 +1510,10 @@ Vérifiez que les modules du service multimédia sont installés.</translation>
         <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
         <translation>Étalonnage « %1 » appliqué : grossissement %2.</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1582,6 +1613,29 @@ Voulez-vous enregistrer les modifications ?</translation>
     <message>
         <source>Results copied to the clipboard</source>
         <translation>Résultats copiés dans le presse-papiers</translation>
+    </message>
+</context>
+<context>
+    <name>SafePicture</name>
+    <message>
+        <source>%1 does not exist any more.</source>
+        <translation>%1 n&apos;existe plus.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file and is not opened as a picture.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire et n&apos;est pas ouvert comme image.</translation>
+    </message>
+    <message>
+        <source>%1 is empty, damaged or not a picture this program can read.</source>
+        <translation>Le fichier %1 est vide, endommagé ou n&apos;est pas une image que ce programme peut lire.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to show: %2 x %3 pixels, more than %4 megapixels.</source>
+        <translation>Le fichier %1 est trop grand pour être affiché : %2 x %3 pixels, plus de %4 mégapixels.</translation>
+    </message>
+    <message>
+        <source>%1 is cut short; only part of the picture can be shown.</source>
+        <translation>Le fichier %1 est tronqué ; seule une partie de l&apos;image peut être affichée.</translation>
     </message>
 </context>
 </TS>

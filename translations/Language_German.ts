@@ -815,6 +815,37 @@ Schließen Sie es wieder an; das Bild erscheint dann von selbst hier.</translati
         <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
         <translation>Kalibrierung „%1“ übernommen: Vergrößerung %2.</translation>
     </message>
+    <message>
+        <source>Photo saved: %1. The photo folder %2 was missing and was made again.</source>
+        <translation>Foto gespeichert: %1. Der Fotoordner %2 fehlte und wurde neu angelegt.</translation>
+    </message>
+    <message>
+        <source>The video folder %1 was missing and was made again.</source>
+        <translation>Der Videoordner %1 fehlte und wurde neu angelegt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n library entries were left out because their files are missing: %1</source>
+        <translation>
+            <numerusform>%n Bibliothekseintrag wurde ausgelassen, weil seine Datei fehlt: %1</numerusform>
+            <numerusform>%n Bibliothekseinträge wurden ausgelassen, weil ihre Dateien fehlen: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Making thumbnails: %1 of %2</source>
+        <translation>Miniaturansichten werden erstellt: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read in full: default settings are used in place of what is unreadable or out of range. The file is left as it is until you change a setting.</source>
+        <translation>Die Einstellungsdatei %1 konnte nicht vollständig gelesen werden: Für Unlesbares oder Werte außerhalb des zulässigen Bereichs werden die Standardeinstellungen verwendet. Die Datei bleibt unverändert, bis Sie eine Einstellung ändern.</translation>
+    </message>
+    <message>
+        <source>The settings cannot be saved to %1 (a folder in its place, a full disk or no permission).</source>
+        <translation>Die Einstellungen können nicht in %1 gespeichert werden (an dieser Stelle befindet sich ein Ordner, der Datenträger ist voll oder die Berechtigung fehlt).</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementResults</name>
@@ -1040,10 +1071,6 @@ Schließen Sie es wieder an; das Bild erscheint dann von selbst hier.</translati
     <message>
         <source>The video %1 no longer exists.</source>
         <translation>Das Video %1 existiert nicht mehr.</translation>
-    </message>
-    <message>
-        <source>The picture %1 cannot be read.</source>
-        <translation>Das Bild %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Move all %1 files of this list to the trash?</source>
@@ -1483,6 +1510,10 @@ Bitte prüfen Sie, ob die Plugins für Mediendienste installiert sind.</translat
         <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
         <translation>Kalibrierung „%1“ übernommen: Vergrößerung %2.</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1582,6 +1613,29 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Results copied to the clipboard</source>
         <translation>Ergebnisse in die Zwischenablage kopiert</translation>
+    </message>
+</context>
+<context>
+    <name>SafePicture</name>
+    <message>
+        <source>%1 does not exist any more.</source>
+        <translation>%1 existiert nicht mehr.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file and is not opened as a picture.</source>
+        <translation>%1 ist keine reguläre Datei und wird nicht als Bild geöffnet.</translation>
+    </message>
+    <message>
+        <source>%1 is empty, damaged or not a picture this program can read.</source>
+        <translation>%1 ist leer, beschädigt oder kein Bild, das dieses Programm lesen kann.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to show: %2 x %3 pixels, more than %4 megapixels.</source>
+        <translation>%1 ist zu groß für die Anzeige: %2 x %3 Pixel, mehr als %4 Megapixel.</translation>
+    </message>
+    <message>
+        <source>%1 is cut short; only part of the picture can be shown.</source>
+        <translation>%1 ist unvollständig; nur ein Teil des Bildes kann angezeigt werden.</translation>
     </message>
 </context>
 </TS>

@@ -815,6 +815,36 @@ Csatlakoztassa újra; a kép magától megjelenik itt.</translation>
         <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
         <translation>A(z) „%1” kalibráció alkalmazva: nagyítás %2.</translation>
     </message>
+    <message>
+        <source>Photo saved: %1. The photo folder %2 was missing and was made again.</source>
+        <translation>Fénykép mentve: %1. A(z) %2 fotómappa hiányzott, ezért a program újra létrehozta.</translation>
+    </message>
+    <message>
+        <source>The video folder %1 was missing and was made again.</source>
+        <translation>A(z) %1 videómappa hiányzott, ezért a program újra létrehozta.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n library entries were left out because their files are missing: %1</source>
+        <translation>
+            <numerusform>%n könyvtárbejegyzés kimaradt hiányzó fájl miatt: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Making thumbnails: %1 of %2</source>
+        <translation>Bélyegképek készítése: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Beállítások</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read in full: default settings are used in place of what is unreadable or out of range. The file is left as it is until you change a setting.</source>
+        <translation>A(z) %1 beállításfájl nem olvasható be teljesen: ami olvashatatlan vagy tartományon kívül esik, annak helyén az alapértelmezett beállítások érvényesek. A fájl változatlan marad, amíg meg nem változtat egy beállítást.</translation>
+    </message>
+    <message>
+        <source>The settings cannot be saved to %1 (a folder in its place, a full disk or no permission).</source>
+        <translation>A beállítások nem menthetők ide: %1 (a helyén egy mappa van, megtelt a lemez, vagy nincs jogosultság).</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementResults</name>
@@ -1040,10 +1070,6 @@ Csatlakoztassa újra; a kép magától megjelenik itt.</translation>
     <message>
         <source>The video %1 no longer exists.</source>
         <translation>A(z) %1 videó már nem létezik.</translation>
-    </message>
-    <message>
-        <source>The picture %1 cannot be read.</source>
-        <translation>A(z) %1 kép nem olvasható.</translation>
     </message>
     <message>
         <source>Move all %1 files of this list to the trash?</source>
@@ -1483,6 +1509,10 @@ Ellenőrizze, hogy a médiaszolgáltatás bővítményei telepítve vannak-e.</t
         <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
         <translation>A(z) „%1” kalibráció alkalmazva: nagyítás %2.</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Megnyitás</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1582,6 +1612,29 @@ Menti a módosításokat?</translation>
     <message>
         <source>Results copied to the clipboard</source>
         <translation>Eredmények a vágólapra másolva</translation>
+    </message>
+</context>
+<context>
+    <name>SafePicture</name>
+    <message>
+        <source>%1 does not exist any more.</source>
+        <translation>%1 már nem létezik.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file and is not opened as a picture.</source>
+        <translation>%1 nem normál fájl, ezért nem nyílik meg képként.</translation>
+    </message>
+    <message>
+        <source>%1 is empty, damaged or not a picture this program can read.</source>
+        <translation>%1 üres, sérült, vagy nem olyan kép, amelyet a program be tud olvasni.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to show: %2 x %3 pixels, more than %4 megapixels.</source>
+        <translation>%1 túl nagy a megjelenítéshez: %2 x %3 képpont, több mint %4 megapixel.</translation>
+    </message>
+    <message>
+        <source>%1 is cut short; only part of the picture can be shown.</source>
+        <translation>%1 csonka; a képnek csak egy része jeleníthető meg.</translation>
     </message>
 </context>
 </TS>

@@ -815,6 +815,37 @@ Ricollegarlo; l&apos;immagine comparirà qui automaticamente.</translation>
         <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
         <translation>Calibrazione «%1» applicata: ingrandimento %2.</translation>
     </message>
+    <message>
+        <source>Photo saved: %1. The photo folder %2 was missing and was made again.</source>
+        <translation>Foto salvata: %1. La cartella foto %2 mancava ed è stata ricreata.</translation>
+    </message>
+    <message>
+        <source>The video folder %1 was missing and was made again.</source>
+        <translation>La cartella video %1 mancava ed è stata ricreata.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n library entries were left out because their files are missing: %1</source>
+        <translation>
+            <numerusform>%n voce della libreria è stata omessa perché manca il relativo file: %1</numerusform>
+            <numerusform>%n voci della libreria sono state omesse perché mancano i relativi file: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Making thumbnails: %1 of %2</source>
+        <translation>Creazione delle miniature: %1 di %2</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read in full: default settings are used in place of what is unreadable or out of range. The file is left as it is until you change a setting.</source>
+        <translation>Il file delle impostazioni %1 non ha potuto essere letto per intero: per ciò che è illeggibile o fuori intervallo vengono usate le impostazioni predefinite. Il file viene lasciato com&apos;è finché non si modifica un&apos;impostazione.</translation>
+    </message>
+    <message>
+        <source>The settings cannot be saved to %1 (a folder in its place, a full disk or no permission).</source>
+        <translation>Impossibile salvare le impostazioni in %1 (al suo posto c&apos;è una cartella, il disco è pieno o mancano i permessi).</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementResults</name>
@@ -1040,10 +1071,6 @@ Ricollegarlo; l&apos;immagine comparirà qui automaticamente.</translation>
     <message>
         <source>The video %1 no longer exists.</source>
         <translation>Il video %1 non esiste più.</translation>
-    </message>
-    <message>
-        <source>The picture %1 cannot be read.</source>
-        <translation>Impossibile leggere l&apos;immagine %1.</translation>
     </message>
     <message>
         <source>Move all %1 files of this list to the trash?</source>
@@ -1483,6 +1510,10 @@ Verificare che i plugin del servizio multimediale siano installati.</translation
         <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
         <translation>Calibrazione «%1» applicata: ingrandimento %2.</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1582,6 +1613,29 @@ Salvare le modifiche?</translation>
     <message>
         <source>Results copied to the clipboard</source>
         <translation>Risultati copiati negli appunti</translation>
+    </message>
+</context>
+<context>
+    <name>SafePicture</name>
+    <message>
+        <source>%1 does not exist any more.</source>
+        <translation>%1 non esiste più.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file and is not opened as a picture.</source>
+        <translation>%1 non è un file regolare e non viene aperto come immagine.</translation>
+    </message>
+    <message>
+        <source>%1 is empty, damaged or not a picture this program can read.</source>
+        <translation>Il file %1 è vuoto, danneggiato o non è un&apos;immagine leggibile da questo programma.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to show: %2 x %3 pixels, more than %4 megapixels.</source>
+        <translation>Il file %1 è troppo grande per essere mostrato: %2 x %3 pixel, più di %4 megapixel.</translation>
+    </message>
+    <message>
+        <source>%1 is cut short; only part of the picture can be shown.</source>
+        <translation>Il file %1 è troncato; è possibile mostrare solo una parte dell&apos;immagine.</translation>
     </message>
 </context>
 </TS>

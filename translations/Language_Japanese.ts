@@ -815,6 +815,36 @@ Plug it in again; the picture appears here by itself.</source>
         <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
         <translation>キャリブレーション「%1」を適用しました: 倍率 %2。</translation>
     </message>
+    <message>
+        <source>Photo saved: %1. The photo folder %2 was missing and was made again.</source>
+        <translation>写真を保存しました: %1。写真フォルダー %2 が見つからなかったため、作成し直しました。</translation>
+    </message>
+    <message>
+        <source>The video folder %1 was missing and was made again.</source>
+        <translation>ビデオフォルダー %1 が見つからなかったため、作成し直しました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n library entries were left out because their files are missing: %1</source>
+        <translation>
+            <numerusform>ファイルが見つからないため、ライブラリの %n 件の項目を除外しました: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Making thumbnails: %1 of %2</source>
+        <translation>サムネイルを作成中: %1/%2</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read in full: default settings are used in place of what is unreadable or out of range. The file is left as it is until you change a setting.</source>
+        <translation>設定ファイル %1 を完全には読み込めませんでした。読み込めない設定や範囲外の設定には既定値を使用します。設定を変更するまで、ファイルはそのまま残されます。</translation>
+    </message>
+    <message>
+        <source>The settings cannot be saved to %1 (a folder in its place, a full disk or no permission).</source>
+        <translation>設定を %1 に保存できません (その場所にフォルダーがある、ディスクがいっぱい、またはアクセス許可がありません)。</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementResults</name>
@@ -1040,10 +1070,6 @@ Plug it in again; the picture appears here by itself.</source>
     <message>
         <source>The video %1 no longer exists.</source>
         <translation>ビデオ %1 はもう存在しません。</translation>
-    </message>
-    <message>
-        <source>The picture %1 cannot be read.</source>
-        <translation>画像 %1 を読み込めません。</translation>
     </message>
     <message>
         <source>Move all %1 files of this list to the trash?</source>
@@ -1483,6 +1509,10 @@ Please check the media service plugins are installed.</source>
         <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
         <translation>キャリブレーション「%1」を適用しました: 倍率 %2。</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1582,6 +1612,29 @@ Do you want to save the changes?</source>
     <message>
         <source>Results copied to the clipboard</source>
         <translation>結果をクリップボードにコピーしました</translation>
+    </message>
+</context>
+<context>
+    <name>SafePicture</name>
+    <message>
+        <source>%1 does not exist any more.</source>
+        <translation>%1 はもう存在しません。</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file and is not opened as a picture.</source>
+        <translation>%1 は通常のファイルではないため、画像として開きません。</translation>
+    </message>
+    <message>
+        <source>%1 is empty, damaged or not a picture this program can read.</source>
+        <translation>%1 は空か破損しているか、このプログラムで読み込める画像ではありません。</translation>
+    </message>
+    <message>
+        <source>%1 is too large to show: %2 x %3 pixels, more than %4 megapixels.</source>
+        <translation>%1 は大きすぎて表示できません: %2 x %3 ピクセルで、%4 メガピクセルを超えています。</translation>
+    </message>
+    <message>
+        <source>%1 is cut short; only part of the picture can be shown.</source>
+        <translation>%1 は途中で切れています。画像の一部しか表示できません。</translation>
     </message>
 </context>
 </TS>

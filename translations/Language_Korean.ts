@@ -815,6 +815,36 @@ Plug it in again; the picture appears here by itself.</source>
         <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
         <translation>보정 &quot;%1&quot; 적용됨: 배율 %2.</translation>
     </message>
+    <message>
+        <source>Photo saved: %1. The photo folder %2 was missing and was made again.</source>
+        <translation>사진 저장됨: %1. 사진 폴더 %2이(가) 없어서 다시 만들었습니다.</translation>
+    </message>
+    <message>
+        <source>The video folder %1 was missing and was made again.</source>
+        <translation>동영상 폴더 %1이(가) 없어서 다시 만들었습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n library entries were left out because their files are missing: %1</source>
+        <translation>
+            <numerusform>파일이 없어 라이브러리 항목 %n개를 제외했습니다: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Making thumbnails: %1 of %2</source>
+        <translation>썸네일 만드는 중: %1/%2</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read in full: default settings are used in place of what is unreadable or out of range. The file is left as it is until you change a setting.</source>
+        <translation>설정 파일 %1을(를) 모두 읽을 수 없습니다. 읽을 수 없거나 범위를 벗어난 설정에는 기본값을 사용합니다. 설정을 변경할 때까지 파일은 그대로 둡니다.</translation>
+    </message>
+    <message>
+        <source>The settings cannot be saved to %1 (a folder in its place, a full disk or no permission).</source>
+        <translation>설정을 %1에 저장할 수 없습니다(그 자리에 폴더가 있거나, 디스크가 가득 찼거나, 권한이 없습니다).</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementResults</name>
@@ -1040,10 +1070,6 @@ Plug it in again; the picture appears here by itself.</source>
     <message>
         <source>The video %1 no longer exists.</source>
         <translation>비디오 %1이(가) 더 이상 없습니다.</translation>
-    </message>
-    <message>
-        <source>The picture %1 cannot be read.</source>
-        <translation>그림 %1을(를) 읽을 수 없습니다.</translation>
     </message>
     <message>
         <source>Move all %1 files of this list to the trash?</source>
@@ -1483,6 +1509,10 @@ Please check the media service plugins are installed.</source>
         <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
         <translation>보정 &quot;%1&quot; 적용됨: 배율 %2.</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>열기</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1582,6 +1612,29 @@ Do you want to save the changes?</source>
     <message>
         <source>Results copied to the clipboard</source>
         <translation>결과를 클립보드에 복사했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>SafePicture</name>
+    <message>
+        <source>%1 does not exist any more.</source>
+        <translation>%1이(가) 더 이상 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file and is not opened as a picture.</source>
+        <translation>%1은(는) 일반 파일이 아니므로 그림으로 열지 않습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is empty, damaged or not a picture this program can read.</source>
+        <translation>%1은(는) 비어 있거나 손상되었거나 이 프로그램이 읽을 수 있는 그림이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to show: %2 x %3 pixels, more than %4 megapixels.</source>
+        <translation>%1은(는) 너무 커서 표시할 수 없습니다: %2 x %3 픽셀로 %4 메가픽셀을 넘습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is cut short; only part of the picture can be shown.</source>
+        <translation>%1이(가) 중간에 잘려 있어 그림의 일부만 표시할 수 있습니다.</translation>
     </message>
 </context>
 </TS>

@@ -815,6 +815,38 @@ Vėl jį prijunkite; vaizdas čia atsiras savaime.</translation>
         <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
         <translation>Kalibravimas „%1“ pritaikytas: didinimas %2.</translation>
     </message>
+    <message>
+        <source>Photo saved: %1. The photo folder %2 was missing and was made again.</source>
+        <translation>Nuotrauka išsaugota: %1. Nuotraukų aplanko %2 nebuvo, todėl jis sukurtas iš naujo.</translation>
+    </message>
+    <message>
+        <source>The video folder %1 was missing and was made again.</source>
+        <translation>Video aplanko %1 nebuvo, todėl jis sukurtas iš naujo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n library entries were left out because their files are missing: %1</source>
+        <translation>
+            <numerusform>Praleistas %n bibliotekos įrašas, nes trūksta jo failo: %1</numerusform>
+            <numerusform>Praleisti %n bibliotekos įrašai, nes trūksta jų failų: %1</numerusform>
+            <numerusform>Praleista %n bibliotekos įrašų, nes trūksta jų failų: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Making thumbnails: %1 of %2</source>
+        <translation>Kuriamos miniatiūros: %1 iš %2</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nustatymai</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read in full: default settings are used in place of what is unreadable or out of range. The file is left as it is until you change a setting.</source>
+        <translation>Nustatymų failo %1 nepavyko perskaityti visiškai: vietoj to, kas neperskaitoma ar už leistinų ribų, naudojami numatytieji nustatymai. Failas paliekamas toks, koks yra, kol pakeisite kurį nors nustatymą.</translation>
+    </message>
+    <message>
+        <source>The settings cannot be saved to %1 (a folder in its place, a full disk or no permission).</source>
+        <translation>Nustatymų nepavyksta išsaugoti į %1 (jo vietoje yra aplankas, diskas pilnas arba nėra leidimo).</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementResults</name>
@@ -1040,10 +1072,6 @@ Vėl jį prijunkite; vaizdas čia atsiras savaime.</translation>
     <message>
         <source>The video %1 no longer exists.</source>
         <translation>Vaizdo įrašo %1 nebėra.</translation>
-    </message>
-    <message>
-        <source>The picture %1 cannot be read.</source>
-        <translation>Nepavyksta perskaityti paveikslėlio %1.</translation>
     </message>
     <message>
         <source>Move all %1 files of this list to the trash?</source>
@@ -1483,6 +1511,10 @@ Patikrinkite, ar įdiegti medijos paslaugos papildiniai.</translation>
         <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
         <translation>Kalibravimas „%1“ pritaikytas: didinimas %2.</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Atverti</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1582,6 +1614,29 @@ Ar norite įrašyti pakeitimus?</translation>
     <message>
         <source>Results copied to the clipboard</source>
         <translation>Rezultatai nukopijuoti į iškarpinę</translation>
+    </message>
+</context>
+<context>
+    <name>SafePicture</name>
+    <message>
+        <source>%1 does not exist any more.</source>
+        <translation>%1 nebeegzistuoja.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file and is not opened as a picture.</source>
+        <translation>%1 nėra įprastas failas ir neatveriamas kaip paveikslėlis.</translation>
+    </message>
+    <message>
+        <source>%1 is empty, damaged or not a picture this program can read.</source>
+        <translation>Failas %1 yra tuščias, sugadintas arba tai nėra paveikslėlis, kurį ši programa gali perskaityti.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to show: %2 x %3 pixels, more than %4 megapixels.</source>
+        <translation>Failas %1 per didelis, kad būtų parodytas: %2 x %3 pikselių, daugiau nei %4 megapikselių.</translation>
+    </message>
+    <message>
+        <source>%1 is cut short; only part of the picture can be shown.</source>
+        <translation>Failas %1 yra nepilnas; galima parodyti tik dalį paveikslėlio.</translation>
     </message>
 </context>
 </TS>

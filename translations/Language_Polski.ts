@@ -815,6 +815,38 @@ Podłącz je ponownie; obraz pojawi się tutaj samoczynnie.</translation>
         <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
         <translation>Zastosowano kalibrację „%1”: powiększenie %2.</translation>
     </message>
+    <message>
+        <source>Photo saved: %1. The photo folder %2 was missing and was made again.</source>
+        <translation>Zapisano zdjęcie: %1. Brakowało folderu zdjęć %2, więc utworzono go ponownie.</translation>
+    </message>
+    <message>
+        <source>The video folder %1 was missing and was made again.</source>
+        <translation>Brakowało folderu wideo %1, więc utworzono go ponownie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n library entries were left out because their files are missing: %1</source>
+        <translation>
+            <numerusform>Pominięto %n wpis biblioteki, ponieważ brakuje jego pliku: %1</numerusform>
+            <numerusform>Pominięto %n wpisy biblioteki, ponieważ brakuje ich plików: %1</numerusform>
+            <numerusform>Pominięto %n wpisów biblioteki, ponieważ brakuje ich plików: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Making thumbnails: %1 of %2</source>
+        <translation>Tworzenie miniatur: %1 z %2</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read in full: default settings are used in place of what is unreadable or out of range. The file is left as it is until you change a setting.</source>
+        <translation>Nie udało się w całości odczytać pliku ustawień %1: w miejsce tego, co jest nieczytelne lub poza zakresem, użyto ustawień domyślnych. Plik pozostaje bez zmian, dopóki nie zmienisz jakiegoś ustawienia.</translation>
+    </message>
+    <message>
+        <source>The settings cannot be saved to %1 (a folder in its place, a full disk or no permission).</source>
+        <translation>Nie można zapisać ustawień w %1 (w tym miejscu jest folder, dysk jest pełny lub brak uprawnień).</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementResults</name>
@@ -1040,10 +1072,6 @@ Podłącz je ponownie; obraz pojawi się tutaj samoczynnie.</translation>
     <message>
         <source>The video %1 no longer exists.</source>
         <translation>Wideo %1 już nie istnieje.</translation>
-    </message>
-    <message>
-        <source>The picture %1 cannot be read.</source>
-        <translation>Nie można odczytać obrazu %1.</translation>
     </message>
     <message>
         <source>Move all %1 files of this list to the trash?</source>
@@ -1483,6 +1511,10 @@ Sprawdź, czy wtyczki usługi multimedialnej są zainstalowane.</translation>
         <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
         <translation>Zastosowano kalibrację „%1”: powiększenie %2.</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1582,6 +1614,29 @@ Czy chcesz zapisać zmiany?</translation>
     <message>
         <source>Results copied to the clipboard</source>
         <translation>Wyniki skopiowano do schowka</translation>
+    </message>
+</context>
+<context>
+    <name>SafePicture</name>
+    <message>
+        <source>%1 does not exist any more.</source>
+        <translation>Plik %1 już nie istnieje.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file and is not opened as a picture.</source>
+        <translation>%1 nie jest zwykłym plikiem i nie zostanie otwarty jako obraz.</translation>
+    </message>
+    <message>
+        <source>%1 is empty, damaged or not a picture this program can read.</source>
+        <translation>Plik %1 jest pusty, uszkodzony lub nie jest obrazem, który ten program potrafi odczytać.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to show: %2 x %3 pixels, more than %4 megapixels.</source>
+        <translation>Plik %1 jest za duży do wyświetlenia: %2 x %3 pikseli, więcej niż %4 megapikseli.</translation>
+    </message>
+    <message>
+        <source>%1 is cut short; only part of the picture can be shown.</source>
+        <translation>Plik %1 jest obcięty; można wyświetlić tylko część obrazu.</translation>
     </message>
 </context>
 </TS>

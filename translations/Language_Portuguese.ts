@@ -815,6 +815,37 @@ Volte a ligá-lo; a imagem aparece aqui automaticamente.</translation>
         <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
         <translation>Calibração &quot;%1&quot; aplicada: ampliação %2.</translation>
     </message>
+    <message>
+        <source>Photo saved: %1. The photo folder %2 was missing and was made again.</source>
+        <translation>Foto guardada: %1. A pasta de fotos %2 não existia e foi criada de novo.</translation>
+    </message>
+    <message>
+        <source>The video folder %1 was missing and was made again.</source>
+        <translation>A pasta de vídeos %1 não existia e foi criada de novo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n library entries were left out because their files are missing: %1</source>
+        <translation>
+            <numerusform>%n entrada da biblioteca foi omitida porque o respetivo ficheiro está em falta: %1</numerusform>
+            <numerusform>%n entradas da biblioteca foram omitidas porque os respetivos ficheiros estão em falta: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Making thumbnails: %1 of %2</source>
+        <translation>A criar miniaturas: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read in full: default settings are used in place of what is unreadable or out of range. The file is left as it is until you change a setting.</source>
+        <translation>Não foi possível ler por completo o ficheiro de definições %1: são usadas as predefinições em vez do que está ilegível ou fora do intervalo. O ficheiro fica como está até alterar uma definição.</translation>
+    </message>
+    <message>
+        <source>The settings cannot be saved to %1 (a folder in its place, a full disk or no permission).</source>
+        <translation>Não é possível guardar as definições em %1 (uma pasta no seu lugar, disco cheio ou falta de permissão).</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementResults</name>
@@ -1040,10 +1071,6 @@ Volte a ligá-lo; a imagem aparece aqui automaticamente.</translation>
     <message>
         <source>The video %1 no longer exists.</source>
         <translation>O vídeo %1 já não existe.</translation>
-    </message>
-    <message>
-        <source>The picture %1 cannot be read.</source>
-        <translation>Não é possível ler a imagem %1.</translation>
     </message>
     <message>
         <source>Move all %1 files of this list to the trash?</source>
@@ -1483,6 +1510,10 @@ Verifique se os plugins do serviço multimédia estão instalados.</translation>
         <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
         <translation>Calibração &quot;%1&quot; aplicada: ampliação %2.</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1582,6 +1613,29 @@ Pretende guardar as alterações?</translation>
     <message>
         <source>Results copied to the clipboard</source>
         <translation>Resultados copiados para a área de transferência</translation>
+    </message>
+</context>
+<context>
+    <name>SafePicture</name>
+    <message>
+        <source>%1 does not exist any more.</source>
+        <translation>%1 já não existe.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file and is not opened as a picture.</source>
+        <translation>%1 não é um ficheiro normal e não é aberto como imagem.</translation>
+    </message>
+    <message>
+        <source>%1 is empty, damaged or not a picture this program can read.</source>
+        <translation>O ficheiro %1 está vazio, danificado ou não é uma imagem que este programa consiga ler.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to show: %2 x %3 pixels, more than %4 megapixels.</source>
+        <translation>O ficheiro %1 é demasiado grande para mostrar: %2 x %3 pixels, mais de %4 megapixels.</translation>
+    </message>
+    <message>
+        <source>%1 is cut short; only part of the picture can be shown.</source>
+        <translation>O ficheiro %1 está truncado; só é possível mostrar parte da imagem.</translation>
     </message>
 </context>
 </TS>

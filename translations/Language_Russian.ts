@@ -815,6 +815,38 @@ Plug it in again; the picture appears here by itself.</source>
         <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
         <translation>Калибровка «%1» применена: увеличение %2.</translation>
     </message>
+    <message>
+        <source>Photo saved: %1. The photo folder %2 was missing and was made again.</source>
+        <translation>Фото сохранено: %1. Папка фотографий %2 отсутствовала и была создана заново.</translation>
+    </message>
+    <message>
+        <source>The video folder %1 was missing and was made again.</source>
+        <translation>Папка видео %1 отсутствовала и была создана заново.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n library entries were left out because their files are missing: %1</source>
+        <translation>
+            <numerusform>%n запись библиотеки пропущена из-за отсутствия файла: %1</numerusform>
+            <numerusform>%n записи библиотеки пропущены из-за отсутствия файлов: %1</numerusform>
+            <numerusform>%n записей библиотеки пропущено из-за отсутствия файлов: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Making thumbnails: %1 of %2</source>
+        <translation>Создание миниатюр: %1 из %2</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read in full: default settings are used in place of what is unreadable or out of range. The file is left as it is until you change a setting.</source>
+        <translation>Файл настроек %1 не удалось прочитать полностью: вместо нечитаемых значений и значений вне допустимого диапазона используются настройки по умолчанию. Файл остаётся без изменений, пока вы не измените какую-либо настройку.</translation>
+    </message>
+    <message>
+        <source>The settings cannot be saved to %1 (a folder in its place, a full disk or no permission).</source>
+        <translation>Не удаётся сохранить настройки в %1 (на его месте папка, диск заполнен или нет прав доступа).</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementResults</name>
@@ -1040,10 +1072,6 @@ Plug it in again; the picture appears here by itself.</source>
     <message>
         <source>The video %1 no longer exists.</source>
         <translation>Видео %1 больше не существует.</translation>
-    </message>
-    <message>
-        <source>The picture %1 cannot be read.</source>
-        <translation>Не удаётся прочитать изображение %1.</translation>
     </message>
     <message>
         <source>Move all %1 files of this list to the trash?</source>
@@ -1483,6 +1511,10 @@ Please check the media service plugins are installed.</source>
         <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
         <translation>Калибровка «%1» применена: увеличение %2.</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1582,6 +1614,29 @@ Do you want to save the changes?</source>
     <message>
         <source>Results copied to the clipboard</source>
         <translation>Результаты скопированы в буфер обмена</translation>
+    </message>
+</context>
+<context>
+    <name>SafePicture</name>
+    <message>
+        <source>%1 does not exist any more.</source>
+        <translation>Файл %1 больше не существует.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file and is not opened as a picture.</source>
+        <translation>%1 не является обычным файлом и не открывается как изображение.</translation>
+    </message>
+    <message>
+        <source>%1 is empty, damaged or not a picture this program can read.</source>
+        <translation>Файл %1 пуст, повреждён или не является изображением, которое может прочитать эта программа.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to show: %2 x %3 pixels, more than %4 megapixels.</source>
+        <translation>Файл %1 слишком велик для показа: %2 x %3 пикселей, больше %4 мегапикселей.</translation>
+    </message>
+    <message>
+        <source>%1 is cut short; only part of the picture can be shown.</source>
+        <translation>Файл %1 обрезан; можно показать только часть изображения.</translation>
     </message>
 </context>
 </TS>

@@ -815,6 +815,37 @@ Vuelva a conectarlo; la imagen aparecerá aquí automáticamente.</translation>
         <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
         <translation>Calibración «%1» aplicada: aumento %2.</translation>
     </message>
+    <message>
+        <source>Photo saved: %1. The photo folder %2 was missing and was made again.</source>
+        <translation>Foto guardada: %1. La carpeta de fotos %2 no existía y se ha vuelto a crear.</translation>
+    </message>
+    <message>
+        <source>The video folder %1 was missing and was made again.</source>
+        <translation>La carpeta de vídeos %1 no existía y se ha vuelto a crear.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n library entries were left out because their files are missing: %1</source>
+        <translation>
+            <numerusform>Se ha omitido %n entrada de la biblioteca porque falta su archivo: %1</numerusform>
+            <numerusform>Se han omitido %n entradas de la biblioteca porque faltan sus archivos: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Making thumbnails: %1 of %2</source>
+        <translation>Creando miniaturas: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read in full: default settings are used in place of what is unreadable or out of range. The file is left as it is until you change a setting.</source>
+        <translation>El archivo de configuración %1 no se pudo leer por completo: se usan los valores predeterminados en lugar de lo que es ilegible o está fuera de rango. El archivo se deja tal como está hasta que cambie un ajuste.</translation>
+    </message>
+    <message>
+        <source>The settings cannot be saved to %1 (a folder in its place, a full disk or no permission).</source>
+        <translation>La configuración no se puede guardar en %1 (hay una carpeta en su lugar, el disco está lleno o no hay permiso).</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementResults</name>
@@ -1040,10 +1071,6 @@ Vuelva a conectarlo; la imagen aparecerá aquí automáticamente.</translation>
     <message>
         <source>The video %1 no longer exists.</source>
         <translation>El vídeo %1 ya no existe.</translation>
-    </message>
-    <message>
-        <source>The picture %1 cannot be read.</source>
-        <translation>No se puede leer la imagen %1.</translation>
     </message>
     <message>
         <source>Move all %1 files of this list to the trash?</source>
@@ -1483,6 +1510,10 @@ Compruebe que los complementos del servicio multimedia están instalados.</trans
         <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
         <translation>Calibración «%1» aplicada: aumento %2.</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1582,6 +1613,29 @@ Do you want to save the changes?</source>
     <message>
         <source>Results copied to the clipboard</source>
         <translation>Resultados copiados al portapapeles</translation>
+    </message>
+</context>
+<context>
+    <name>SafePicture</name>
+    <message>
+        <source>%1 does not exist any more.</source>
+        <translation>%1 ya no existe.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file and is not opened as a picture.</source>
+        <translation>%1 no es un archivo normal y no se abre como imagen.</translation>
+    </message>
+    <message>
+        <source>%1 is empty, damaged or not a picture this program can read.</source>
+        <translation>El archivo %1 está vacío, dañado o no es una imagen que este programa pueda leer.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to show: %2 x %3 pixels, more than %4 megapixels.</source>
+        <translation>El archivo %1 es demasiado grande para mostrarlo: %2 x %3 píxeles, más de %4 megapíxeles.</translation>
+    </message>
+    <message>
+        <source>%1 is cut short; only part of the picture can be shown.</source>
+        <translation>El archivo %1 está truncado; solo se puede mostrar parte de la imagen.</translation>
     </message>
 </context>
 </TS>

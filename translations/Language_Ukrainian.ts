@@ -815,6 +815,38 @@ Plug it in again; the picture appears here by itself.</source>
         <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
         <translation>Калібрування «%1» застосовано: збільшення %2.</translation>
     </message>
+    <message>
+        <source>Photo saved: %1. The photo folder %2 was missing and was made again.</source>
+        <translation>Фото збережено: %1. Тека фото %2 була відсутня, тому її створено знову.</translation>
+    </message>
+    <message>
+        <source>The video folder %1 was missing and was made again.</source>
+        <translation>Тека відео %1 була відсутня, тому її створено знову.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n library entries were left out because their files are missing: %1</source>
+        <translation>
+            <numerusform>%n запис бібліотеки пропущено, бо його файл відсутній: %1</numerusform>
+            <numerusform>%n записи бібліотеки пропущено, бо їхні файли відсутні: %1</numerusform>
+            <numerusform>%n записів бібліотеки пропущено, бо їхні файли відсутні: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Making thumbnails: %1 of %2</source>
+        <translation>Створення мініатюр: %1 з %2</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Налаштування</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read in full: default settings are used in place of what is unreadable or out of range. The file is left as it is until you change a setting.</source>
+        <translation>Файл налаштувань %1 не вдалося прочитати повністю: замість нечитабельних значень і значень поза допустимим діапазоном використано типові налаштування. Файл залишається без змін, доки ви не зміните якесь налаштування.</translation>
+    </message>
+    <message>
+        <source>The settings cannot be saved to %1 (a folder in its place, a full disk or no permission).</source>
+        <translation>Не вдається зберегти налаштування в %1 (на його місці тека, диск заповнено або немає дозволу).</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementResults</name>
@@ -1040,10 +1072,6 @@ Plug it in again; the picture appears here by itself.</source>
     <message>
         <source>The video %1 no longer exists.</source>
         <translation>Відео %1 більше не існує.</translation>
-    </message>
-    <message>
-        <source>The picture %1 cannot be read.</source>
-        <translation>Неможливо прочитати зображення %1.</translation>
     </message>
     <message>
         <source>Move all %1 files of this list to the trash?</source>
@@ -1483,6 +1511,10 @@ Please check the media service plugins are installed.</source>
         <source>Calibration &quot;%1&quot; applied: magnification %2.</source>
         <translation>Калібрування «%1» застосовано: збільшення %2.</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Відкрити</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1582,6 +1614,29 @@ Do you want to save the changes?</source>
     <message>
         <source>Results copied to the clipboard</source>
         <translation>Результати скопійовано в буфер обміну</translation>
+    </message>
+</context>
+<context>
+    <name>SafePicture</name>
+    <message>
+        <source>%1 does not exist any more.</source>
+        <translation>Файл %1 більше не існує.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file and is not opened as a picture.</source>
+        <translation>%1 не є звичайним файлом і не відкривається як зображення.</translation>
+    </message>
+    <message>
+        <source>%1 is empty, damaged or not a picture this program can read.</source>
+        <translation>Файл %1 порожній, пошкоджений або не є зображенням, яке може прочитати ця програма.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to show: %2 x %3 pixels, more than %4 megapixels.</source>
+        <translation>Файл %1 завеликий для показу: %2 x %3 пікселів, більше ніж %4 мегапікселів.</translation>
+    </message>
+    <message>
+        <source>%1 is cut short; only part of the picture can be shown.</source>
+        <translation>Файл %1 обрізано; можна показати лише частину зображення.</translation>
     </message>
 </context>
 </TS>
