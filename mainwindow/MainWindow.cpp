@@ -85,16 +85,17 @@ MainWindow::MainWindow(QWidget* parent, MainWindowEnvironment environment)
     sourceLabel->hide();
     ui->statusBar->addPermanentWidget(sourceLabel);
     updateToolTips();
-    // Entries dropped silently would look like lost photos.
+    // Entries dropped silently would look like lost photos. Told once the window is up: a
+    // message shown before would leave the size label visible underneath it.
     const QStringList missing = ui->PhotolistView->missingFiles() + ui->VideolistView->missingFiles();
     if (!missing.isEmpty()) {
         QStringList named = missing.mid(0, 5);
         if (missing.size() > named.size())
             named << QStringLiteral("...");
-        ui->statusBar->showMessage(tr("%n library entries were left out because their files are missing: %1", "",
-                                      missing.size())
-                                       .arg(QDir::toNativeSeparators(named.join(QStringLiteral(", ")))),
-                                   kLibraryMessage_ms);
+        const QString message = tr("%n library entries were left out because their files are missing: %1", "",
+                                   missing.size())
+                                    .arg(QDir::toNativeSeparators(named.join(QStringLiteral(", "))));
+        QTimer::singleShot(0, this, [this, message] { ui->statusBar->showMessage(message, kLibraryMessage_ms); });
     }
 
     connect(cameraTimer, &QTimer::timeout, this, &MainWindow::doCameraTimer);

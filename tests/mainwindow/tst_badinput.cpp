@@ -254,6 +254,12 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(told(f).contains(answer), qPrintable(told(f)), kTick);
         if (!answer.contains(QLatin1Char('*')))
             QVERIFY2(told(f).contains(entry == Entry::None ? catalogPath : path), qPrintable(told(f)));
+        // A message in the status bar stands alone, not over the size label.
+        if (!f.window->statusBar()->currentMessage().isEmpty()) {
+            for (const QLabel* label : f.window->statusBar()->findChildren<QLabel*>())
+                QVERIFY2(!label->isVisible() || label->x() > f.window->statusBar()->width() / 2,
+                         qPrintable(label->text()));
+        }
         if (listed)
             emit photos->mouseOutItem();
         verifyUserFilesKept(before);
