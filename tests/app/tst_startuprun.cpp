@@ -18,8 +18,11 @@ bool windowShown = false;
 // main window is on screen.
 void quitOnceTheWindowShows()
 {
-    auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, qApp, [] {
+    // Also runs for the core application that reads the command line first: no cast to
+    // QApplication here, the object may be neither yet.
+    QCoreApplication* app = QCoreApplication::instance();
+    auto* poll = new QTimer(app);
+    QObject::connect(poll, &QTimer::timeout, app, [] {
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (qobject_cast<MainWindow*>(widget) && widget->isVisible()) {
                 windowShown = true;

@@ -6,3 +6,6 @@ add_fuzz_target(fuzz_calibrations
     ${PROJECT_SOURCE_DIR}/app/GlobalSettings.cpp ${PROJECT_SOURCE_DIR}/app/GlobalSettings.h
   INCLUDES ${PROJECT_SOURCE_DIR}/measurement ${PROJECT_SOURCE_DIR}/app
   LIBS Qt5::Core)
+# The replay too: the environment's leak checking would otherwise win over the target's own
+# default (see fuzz_calibrations.cpp for Qt's leak on a key given twice).
+set_property(TEST tst_fuzz_calibrations APPEND PROPERTY ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
