@@ -1,4 +1,4 @@
-#include "AddCommand.h"
+#include "annotation/AddCommand.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>

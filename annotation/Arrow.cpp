@@ -1,4 +1,4 @@
-#include "Arrow.h"
+#include "annotation/Arrow.h"
 
 #include <QPainter>
 #include <QPen>

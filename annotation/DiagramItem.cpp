@@ -1,4 +1,4 @@
-#include "DiagramItem.h"
+#include "annotation/DiagramItem.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneContextMenuEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ItemTypes.h"
+#include "annotation/ItemTypes.h"
 
 #include <QGraphicsPolygonItem>
 #include <QList>

@@ -1,15 +1,15 @@
-#include "DiagramScene.h"
+#include "annotation/DiagramScene.h"
 
-#include "AddCommand.h"
-#include "Arrow.h"
-#include "DiagramTextItem.h"
-#include "DrawingProperty.h"
-#include "ItemTypes.h"
-#include "GlobalSettings.h"
-#include "MagDialog.h"
-#include "MeasureAbstract.h"
-#include "MeasureItems.h"
-#include "MeasureTool.h"
+#include "annotation/AddCommand.h"
+#include "annotation/Arrow.h"
+#include "annotation/DiagramTextItem.h"
+#include "annotation/DrawingProperty.h"
+#include "annotation/ItemTypes.h"
+#include "app/GlobalSettings.h"
+#include "measurement/MagDialog.h"
+#include "measurement/MeasureAbstract.h"
+#include "measurement/MeasureItems.h"
+#include "measurement/MeasureTool.h"
 
 #include <QGraphicsLineItem>
 #include <QGraphicsPathItem>

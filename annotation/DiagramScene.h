@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DiagramItem.h"
+#include "annotation/DiagramItem.h"
 
 #include <QGraphicsScene>
 #include <QPointF>

@@ -1,4 +1,4 @@
-#include "DiagramTextItem.h"
+#include "annotation/DiagramTextItem.h"
 
 DiagramTextItem::DiagramTextItem(QGraphicsItem* parent, QGraphicsScene* /*scene*/)
     : QGraphicsTextItem(parent)

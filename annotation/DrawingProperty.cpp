@@ -1,6 +1,6 @@
-#include "DrawingProperty.h"
+#include "annotation/DrawingProperty.h"
 
-#include "SaveFileCommit.h"
+#include "app/SaveFileCommit.h"
 
 #include <QDataStream>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "PenStyleAction.h"
+#include "annotation/PenStyleAction.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

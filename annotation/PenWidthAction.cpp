@@ -1,4 +1,4 @@
-#include "PenWidthAction.h"
+#include "annotation/PenWidthAction.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

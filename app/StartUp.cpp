@@ -1,9 +1,9 @@
-#include "StartUp.h"
+#include "app/StartUp.h"
 
-#include "CompositeRun.h"
-#include "FileCamera.h"
-#include "GlobalSettings.h"
-#include "MainWindow.h"
+#include "library/CompositeRun.h"
+#include "pipeline/FileCamera.h"
+#include "app/GlobalSettings.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

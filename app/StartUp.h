@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CompositeJob.h"
+#include "composite/CompositeJob.h"
 
 #include <QString>
 #include <QStringList>

@@ -7,18 +7,18 @@
 //   the real window: start-up with a 5,000-entry library, idle polling, the photo command at 8 MP.
 // Runs with HOME and the XDG folders in a temporary folder, so no user file is read or written.
 #include "BenchClock.h"
-#include "Controller.h"
-#include "CaptureThread.h"
-#include "FrameLabel.h"
+#include "pipeline/Controller.h"
+#include "pipeline/CaptureThread.h"
+#include "mainwindow/FrameLabel.h"
 #include "FrameProbe.h"
-#include "ImageBuffer.h"
-#include "MainWindow.h"
-#include "PhotoCatalog.h"
-#include "StartUp.h"
-#include "ThumbnailCache.h"
-#include "ProcessingThread.h"
+#include "pipeline/ImageBuffer.h"
+#include "mainwindow/MainWindow.h"
+#include "library/PhotoCatalog.h"
+#include "app/StartUp.h"
+#include "library/ThumbnailCache.h"
+#include "pipeline/ProcessingThread.h"
 #include "SyntheticCamera.h"
-#include "VideoRecorder.h"
+#include "pipeline/VideoRecorder.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 // Start-up cost of the library lists and the cost of making one thumbnail.
 // Prints a table; nothing passes or fails.
-#include "PhotoCatalog.h"
-#include "PhotoView.h"
-#include "ThumbnailCache.h"
+#include "library/PhotoCatalog.h"
+#include "library/PhotoView.h"
+#include "library/ThumbnailCache.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,13 +3,13 @@
 //   2. H.264 recording throughput and CPU per frame, shipped encoder beside OpenCV's FFmpeg one
 //   3. longest gap between live frames while a recording runs and stops
 #include "BenchClock.h"
-#include "Controller.h"
-#include "CaptureThread.h"
+#include "pipeline/Controller.h"
+#include "pipeline/CaptureThread.h"
 #include "FrameProbe.h"
-#include "ImageBuffer.h"
-#include "ProcessingThread.h"
+#include "pipeline/ImageBuffer.h"
+#include "pipeline/ProcessingThread.h"
 #include "SyntheticCamera.h"
-#include "VideoRecorder.h"
+#include "pipeline/VideoRecorder.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

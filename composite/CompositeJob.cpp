@@ -1,11 +1,11 @@
-#include "CompositeJob.h"
+#include "composite/CompositeJob.h"
 
-#include "CompositeText.h"
+#include "composite/CompositeText.h"
 
-#include "FocusStack.h"
-#include "PictureDensity.h"
-#include "SaveFileCommit.h"
-#include "SlideStitch.h"
+#include "composite/FocusStack.h"
+#include "measurement/PictureDensity.h"
+#include "app/SaveFileCommit.h"
+#include "composite/SlideStitch.h"
 
 #include <QCoreApplication>
 #include <QDir>

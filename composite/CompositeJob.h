@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CompositeFeedback.h"
+#include "composite/CompositeFeedback.h"
 
 #include <QString>
 #include <QStringList>

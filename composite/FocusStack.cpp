@@ -1,6 +1,6 @@
-#include "FocusStack.h"
+#include "composite/FocusStack.h"
 
-#include "CompositeText.h"
+#include "composite/CompositeText.h"
 
 #include <opencv2/imgproc.hpp>
 #include <opencv2/video/tracking.hpp>

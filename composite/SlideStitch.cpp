@@ -1,6 +1,6 @@
-#include "SlideStitch.h"
+#include "composite/SlideStitch.h"
 
-#include "CompositeText.h"
+#include "composite/CompositeText.h"
 
 #include <opencv2/features2d.hpp>
 #include <opencv2/imgproc.hpp>

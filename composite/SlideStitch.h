@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CompositeFeedback.h"
-#include "FocusStack.h" // PhotoLoader
+#include "composite/CompositeFeedback.h"
+#include "composite/FocusStack.h" // PhotoLoader
 
 #include <QStringList>
 

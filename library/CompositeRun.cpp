@@ -1,4 +1,4 @@
-#include "CompositeRun.h"
+#include "library/CompositeRun.h"
 
 #include <QTimer>
 

@@ -1,6 +1,6 @@
-#include "PhotoCatalog.h"
+#include "library/PhotoCatalog.h"
 
-#include "Photo.h"
+#include "library/Photo.h"
 
 #include <QDataStream>
 #include <QFile>

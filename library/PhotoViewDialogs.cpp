@@ -1,4 +1,4 @@
-#include "PhotoViewDialogs.h"
+#include "library/PhotoViewDialogs.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>

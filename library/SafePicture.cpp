@@ -1,6 +1,6 @@
-#include "SafePicture.h"
+#include "library/SafePicture.h"
 
-#include "RegularFile.h"
+#include "app/RegularFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "ThumbnailCache.h"
+#include "library/ThumbnailCache.h"
 
-#include "SafePicture.h"
+#include "library/SafePicture.h"
 
 #include <QCryptographicHash>
 #include <QDir>

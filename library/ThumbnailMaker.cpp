@@ -1,6 +1,6 @@
-#include "ThumbnailMaker.h"
+#include "library/ThumbnailMaker.h"
 
-#include "ThumbnailCache.h"
+#include "library/ThumbnailCache.h"
 
 #include <QThread>
 

@@ -1,7 +1,7 @@
-#include "CameraControlsDialog.h"
+#include "mainwindow/CameraControlsDialog.h"
 
-#include "CameraControls.h"
-#include "GlobalSettings.h"
+#include "platform/CameraControls.h"
+#include "app/GlobalSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>

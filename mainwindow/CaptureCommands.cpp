@@ -1,18 +1,18 @@
 // Photo, video, folder, import and About commands of the main window.
-#include "MainWindow.h"
+#include "mainwindow/MainWindow.h"
 
-#include "MyTimer.h"
+#include "timer/MyTimer.h"
 
-#include "FrameLabel.h"
-#include "GlobalSettings.h"
-#include "MagLineEdit.h"
-#include "PhotoView.h"
-#include "UserDialogs.h"
+#include "mainwindow/FrameLabel.h"
+#include "app/GlobalSettings.h"
+#include "mainwindow/MagLineEdit.h"
+#include "library/PhotoView.h"
+#include "mainwindow/UserDialogs.h"
 #include "ui_MainWindow.h"
 
-#include "PictureDensity.h"
-#include "ScaleBar.h"
-#include "SaveFileCommit.h"
+#include "measurement/PictureDensity.h"
+#include "measurement/ScaleBar.h"
+#include "app/SaveFileCommit.h"
 
 #include <QBuffer>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "FittedLabel.h"
+#include "mainwindow/FittedLabel.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
-#include "FrameLabel.h"
+#include "mainwindow/FrameLabel.h"
 
-#include "DrawingProperty.h"
-#include "MeasureAbstract.h"
-#include "ScaleBar.h"
+#include "annotation/DrawingProperty.h"
+#include "measurement/MeasureAbstract.h"
+#include "measurement/ScaleBar.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FrameRecords.h"
+#include "pipeline/FrameRecords.h"
 
-#include "FittedLabel.h"
+#include "mainwindow/FittedLabel.h"
 
 #include <QPoint>
 #include <QRect>

@@ -1,9 +1,9 @@
 // Interface languages: which translation files exist, and switching between them.
-#include "MainWindow.h"
+#include "mainwindow/MainWindow.h"
 
-#include "GlobalSettings.h"
-#include "MagLineEdit.h"
-#include "PhotoView.h"
+#include "app/GlobalSettings.h"
+#include "mainwindow/MagLineEdit.h"
+#include "library/PhotoView.h"
 #include "ui_MainWindow.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 // Feeding frames into the live view and switching its overlays.
-#include "MainWindow.h"
+#include "mainwindow/MainWindow.h"
 
-#include "Controller.h"
-#include "FrameLabel.h"
-#include "ProcessingThread.h"
-#include "GlobalSettings.h"
+#include "pipeline/Controller.h"
+#include "mainwindow/FrameLabel.h"
+#include "pipeline/ProcessingThread.h"
+#include "app/GlobalSettings.h"
 #include "ui_MainWindow.h"
 
 #include <QPixmap>

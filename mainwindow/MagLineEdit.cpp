@@ -1,4 +1,4 @@
-#include "MagLineEdit.h"
+#include "mainwindow/MagLineEdit.h"
 
 MagLineEdit::MagLineEdit(QWidget* parent) : QLineEdit(parent) {}
 

@@ -1,14 +1,14 @@
 // The magnification field of the tool bar and the hover preview of library photos.
-#include "MainWindow.h"
+#include "mainwindow/MainWindow.h"
 
-#include "FrameLabel.h"
-#include "CalibrationDialogs.h"
-#include "GlobalSettings.h"
-#include "NamedCalibration.h"
-#include "MagLineEdit.h"
-#include "PictureDensity.h"
-#include "SafePicture.h"
-#include "UserDialogs.h"
+#include "mainwindow/FrameLabel.h"
+#include "measurement/CalibrationDialogs.h"
+#include "app/GlobalSettings.h"
+#include "measurement/NamedCalibration.h"
+#include "mainwindow/MagLineEdit.h"
+#include "measurement/PictureDensity.h"
+#include "library/SafePicture.h"
+#include "mainwindow/UserDialogs.h"
 #include "ui_MainWindow.h"
 
 #include <QCoreApplication>

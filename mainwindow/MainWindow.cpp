@@ -1,12 +1,12 @@
-#include "MainWindow.h"
+#include "mainwindow/MainWindow.h"
 
-#include "FrameLabel.h"
-#include "GlobalSettings.h"
-#include "MagLineEdit.h"
-#include "PhotoView.h"
-#include "PhotoViewDialogs.h"
-#include "PreviewOpener.h"
-#include "UserDialogs.h"
+#include "mainwindow/FrameLabel.h"
+#include "app/GlobalSettings.h"
+#include "mainwindow/MagLineEdit.h"
+#include "library/PhotoView.h"
+#include "library/PhotoViewDialogs.h"
+#include "preview/PreviewOpener.h"
+#include "mainwindow/UserDialogs.h"
 #include "ui_MainWindow.h"
 
 #include <QActionGroup>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CaptureModes.h"
-#include "FrameRecords.h"
+#include "platform/CaptureModes.h"
+#include "pipeline/FrameRecords.h"
 
 #include <QElapsedTimer>
 #include <QImage>

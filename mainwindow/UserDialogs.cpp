@@ -1,4 +1,4 @@
-#include "UserDialogs.h"
+#include "mainwindow/UserDialogs.h"
 
 #include <QFileDialog>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "CalibrationDialogs.h"
+#include "measurement/CalibrationDialogs.h"
 
 #include <QDialogButtonBox>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NamedCalibration.h"
+#include "measurement/NamedCalibration.h"
 
 #include <QDialog>
 

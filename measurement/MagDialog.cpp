@@ -1,9 +1,9 @@
-#include "MagDialog.h"
+#include "measurement/MagDialog.h"
 
-#include "CalibrationDialogs.h"
-#include "MeasureAbstract.h"
-#include "NamedCalibration.h"
-#include "PictureDensity.h"
+#include "measurement/CalibrationDialogs.h"
+#include "measurement/MeasureAbstract.h"
+#include "measurement/NamedCalibration.h"
+#include "measurement/PictureDensity.h"
 #include "ui_MagDialog.h"
 
 #include <QDoubleValidator>

@@ -1,7 +1,7 @@
-#include "MeasureAbstract.h"
+#include "measurement/MeasureAbstract.h"
 
-#include "DrawingProperty.h"
-#include "GlobalSettings.h"
+#include "annotation/DrawingProperty.h"
+#include "app/GlobalSettings.h"
 
 namespace {
 // Indexed by DrawingProperty::unit.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PictureDensity.h"
+#include "measurement/PictureDensity.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "MeasureItems.h"
+#include "measurement/MeasureItems.h"
 
-#include "DiagramScene.h"
-#include "DrawingProperty.h"
-#include "MeasureAbstract.h"
+#include "annotation/DiagramScene.h"
+#include "annotation/DrawingProperty.h"
+#include "measurement/MeasureAbstract.h"
 
 #include <QFontMetricsF>
 #include <QGraphicsSceneMouseEvent>

@@ -1,8 +1,8 @@
-#include "MeasureTool.h"
+#include "measurement/MeasureTool.h"
 
-#include "DiagramScene.h"
-#include "ItemTypes.h"
-#include "MeasureItems.h"
+#include "annotation/DiagramScene.h"
+#include "annotation/ItemTypes.h"
+#include "measurement/MeasureItems.h"
 
 // Points compare with Qt's fuzzy comparison (QPointF::operator==).
 

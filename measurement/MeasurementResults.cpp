@@ -1,9 +1,9 @@
-#include "MeasurementResults.h"
+#include "measurement/MeasurementResults.h"
 
-#include "DiagramScene.h"
-#include "ItemTypes.h"
-#include "MeasureAbstract.h"
-#include "MeasureItems.h"
+#include "annotation/DiagramScene.h"
+#include "annotation/ItemTypes.h"
+#include "measurement/MeasureAbstract.h"
+#include "measurement/MeasureItems.h"
 
 #include <QHash>
 #include <QRegularExpression>

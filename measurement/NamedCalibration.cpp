@@ -1,8 +1,8 @@
-#include "NamedCalibration.h"
+#include "measurement/NamedCalibration.h"
 
-#include "GlobalSettings.h"
-#include "SaveFileCommit.h"
-#include "SoftAssert.h"
+#include "app/GlobalSettings.h"
+#include "app/SaveFileCommit.h"
+#include "app/SoftAssert.h"
 
 #include <QDir>
 #include <QFile>

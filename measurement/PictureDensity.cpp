@@ -1,4 +1,4 @@
-#include "PictureDensity.h"
+#include "measurement/PictureDensity.h"
 
 #include <QList>
 #include <QtEndian>

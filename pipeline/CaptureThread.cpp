@@ -1,7 +1,7 @@
-#include "CaptureThread.h"
+#include "pipeline/CaptureThread.h"
 
-#include "Camera.h"
-#include "ImageBuffer.h"
+#include "pipeline/Camera.h"
+#include "pipeline/ImageBuffer.h"
 
 #include <QDebug>
 

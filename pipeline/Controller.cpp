@@ -1,8 +1,8 @@
-#include "Controller.h"
+#include "pipeline/Controller.h"
 
-#include "CaptureThread.h"
-#include "ImageBuffer.h"
-#include "ProcessingThread.h"
+#include "pipeline/CaptureThread.h"
+#include "pipeline/ImageBuffer.h"
+#include "pipeline/ProcessingThread.h"
 
 #include <QDebug>
 

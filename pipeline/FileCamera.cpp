@@ -1,4 +1,4 @@
-#include "FileCamera.h"
+#include "pipeline/FileCamera.h"
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>

@@ -1,4 +1,4 @@
-#include "FrameRecords.h"
+#include "pipeline/FrameRecords.h"
 
 void registerFrameRecordTypes()
 {

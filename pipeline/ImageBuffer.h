@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CountingSemaphore.h"
+#include "pipeline/CountingSemaphore.h"
 
 #include <opencv2/core.hpp>
 

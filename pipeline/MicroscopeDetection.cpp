@@ -1,4 +1,4 @@
-#include "MicroscopeDetection.h"
+#include "pipeline/MicroscopeDetection.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DeviceLayer.h"
+#include "platform/DeviceLayer.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "ProcessingThread.h"
+#include "pipeline/ProcessingThread.h"
 
-#include "FrameConversion.h"
-#include "ImageBuffer.h"
-#include "VideoRecorder.h"
+#include "pipeline/FrameConversion.h"
+#include "pipeline/ImageBuffer.h"
+#include "pipeline/VideoRecorder.h"
 
 #include <QDateTime>
 #include <QDebug>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FrameRecords.h"
-#include "ScreenFrames.h"
+#include "pipeline/FrameRecords.h"
+#include "pipeline/ScreenFrames.h"
 
 #include <QElapsedTimer>
 #include <QImage>

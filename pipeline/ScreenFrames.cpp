@@ -1,4 +1,4 @@
-#include "ScreenFrames.h"
+#include "pipeline/ScreenFrames.h"
 
 #include <mutex>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "V4L2Camera.h"
+#include "pipeline/V4L2Camera.h"
 
 #include <cstdint>
 

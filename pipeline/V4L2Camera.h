@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Camera.h"
+#include "pipeline/Camera.h"
 
 #include <opencv2/videoio.hpp>
 

@@ -1,4 +1,4 @@
-#include "VideoRecorder.h"
+#include "pipeline/VideoRecorder.h"
 
 #include <QFile>
 

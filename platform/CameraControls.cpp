@@ -1,6 +1,6 @@
-#include "CameraControls.h"
+#include "platform/CameraControls.h"
 
-#include "V4l2Device.h"
+#include "platform/V4l2Device.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,8 +1,8 @@
-#include "CameraList.h"
+#include "platform/CameraList.h"
 
-#include "DeviceLayer.h"
-#include "SysfsAttribute.h"
-#include "V4l2Device.h"
+#include "platform/DeviceLayer.h"
+#include "platform/SysfsAttribute.h"
+#include "platform/V4l2Device.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "CaptureCapabilityProbe.h"
+#include "platform/CaptureCapabilityProbe.h"
 
 #include <QFile>
 

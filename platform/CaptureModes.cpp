@@ -1,6 +1,6 @@
-#include "CaptureModes.h"
+#include "platform/CaptureModes.h"
 
-#include "V4l2Device.h"
+#include "platform/V4l2Device.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "DeviceLayer.h"
+#include "platform/DeviceLayer.h"
 
 #include <utility>
 

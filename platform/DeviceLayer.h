@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CaptureCapabilityProbe.h"
-#include "UsbDeviceRegistry.h"
-#include "V4l2Device.h"
-#include "VideoCaptureDeviceList.h"
+#include "platform/CaptureCapabilityProbe.h"
+#include "platform/UsbDeviceRegistry.h"
+#include "platform/V4l2Device.h"
+#include "platform/VideoCaptureDeviceList.h"
 
 #include <QString>
 

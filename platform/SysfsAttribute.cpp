@@ -1,4 +1,4 @@
-#include "SysfsAttribute.h"
+#include "platform/SysfsAttribute.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
-#include "UsbDeviceRegistry.h"
+#include "platform/UsbDeviceRegistry.h"
 
-#include "SysfsAttribute.h"
+#include "platform/SysfsAttribute.h"
 
 #include <QDir>
 #include <QFileInfo>

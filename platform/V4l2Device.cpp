@@ -1,4 +1,4 @@
-#include "V4l2Device.h"
+#include "platform/V4l2Device.h"
 
 #include <QFile>
 

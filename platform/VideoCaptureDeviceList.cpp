@@ -1,7 +1,7 @@
-#include "VideoCaptureDeviceList.h"
+#include "platform/VideoCaptureDeviceList.h"
 
-#include "CaptureCapabilityProbe.h"
-#include "SysfsAttribute.h"
+#include "platform/CaptureCapabilityProbe.h"
+#include "platform/SysfsAttribute.h"
 
 #include <QDir>
 

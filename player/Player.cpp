@@ -1,7 +1,7 @@
-#include "Player.h"
+#include "player/Player.h"
 
-#include "PlayerControls.h"
-#include "VideoWidget.h"
+#include "player/PlayerControls.h"
+#include "player/VideoWidget.h"
 
 #include <QApplication>
 #include <QBoxLayout>

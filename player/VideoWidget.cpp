@@ -1,4 +1,4 @@
-#include "VideoWidget.h"
+#include "player/VideoWidget.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
-#include "PictureFile.h"
+#include "preview/PictureFile.h"
 
-#include "PictureDensity.h"
-#include "SaveFileCommit.h"
+#include "measurement/PictureDensity.h"
+#include "app/SaveFileCommit.h"
 
 #include <QFile>
 

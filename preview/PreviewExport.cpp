@@ -1,11 +1,11 @@
 // Exports of the annotated picture: image files, PDF and the clipboard.
-#include "PreviewWindow.h"
+#include "preview/PreviewWindow.h"
 
-#include "SaveFileCommit.h"
+#include "app/SaveFileCommit.h"
 
-#include "DiagramScene.h"
-#include "PictureFile.h"
-#include "PreviewDialogs.h"
+#include "annotation/DiagramScene.h"
+#include "preview/PictureFile.h"
+#include "preview/PreviewDialogs.h"
 
 #include <QApplication>
 #include <QClipboard>

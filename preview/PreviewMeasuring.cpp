@@ -1,13 +1,13 @@
 // The measuring workbench of the preview window: the results dock, the scale bar and the
 // named calibrations.
-#include "PreviewWindow.h"
+#include "preview/PreviewWindow.h"
 
-#include "CalibrationDialogs.h"
-#include "DiagramScene.h"
-#include "MeasureAbstract.h"
-#include "NamedCalibration.h"
-#include "ResultsDock.h"
-#include "ScaleBar.h"
+#include "measurement/CalibrationDialogs.h"
+#include "annotation/DiagramScene.h"
+#include "measurement/MeasureAbstract.h"
+#include "measurement/NamedCalibration.h"
+#include "preview/ResultsDock.h"
+#include "measurement/ScaleBar.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,9 +1,9 @@
-#include "PreviewOpener.h"
+#include "preview/PreviewOpener.h"
 
-#include "Photo.h"
-#include "PhotoView.h"
-#include "PreviewWindow.h"
-#include "SoftAssert.h"
+#include "library/Photo.h"
+#include "library/PhotoView.h"
+#include "preview/PreviewWindow.h"
+#include "app/SoftAssert.h"
 
 #include <QApplication>
 

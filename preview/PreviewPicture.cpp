@@ -1,14 +1,14 @@
 // Picture loading, navigation through the library, magnification and closing.
-#include "PreviewWindow.h"
+#include "preview/PreviewWindow.h"
 
-#include "DiagramScene.h"
-#include "GlobalSettings.h"
-#include "MeasureAbstract.h"
-#include "Photo.h"
-#include "PictureFile.h"
-#include "PreviewDialogs.h"
-#include "ResultsDock.h"
-#include "SafePicture.h"
+#include "annotation/DiagramScene.h"
+#include "app/GlobalSettings.h"
+#include "measurement/MeasureAbstract.h"
+#include "library/Photo.h"
+#include "preview/PictureFile.h"
+#include "preview/PreviewDialogs.h"
+#include "preview/ResultsDock.h"
+#include "library/SafePicture.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -1,8 +1,8 @@
-#include "PreviewToolBar.h"
+#include "preview/PreviewToolBar.h"
 
-#include "PenStyleAction.h"
-#include "PenWidthAction.h"
-#include "PreviewDialogs.h"
+#include "annotation/PenStyleAction.h"
+#include "annotation/PenWidthAction.h"
+#include "preview/PreviewDialogs.h"
 
 #include <QActionGroup>
 #include <QButtonGroup>

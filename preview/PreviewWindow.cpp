@@ -1,10 +1,10 @@
-#include "PreviewWindow.h"
+#include "preview/PreviewWindow.h"
 
-#include "DiagramScene.h"
-#include "GlobalSettings.h"
-#include "MeasureAbstract.h"
-#include "Photo.h"
-#include "ResultsDock.h"
+#include "annotation/DiagramScene.h"
+#include "app/GlobalSettings.h"
+#include "measurement/MeasureAbstract.h"
+#include "library/Photo.h"
+#include "preview/ResultsDock.h"
 
 #include <QAction>
 #include <QFileInfo>

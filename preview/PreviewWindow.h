@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DrawingProperty.h"
-#include "PictureDensity.h"
-#include "PreviewToolBar.h"
+#include "annotation/DrawingProperty.h"
+#include "measurement/PictureDensity.h"
+#include "preview/PreviewToolBar.h"
 
 #include <QImage>
 #include <QList>

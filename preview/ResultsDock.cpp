@@ -1,9 +1,9 @@
-#include "ResultsDock.h"
+#include "preview/ResultsDock.h"
 
-#include "DiagramScene.h"
-#include "MeasureAbstract.h"
-#include "PreviewDialogs.h"
-#include "SaveFileCommit.h"
+#include "annotation/DiagramScene.h"
+#include "measurement/MeasureAbstract.h"
+#include "preview/PreviewDialogs.h"
+#include "app/SaveFileCommit.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MeasurementResults.h"
+#include "measurement/MeasurementResults.h"
 
 #include <QDockWidget>
 #include <QString>

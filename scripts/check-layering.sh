@@ -2,6 +2,7 @@
 # Rejects an include that points up the order of the folders: a folder may include its own
 # headers and those of folders added before it in the top CMakeLists.txt, never later ones.
 # The order is read from the add_subdirectory() lines there; tests/ and bench/ may include anything.
+# Headers of these folders are included as "folder/Name.h", from their own folder too.
 # Prints file:line and the include for each offence; exits 1 if there is any.
 set -eu
 cd "$(dirname "$0")/.."
@@ -38,9 +39,14 @@ for d in $folders; do
       case "$inc" in
         ../*) target=${inc#../} ;;
         */*) target=$inc ;;
-        *) if [ -f "$d/$inc" ]; then continue; fi
-           target=$(printf '%s\n' "$headers" | grep -m1 "/$inc\$" || true) ;;
+        *) target=$(printf '%s\n' "$headers" | grep -m1 -x "[^/]*/$inc" || true) ;;
       esac
+      # Our own headers are named by folder, so the include line itself shows the layer.
+      if [ -n "$target" ] && [ "$inc" != "$target" ] && [ -f "$target" ]; then
+        echo "$file:$line: includes \"$inc\"; write it as \"$target\""
+        echo x >> "$tmp_fail"
+        continue
+      fi
       [ -n "$target" ] && [ -f "$target" ] || continue
       theirs=$(rank_of_file "$target")
       [ -n "$theirs" ] || continue
@@ -53,7 +59,7 @@ for d in $folders; do
 done
 
 if [ -s "$tmp_fail" ]; then
-  echo "Includes pointing up the folder order: $(wc -l < "$tmp_fail")"
+  echo "Includes pointing up the folder order or not named by folder: $(wc -l < "$tmp_fail")"
   exit 1
 fi
 echo "Layering: every include points down the folder order"

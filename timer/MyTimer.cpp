@@ -1,4 +1,4 @@
-#include "MyTimer.h"
+#include "timer/MyTimer.h"
 #include "ui_MyTimer.h"
 
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TimerClock.h"
+#include "timer/TimerClock.h"
 
 #include <QDialog>
 

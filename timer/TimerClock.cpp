@@ -1,4 +1,4 @@
-#include "TimerClock.h"
+#include "timer/TimerClock.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DiagramScene.h"
-#include "DrawingProperty.h"
+#include "annotation/DiagramScene.h"
+#include "annotation/DrawingProperty.h"
 
 #include <QApplication>
 #include <QGraphicsPixmapItem>

@@ -1,8 +1,8 @@
 #include "SceneFixture.h"
 
-#include "Arrow.h"
-#include "DiagramTextItem.h"
-#include "MagDialog.h"
+#include "annotation/Arrow.h"
+#include "annotation/DiagramTextItem.h"
+#include "measurement/MagDialog.h"
 
 #include <QGraphicsLineItem>
 #include <QGraphicsPathItem>

@@ -1,7 +1,7 @@
-#include "Arrow.h"
-#include "DiagramItem.h"
-#include "DiagramTextItem.h"
-#include "MeasureItems.h"
+#include "annotation/Arrow.h"
+#include "annotation/DiagramItem.h"
+#include "annotation/DiagramTextItem.h"
+#include "measurement/MeasureItems.h"
 
 #include <QApplication>
 #include <QGraphicsScene>

@@ -1,6 +1,6 @@
-#include "DrawingProperty.h"
-#include "PenStyleAction.h"
-#include "PenWidthAction.h"
+#include "annotation/DrawingProperty.h"
+#include "annotation/PenStyleAction.h"
+#include "annotation/PenWidthAction.h"
 #include "TestSupport.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 // The command line: --help, --version, --source FILE and the batch jobs --focus-stack and
 // --stitch, read by the start-up code, and the real program answering them before any window
 // opens (the batch jobs with no window system at all).
-#include "PictureDensity.h"
-#include "StartUp.h"
+#include "measurement/PictureDensity.h"
+#include "app/StartUp.h"
 #include "SyntheticScenes.h"
 #include "TestSupport.h"
 

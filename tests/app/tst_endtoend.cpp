@@ -2,7 +2,7 @@
 // keyboard, then Ctrl+Q. The keys are played inside the program by the KeyDriver library,
 // because an offscreen program receives no input from another process. Checks the files on
 // disk, the catalogs the program leaves behind, and that the stored microscope size survived.
-#include "PhotoCatalog.h"
+#include "library/PhotoCatalog.h"
 #include "SyntheticCamera.h"
 #include "TestSupport.h"
 #include "VideoFacts.h"

@@ -1,4 +1,4 @@
-#include "GlobalSettings.h"
+#include "app/GlobalSettings.h"
 #include "TestSupport.h"
 
 #include <QCoreApplication>

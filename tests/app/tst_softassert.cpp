@@ -1,4 +1,4 @@
-#include "SoftAssert.h"
+#include "app/SoftAssert.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "MainWindow.h"
-#include "GlobalSettings.h"
-#include "StartUp.h"
+#include "mainwindow/MainWindow.h"
+#include "app/GlobalSettings.h"
+#include "app/StartUp.h"
 #include "TestSupport.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The whole start-up as main() runs it: the window appears, and run() returns the exit code of
 // the event loop. A program of its own, because run() makes the application object itself.
-#include "MainWindow.h"
-#include "StartUp.h"
+#include "mainwindow/MainWindow.h"
+#include "app/StartUp.h"
 #include "TestSupport.h"
 
 #include <QApplication>

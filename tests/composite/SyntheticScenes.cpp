@@ -1,6 +1,6 @@
 #include "SyntheticScenes.h"
 
-#include "PictureDensity.h"
+#include "measurement/PictureDensity.h"
 
 #include <QDir>
 #include <QSaveFile>

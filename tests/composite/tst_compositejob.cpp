@@ -1,7 +1,7 @@
 // Files in, one file out: the checks before the work, the density the result carries, and
 // that a failed or cancelled run leaves nothing behind.
-#include "CompositeJob.h"
-#include "PictureDensity.h"
+#include "composite/CompositeJob.h"
+#include "measurement/PictureDensity.h"
 #include "SyntheticScenes.h"
 #include "TestSupport.h"
 

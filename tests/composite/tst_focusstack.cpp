@@ -1,7 +1,7 @@
 // Focus stacking measured against its own ground truth: a sharp picture, blurred slice by
 // slice according to a depth map, shifted and scaled; the fused picture must come much
 // closer to the sharp one than the best slice does.
-#include "FocusStack.h"
+#include "composite/FocusStack.h"
 #include "SyntheticScenes.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
 // Stitching measured against its own ground truth: a 3 x 3 grid of overlapping tiles cut from
 // one picture must come back as that picture, in the right place, or fail cleanly.
-#include "SlideStitch.h"
+#include "composite/SlideStitch.h"
 #include "SyntheticScenes.h"
 
 #include <QtTest>

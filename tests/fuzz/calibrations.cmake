@@ -4,7 +4,7 @@ add_fuzz_target(fuzz_calibrations
   SOURCES fuzz_calibrations.cpp
     ${PROJECT_SOURCE_DIR}/measurement/NamedCalibration.cpp ${PROJECT_SOURCE_DIR}/measurement/NamedCalibration.h
     ${PROJECT_SOURCE_DIR}/app/GlobalSettings.cpp ${PROJECT_SOURCE_DIR}/app/GlobalSettings.h
-  INCLUDES ${PROJECT_SOURCE_DIR}/measurement ${PROJECT_SOURCE_DIR}/app
+  INCLUDES ${PROJECT_SOURCE_DIR}
   LIBS Qt5::Core)
 # The replay too: the environment's leak checking would otherwise win over the target's own
 # default (see fuzz_calibrations.cpp for Qt's leak on a key given twice).

@@ -2,5 +2,5 @@
 # here. Run: fuzz_density -max_total_time=600 <copy of corpus/density>
 add_fuzz_target(fuzz_density
   SOURCES fuzz_density.cpp ${PROJECT_SOURCE_DIR}/measurement/PictureDensity.cpp
-  INCLUDES ${PROJECT_SOURCE_DIR}/measurement
+  INCLUDES ${PROJECT_SOURCE_DIR}
   LIBS Qt5::Core)

@@ -1,7 +1,7 @@
 // The named-calibrations reader on arbitrary bytes: it must never crash, a list it refuses
 // leaves the caller's list alone, and a list it accepts comes back the same after a write
 // and a second read.
-#include "NamedCalibration.h"
+#include "measurement/NamedCalibration.h"
 
 #include <QByteArray>
 

@@ -1,6 +1,6 @@
 // The library catalog reader on arbitrary bytes: it must never crash or allocate beyond the
 // input, and whatever it reads must come back unchanged after a write and a second read.
-#include "PhotoCatalog.h"
+#include "library/PhotoCatalog.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -1,6 +1,6 @@
 // The picture density reader and rewriter on arbitrary bytes: never crash, never read past
 // the input, and a rewrite that succeeds reads back as what was written.
-#include "PictureDensity.h"
+#include "measurement/PictureDensity.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The settings the program reads at start, on arbitrary bytes: the same bytes serve as the
 // settings store and as the branding file beside the executable, and loading them must never
 // crash. Out-of-range values are the settings' own business; here only crashes count.
-#include "GlobalSettings.h"
+#include "app/GlobalSettings.h"
 #include "TestSupport.h"
 
 #include <QByteArray>

@@ -2,7 +2,7 @@
 // the styles it accepts must hold only values painting copes with, and writing them out and
 // reading them again must give the same bytes. Painting itself is left to the unit test of
 // the style file: text layout would make every input a hundred times slower.
-#include "DrawingProperty.h"
+#include "annotation/DrawingProperty.h"
 
 #include <QBuffer>
 #include <QByteArray>

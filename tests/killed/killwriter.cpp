@@ -6,16 +6,16 @@
 //                         until it is killed
 // In run mode it prints "ready" before the first write, "begin NAME" / "end NAME" around
 // each write and "fed N T" after handing frame N to the recorder at T ms of CLOCK_MONOTONIC.
-#include "DrawingProperty.h"
-#include "MeasurementResults.h"
-#include "NamedCalibration.h"
-#include "Photo.h"
-#include "PhotoView.h"
-#include "PictureFile.h"
-#include "SaveFileCommit.h"
+#include "annotation/DrawingProperty.h"
+#include "measurement/MeasurementResults.h"
+#include "measurement/NamedCalibration.h"
+#include "library/Photo.h"
+#include "library/PhotoView.h"
+#include "preview/PictureFile.h"
+#include "app/SaveFileCommit.h"
 #include "SyntheticCamera.h"
 #include "TestSupport.h"
-#include "VideoRecorder.h"
+#include "pipeline/VideoRecorder.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "Player.h"
+#include "player/Player.h"
 #include "SyntheticCamera.h"
 #include "TestSupport.h"
 #include "VideoFacts.h"
-#include "VideoRecorder.h"
+#include "pipeline/VideoRecorder.h"
 
 #include <QDirIterator>
 #include <QMap>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PhotoViewDialogs.h"
+#include "library/PhotoViewDialogs.h"
 
 #include <QAction>
 #include <QColor>

@@ -1,8 +1,8 @@
 #include "LibraryFixture.h"
-#include "Photo.h"
-#include "PhotoView.h"
+#include "library/Photo.h"
+#include "library/PhotoView.h"
 #include "TestSupport.h"
-#include "ThumbnailCache.h"
+#include "library/ThumbnailCache.h"
 
 #include <QStandardItemModel>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "Photo.h"
+#include "library/Photo.h"
 
 #include <QBuffer>
 #include <QDataStream>

@@ -1,9 +1,9 @@
 #include "LibraryFixture.h"
-#include "Photo.h"
-#include "PhotoView.h"
-#include "Player.h"
+#include "library/Photo.h"
+#include "library/PhotoView.h"
+#include "player/Player.h"
 #include "TestSupport.h"
-#include "ThumbnailCache.h"
+#include "library/ThumbnailCache.h"
 
 #include <QClipboard>
 #include <QImageReader>

@@ -1,13 +1,13 @@
 // Focus stacking and stitching from the library: the menu entries, the worker thread with its
 // progress dialog, and the rule that only a finished result becomes a file and an entry.
-#include "CompositeRun.h"
+#include "library/CompositeRun.h"
 #include "LibraryFixture.h"
-#include "Photo.h"
-#include "PhotoView.h"
-#include "PictureDensity.h"
+#include "library/Photo.h"
+#include "library/PhotoView.h"
+#include "measurement/PictureDensity.h"
 #include "SyntheticScenes.h"
 #include "TestSupport.h"
-#include "ThumbnailCache.h"
+#include "library/ThumbnailCache.h"
 
 #include <QProgressDialog>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 #include "LibraryFixture.h"
-#include "Photo.h"
-#include "PhotoCatalog.h"
-#include "PhotoView.h"
+#include "library/Photo.h"
+#include "library/PhotoCatalog.h"
+#include "library/PhotoView.h"
 #include "TestSupport.h"
-#include "ThumbnailCache.h"
+#include "library/ThumbnailCache.h"
 
 #include <QCryptographicHash>
 #include <QStandardItemModel>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FakeDevices.h"
-#include "MainWindow.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QTemporaryDir>
 

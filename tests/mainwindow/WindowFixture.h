@@ -1,10 +1,10 @@
 #pragma once
 
 #include "FakeDevices.h"
-#include "GlobalSettings.h"
-#include "MainWindow.h"
+#include "app/GlobalSettings.h"
+#include "mainwindow/MainWindow.h"
 #include "SyntheticCamera.h"
-#include "UserDialogs.h"
+#include "mainwindow/UserDialogs.h"
 
 #include <QAction>
 #include <QImage>

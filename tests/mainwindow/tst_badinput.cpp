@@ -1,11 +1,11 @@
 // The real window started against bad input: damaged catalogs, entries that are no pictures,
 // odd names and media folders that cannot be used. For each the window comes up, the user is
 // told what is wrong, and no file of the user changes.
-#include "Photo.h"
-#include "PhotoCatalog.h"
-#include "PhotoView.h"
+#include "library/Photo.h"
+#include "library/PhotoCatalog.h"
+#include "library/PhotoView.h"
 #include "TestSupport.h"
-#include "ThumbnailCache.h"
+#include "library/ThumbnailCache.h"
 #include "WindowFixture.h"
 
 #include <QBuffer>

@@ -1,7 +1,7 @@
-#include "FrameLabel.h"
+#include "mainwindow/FrameLabel.h"
 #include "LogCapture.h"
 #include "TestSupport.h"
-#include "PhotoView.h"
+#include "library/PhotoView.h"
 #include "VideoFacts.h"
 #include "WindowFixture.h"
 

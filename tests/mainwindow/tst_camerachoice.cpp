@@ -1,6 +1,6 @@
 // Choosing any camera, its own sizes and frame rates, why it cannot be opened, and its controls.
-#include "CameraControls.h"
-#include "CameraControlsDialog.h"
+#include "platform/CameraControls.h"
+#include "mainwindow/CameraControlsDialog.h"
 #include "TestSupport.h"
 #include "WindowFixture.h"
 

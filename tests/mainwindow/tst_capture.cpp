@@ -1,7 +1,7 @@
-#include "MagLineEdit.h"
-#include "PictureDensity.h"
-#include "MyTimer.h"
-#include "PhotoView.h"
+#include "mainwindow/MagLineEdit.h"
+#include "measurement/PictureDensity.h"
+#include "timer/MyTimer.h"
+#include "library/PhotoView.h"
 #include "TestSupport.h"
 #include "WindowFixture.h"
 

@@ -1,7 +1,7 @@
-#include "GlobalSettings.h"
-#include "MagLineEdit.h"
+#include "app/GlobalSettings.h"
+#include "mainwindow/MagLineEdit.h"
 #include "IsolatedWindow.h"
-#include "MainWindow.h"
+#include "mainwindow/MainWindow.h"
 #include "TestSupport.h"
 
 #include <QAction>

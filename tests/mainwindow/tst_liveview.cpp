@@ -1,8 +1,8 @@
-#include "FrameLabel.h"
-#include "GlobalSettings.h"
+#include "mainwindow/FrameLabel.h"
+#include "app/GlobalSettings.h"
 #include "IsolatedWindow.h"
-#include "MainWindow.h"
-#include "PhotoView.h"
+#include "mainwindow/MainWindow.h"
+#include "library/PhotoView.h"
 #include "TestSupport.h"
 
 #include <QAction>

@@ -1,14 +1,14 @@
-#include "GlobalSettings.h"
-#include "MagLineEdit.h"
+#include "app/GlobalSettings.h"
+#include "mainwindow/MagLineEdit.h"
 #include "IsolatedWindow.h"
-#include "MainWindow.h"
-#include "DiagramScene.h"
+#include "mainwindow/MainWindow.h"
+#include "annotation/DiagramScene.h"
 #include "PreviewFixture.h"
-#include "PhotoCatalog.h"
-#include "PreviewWindow.h"
+#include "library/PhotoCatalog.h"
+#include "preview/PreviewWindow.h"
 #include "TestSupport.h"
-#include "ThumbnailCache.h"
-#include "UserDialogs.h"
+#include "library/ThumbnailCache.h"
+#include "mainwindow/UserDialogs.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,8 +1,8 @@
 // The main window's part of the measuring workbench: named calibrations offered by the
 // magnification field, and the scale bar of the live view and of photos.
-#include "MagLineEdit.h"
-#include "NamedCalibration.h"
-#include "PictureDensity.h"
+#include "mainwindow/MagLineEdit.h"
+#include "measurement/NamedCalibration.h"
+#include "measurement/PictureDensity.h"
 #include "TestSupport.h"
 #include "WindowFixture.h"
 

@@ -1,5 +1,5 @@
 #include "IsolatedWindow.h"
-#include "Player.h"
+#include "player/Player.h"
 #include "TestSupport.h"
 #include "WindowFixture.h"
 

@@ -1,11 +1,11 @@
 #include "SceneFixture.h"
 
-#include "DiagramTextItem.h"
-#include "GlobalSettings.h"
-#include "MagDialog.h"
-#include "MeasureAbstract.h"
-#include "MeasureItems.h"
-#include "MeasureTool.h"
+#include "annotation/DiagramTextItem.h"
+#include "app/GlobalSettings.h"
+#include "measurement/MagDialog.h"
+#include "measurement/MeasureAbstract.h"
+#include "measurement/MeasureItems.h"
+#include "measurement/MeasureTool.h"
 
 #include <QCheckBox>
 #include <QScopeGuard>

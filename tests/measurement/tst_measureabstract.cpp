@@ -1,6 +1,6 @@
-#include "DrawingProperty.h"
-#include "GlobalSettings.h"
-#include "MeasureAbstract.h"
+#include "annotation/DrawingProperty.h"
+#include "app/GlobalSettings.h"
+#include "measurement/MeasureAbstract.h"
 
 #include <QTest>
 

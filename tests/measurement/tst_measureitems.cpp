@@ -1,7 +1,7 @@
 #include "SceneFixture.h"
 
-#include "MeasureAbstract.h"
-#include "MeasureItems.h"
+#include "measurement/MeasureAbstract.h"
+#include "measurement/MeasureItems.h"
 
 #include <QStyleOptionGraphicsItem>
 

@@ -1,9 +1,9 @@
 #include "SceneFixture.h"
 
-#include "AddCommand.h"
-#include "DiagramTextItem.h"
-#include "MeasureItems.h"
-#include "MeasureTool.h"
+#include "annotation/AddCommand.h"
+#include "annotation/DiagramTextItem.h"
+#include "measurement/MeasureItems.h"
+#include "measurement/MeasureTool.h"
 
 #include <QGraphicsLineItem>
 

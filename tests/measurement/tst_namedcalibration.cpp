@@ -1,8 +1,8 @@
-#include "CalibrationDialogs.h"
-#include "DrawingProperty.h"
-#include "MagDialog.h"
-#include "MeasureAbstract.h"
-#include "NamedCalibration.h"
+#include "measurement/CalibrationDialogs.h"
+#include "annotation/DrawingProperty.h"
+#include "measurement/MagDialog.h"
+#include "measurement/MeasureAbstract.h"
+#include "measurement/NamedCalibration.h"
 #include "TestSupport.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 // The density field of JPEG and PNG files: read exactly, rewritten alone, never wrapped.
-#include "PictureDensity.h"
+#include "measurement/PictureDensity.h"
 
 #include <QBuffer>
 #include <QImage>

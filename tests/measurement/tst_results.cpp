@@ -1,9 +1,9 @@
 #include "SceneFixture.h"
 
-#include "ItemTypes.h"
-#include "MeasureAbstract.h"
-#include "MeasureItems.h"
-#include "MeasurementResults.h"
+#include "annotation/ItemTypes.h"
+#include "measurement/MeasureAbstract.h"
+#include "measurement/MeasureItems.h"
+#include "measurement/MeasurementResults.h"
 
 #include <QGraphicsView>
 #include <QLocale>

@@ -1,7 +1,7 @@
 #include "SceneFixture.h"
 
-#include "MeasureAbstract.h"
-#include "ScaleBar.h"
+#include "measurement/MeasureAbstract.h"
+#include "measurement/ScaleBar.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #include "FrameProbe.h"
 
-#include "ProcessingThread.h"
+#include "pipeline/ProcessingThread.h"
 #include "SyntheticCamera.h"
 
 #include <chrono>

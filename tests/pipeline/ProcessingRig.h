@@ -1,8 +1,8 @@
 #pragma once
 
 #include "FrameProbe.h"
-#include "ImageBuffer.h"
-#include "ProcessingThread.h"
+#include "pipeline/ImageBuffer.h"
+#include "pipeline/ProcessingThread.h"
 
 #include <QImage>
 

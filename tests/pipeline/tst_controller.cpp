@@ -1,11 +1,11 @@
-#include "CaptureThread.h"
-#include "Controller.h"
+#include "pipeline/CaptureThread.h"
+#include "pipeline/Controller.h"
 #include "FrameProbe.h"
-#include "ImageBuffer.h"
+#include "pipeline/ImageBuffer.h"
 #include "LogCapture.h"
-#include "ProcessingThread.h"
+#include "pipeline/ProcessingThread.h"
 #include "SyntheticCamera.h"
-#include "V4L2Camera.h"
+#include "pipeline/V4L2Camera.h"
 #include "VideoFacts.h"
 
 #include <QtTest>

@@ -1,10 +1,10 @@
 // A video file or a picture as the camera: its frames, its pace, its loop, and the whole
 // pipeline running on it.
-#include "Controller.h"
-#include "CaptureThread.h"
-#include "FileCamera.h"
+#include "pipeline/Controller.h"
+#include "pipeline/CaptureThread.h"
+#include "pipeline/FileCamera.h"
 #include "FrameProbe.h"
-#include "ProcessingThread.h"
+#include "pipeline/ProcessingThread.h"
 #include "SyntheticCamera.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "FrameConversion.h"
+#include "pipeline/FrameConversion.h"
 #include "LogCapture.h"
 
 #include <QtTest>

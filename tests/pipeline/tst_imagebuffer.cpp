@@ -1,4 +1,4 @@
-#include "ImageBuffer.h"
+#include "pipeline/ImageBuffer.h"
 #include "LogCapture.h"
 
 #include <QtTest>

@@ -1,9 +1,9 @@
-#include "FrameConversion.h"
+#include "pipeline/FrameConversion.h"
 #include "FrameProbe.h"
-#include "ImageBuffer.h"
+#include "pipeline/ImageBuffer.h"
 #include "LogCapture.h"
 #include "ProcessingRig.h"
-#include "ProcessingThread.h"
+#include "pipeline/ProcessingThread.h"
 #include "SyntheticCamera.h"
 
 #include <QtTest>

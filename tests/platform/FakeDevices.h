@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DeviceLayer.h"
+#include "platform/DeviceLayer.h"
 #include "FakeV4l2.h"
 
 #include <QByteArray>

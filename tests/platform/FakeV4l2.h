@@ -1,6 +1,6 @@
 #pragma once
 
-#include "V4l2Device.h"
+#include "platform/V4l2Device.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -1,7 +1,7 @@
 // Camera choice, capture modes and controls over the V4L2 seam, against a fake UVC microscope.
-#include "CameraControls.h"
-#include "CameraList.h"
-#include "CaptureModes.h"
+#include "platform/CameraControls.h"
+#include "platform/CameraList.h"
+#include "platform/CaptureModes.h"
 #include "FakeDevices.h"
 #include "TestSupport.h"
 

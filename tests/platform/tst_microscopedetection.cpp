@@ -1,6 +1,6 @@
 #include "FakeDevices.h"
-#include "MicroscopeDetection.h"
-#include "UsbDeviceRegistry.h"
+#include "pipeline/MicroscopeDetection.h"
+#include "platform/UsbDeviceRegistry.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
-#include "ImageBuffer.h"
-#include "Player.h"
-#include "PlayerControls.h"
-#include "ProcessingThread.h"
+#include "pipeline/ImageBuffer.h"
+#include "player/Player.h"
+#include "player/PlayerControls.h"
+#include "pipeline/ProcessingThread.h"
 
 #include <QAction>
 #include <QComboBox>

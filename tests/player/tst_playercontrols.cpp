@@ -1,5 +1,5 @@
-#include "PlayerControls.h"
-#include "VideoWidget.h"
+#include "player/PlayerControls.h"
+#include "player/VideoWidget.h"
 
 #include <QComboBox>
 #include <QSlider>

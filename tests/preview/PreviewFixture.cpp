@@ -1,6 +1,6 @@
 #include "PreviewFixture.h"
 
-#include "PreviewWindow.h"
+#include "preview/PreviewWindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PreviewDialogs.h"
-#include "PreviewWindow.h"
+#include "preview/PreviewDialogs.h"
+#include "preview/PreviewWindow.h"
 
 #include <QColor>
 #include <QFont>

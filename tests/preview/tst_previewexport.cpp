@@ -2,10 +2,10 @@
 // PDF, and the two clipboard commands.
 #include "PreviewFixture.h"
 
-#include "DiagramScene.h"
-#include "GlobalSettings.h"
-#include "PictureFile.h"
-#include "PreviewWindow.h"
+#include "annotation/DiagramScene.h"
+#include "app/GlobalSettings.h"
+#include "preview/PictureFile.h"
+#include "preview/PreviewWindow.h"
 #include "TestSupport.h"
 
 #include <QAction>

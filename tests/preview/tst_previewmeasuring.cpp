@@ -2,15 +2,15 @@
 // named calibrations, driven through the window's own controls.
 #include "PreviewFixture.h"
 
-#include "DiagramScene.h"
-#include "GlobalSettings.h"
-#include "MeasureAbstract.h"
-#include "MeasureItems.h"
-#include "NamedCalibration.h"
-#include "PictureDensity.h"
-#include "PreviewWindow.h"
-#include "ResultsDock.h"
-#include "ScaleBar.h"
+#include "annotation/DiagramScene.h"
+#include "app/GlobalSettings.h"
+#include "measurement/MeasureAbstract.h"
+#include "measurement/MeasureItems.h"
+#include "measurement/NamedCalibration.h"
+#include "measurement/PictureDensity.h"
+#include "preview/PreviewWindow.h"
+#include "preview/ResultsDock.h"
+#include "measurement/ScaleBar.h"
 #include "TestSupport.h"
 
 #include <QApplication>

@@ -2,11 +2,11 @@
 // photo is opened again, also after the window moved to it with Next.
 #include "PreviewFixture.h"
 
-#include "GlobalSettings.h"
-#include "Photo.h"
-#include "PhotoView.h"
-#include "PreviewOpener.h"
-#include "PreviewWindow.h"
+#include "app/GlobalSettings.h"
+#include "library/Photo.h"
+#include "library/PhotoView.h"
+#include "preview/PreviewOpener.h"
+#include "preview/PreviewWindow.h"
 
 #include <QAction>
 #include <QApplication>

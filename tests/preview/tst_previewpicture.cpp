@@ -2,15 +2,15 @@
 // written into the file's resolution, moving through the library, and closing.
 #include "PreviewFixture.h"
 
-#include "DiagramScene.h"
-#include "GlobalSettings.h"
-#include "MagDialog.h"
-#include "MeasureAbstract.h"
-#include "MeasureItems.h"
-#include "MeasureTool.h"
-#include "Photo.h"
-#include "PictureDensity.h"
-#include "PreviewWindow.h"
+#include "annotation/DiagramScene.h"
+#include "app/GlobalSettings.h"
+#include "measurement/MagDialog.h"
+#include "measurement/MeasureAbstract.h"
+#include "measurement/MeasureItems.h"
+#include "measurement/MeasureTool.h"
+#include "library/Photo.h"
+#include "measurement/PictureDensity.h"
+#include "preview/PreviewWindow.h"
 #include "TestSupport.h"
 
 #include <QAction>

@@ -2,13 +2,13 @@
 // undo stack the scene records on.
 #include "PreviewFixture.h"
 
-#include "DiagramScene.h"
-#include "GlobalSettings.h"
-#include "MeasureAbstract.h"
-#include "PenStyleAction.h"
-#include "PenWidthAction.h"
-#include "Photo.h"
-#include "PreviewWindow.h"
+#include "annotation/DiagramScene.h"
+#include "app/GlobalSettings.h"
+#include "measurement/MeasureAbstract.h"
+#include "annotation/PenStyleAction.h"
+#include "annotation/PenWidthAction.h"
+#include "library/Photo.h"
+#include "preview/PreviewWindow.h"
 
 #include <QAction>
 #include <QComboBox>

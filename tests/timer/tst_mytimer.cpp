@@ -1,6 +1,6 @@
 // The timed-capture dialog driven through its signals by a fake capture receiver, on a fake clock:
 // whole series run without real seconds passing.
-#include "MyTimer.h"
+#include "timer/MyTimer.h"
 
 #include <QDateTimeEdit>
 #include <QElapsedTimer>
