@@ -27,6 +27,9 @@ ThumbnailMaker::~ThumbnailMaker()
         worker->wait();
         delete worker;
     }
+    // The worker's last append is ordered before the members go, also for ThreadSanitizer,
+    // which cannot follow QThread::wait.
+    std::lock_guard<std::mutex> lock(mutex);
 }
 
 void ThumbnailMaker::add(const QVector<Job>& jobs)

@@ -12,6 +12,7 @@
 
 #include "measurement/PictureDensity.h"
 #include "measurement/ScaleBar.h"
+#include "app/HandOff.h"
 #include "app/SaveFileCommit.h"
 
 #include <QBuffer>
@@ -111,26 +112,29 @@ void MainWindow::doCapturePhoto()
         QImage photo;
         bool saved = false;
     };
-    auto outcome = std::make_shared<Outcome>();
-    QThread* writer = QThread::create([image, magnification, scaleBar, path, outcome] {
-        outcome->photo = scaleBar ? ScaleBar::burnInto(image, magnification) : image;
+    auto handOff = std::make_shared<HandOff<Outcome>>();
+    QThread* writer = QThread::create([image, magnification, scaleBar, path, handOff] {
+        Outcome made;
+        made.photo = scaleBar ? ScaleBar::burnInto(image, magnification) : image;
         QByteArray bytes;
-        outcome->saved = encodePhoto(outcome->photo, magnification, &bytes) && writeWholeFile(path, bytes);
+        made.saved = encodePhoto(made.photo, magnification, &bytes) && writeWholeFile(path, bytes);
+        handOff->put(std::move(made));
     });
     photoWriters.append(writer);
-    connect(writer, &QThread::finished, this, [this, writer, path, folder, folderMade, outcome] {
+    connect(writer, &QThread::finished, this, [this, writer, path, folder, folderMade, handOff] {
         photoWriters.removeOne(writer);
         writer->deleteLater();
+        const Outcome outcome = handOff->take();
         // Announce only a photo that exists: an entry for a file that was never written
         // would show the user a picture they do not have.
-        if (!outcome->saved) {
+        if (!outcome.saved) {
             qWarning().noquote() << "ERROR: Photo could not be saved:" << path;
             env.dialogs->warning(this, tr("Photo"),
                                  tr("The photo could not be saved to\n%1\nPlease check that the folder exists "
                                     "and that you may write to it.")
                                      .arg(QDir::toNativeSeparators(folder)));
         } else {
-            ui->PhotolistView->new_file(path, outcome->photo); // the thumbnail from the picture in memory
+            ui->PhotolistView->new_file(path, outcome.photo); // the thumbnail from the picture in memory
             // A folder that vanished and came back empty would puzzle the user: say why.
             ui->statusBar->showMessage(
                 folderMade ? tr("Photo saved: %1. The photo folder %2 was missing and was made again.")

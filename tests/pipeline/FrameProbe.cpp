@@ -22,8 +22,8 @@ void FrameProbe::onFrame(const QImage& frame)
         frameNumbers.append(number);
         if (keepImages)
             last = frame;
+        arrived.notify_all();
     }
-    arrived.notify_all();
 }
 
 void FrameProbe::onStatus(const QString& fileName, int status)
@@ -31,8 +31,15 @@ void FrameProbe::onStatus(const QString& fileName, int status)
     {
         std::lock_guard<std::mutex> lock(mutex);
         received.append(qMakePair(fileName, status));
+        arrived.notify_all();
     }
-    arrived.notify_all();
+}
+
+FrameProbe::~FrameProbe()
+{
+    // Notifications happen under the lock, so taking it orders the last one before the
+    // condition goes away (QThread::wait does that too, but unseen by ThreadSanitizer).
+    std::lock_guard<std::mutex> lock(mutex);
 }
 
 int FrameProbe::frameCount() const

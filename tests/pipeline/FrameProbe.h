@@ -24,6 +24,7 @@ public:
     using Status = QPair<QString, int>;
 
     explicit FrameProbe(ProcessingThread* source, bool keepImages = true);
+    ~FrameProbe() override;
 
     int frameCount() const;
     QImage lastImage() const;              // null unless keepImages

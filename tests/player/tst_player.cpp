@@ -13,6 +13,8 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <atomic>
+
 // Reaches the window's own handlers the way its media player does.
 class ProbePlayer : public Player
 {
@@ -61,10 +63,17 @@ void TestPlayer::initTestCase()
     clip = dir.filePath("clip.mp4");
     ImageBuffer buffer(5);
     ProcessingThread recorder(&buffer, 768, 576);
-    QSignalSpy status(&recorder, &ProcessingThread::captureStatus);
+    // The closing status comes from the recorder's thread: counted with atomics, not a spy.
+    std::atomic<int> started{0}, closed{0}, other{0};
+    QObject::connect(&recorder, &ProcessingThread::captureStatus, &recorder,
+                     [&](const QString&, int status) {
+                         (status == ProcessingThread::CaptureStarted  ? started
+                          : status == ProcessingThread::CaptureClosed ? closed
+                                                                       : other)++;
+                     },
+                     Qt::DirectConnection);
     recorder.startAvi(clip);
-    QCOMPARE(status.count(), 1);
-    QCOMPARE(status.at(0).at(1).toInt(), int(ProcessingThread::CaptureStarted));
+    QCOMPARE(started.load(), 1);
     for (int i = 0; i < 50; ++i) {
         cv::Mat frame(576, 768, CV_8UC3, cv::Scalar(40, 80 + i * 2, 160));
         cv::putText(frame, std::to_string(i), cv::Point(300, 320), cv::FONT_HERSHEY_SIMPLEX, 4.0,
@@ -73,8 +82,9 @@ void TestPlayer::initTestCase()
         if (i == 48)
             recorder.stopAvi(); // the file closes after the next frame
     }
-    QTRY_COMPARE_WITH_TIMEOUT(status.count(), 2, 20000);
-    QCOMPARE(status.at(1).at(1).toInt(), int(ProcessingThread::CaptureClosed));
+    QTRY_COMPARE_WITH_TIMEOUT(closed.load(), 1, 20000);
+    QCOMPARE(started.load(), 1);
+    QCOMPARE(other.load(), 0);
     QVERIFY(QFileInfo(clip).size() > 1000);
     Player::setServiceWarning([](QWidget*, const QString& title, const QString&) {
         QFAIL(qPrintable("unexpected warning: " + title));
