@@ -9,15 +9,20 @@
 #include "preview/PreviewDialogs.h"
 #include "preview/ResultsDock.h"
 #include "library/SafePicture.h"
+#include "app/HandOff.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QThread>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QUndoStack>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 QString limitText(double limit)
@@ -33,8 +38,35 @@ MeasureAbstract* PreviewWindow::scaleRecord() const
 
 QPixmap PreviewWindow::loadPicture(const QString& path)
 {
-    const QByteArray bytes = PictureFile::readAll(path);
-    const QImage image = QImage::fromData(bytes);
+    // Measuring needs every pixel, so the picture is decoded whole (the library refuses the
+    // ones too large for that). It is read and decoded on a worker while this thread goes on
+    // painting and serving timers, so the live view does not stop; input waits, so nothing
+    // can act on a window whose picture is half changed.
+    struct Loaded
+    {
+        QByteArray bytes;
+        QImage image;
+    };
+    auto handOff = std::make_shared<HandOff<Loaded>>();
+    QThread* reader = QThread::create([path, handOff] {
+        Loaded loaded;
+        loaded.bytes = PictureFile::readAll(path);
+        loaded.image = QImage::fromData(loaded.bytes);
+        handOff->put(std::move(loaded));
+    });
+    QEventLoop waiting;
+    connect(reader, &QThread::finished, &waiting, &QEventLoop::quit);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    m_loading = true;
+    reader->start();
+    waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    reader->wait(); // the loop also ends when the program is asked to quit
+    delete reader;
+    m_loading = false;
+    QGuiApplication::restoreOverrideCursor();
+    const Loaded loaded = handOff->take();
+    const QByteArray& bytes = loaded.bytes;
+    const QImage& image = loaded.image;
     QPixmap pixmap = QPixmap::fromImage(image);
     m_image = image;
     m_pictureFormat = PictureDensity::formatOf(bytes);
@@ -303,6 +335,11 @@ void PreviewWindow::removeFromPreviews()
 
 void PreviewWindow::closeEvent(QCloseEvent* event)
 {
+    // A close from the window manager is no input and reaches a window still loading.
+    if (m_loading) {
+        event->ignore();
+        return;
+    }
     writeStyles();
     if (m_magChangedByUser)
         writeMagnificationToFile();

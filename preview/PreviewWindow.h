@@ -189,6 +189,7 @@ private:
     ResultsDock* m_resultsDock = nullptr; // child of the window
     QImage m_image;                  // the picture, for the colour under the cursor
     bool m_fitted = false;           // fitted to the window once, when first shown
+    bool m_loading = false;          // a picture is being decoded: closing waits
 
     PictureDensity::Format m_pictureFormat = PictureDensity::Format::Unknown;
     // Set while the window itself writes into the magnification field.

@@ -29,6 +29,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QToolButton>
 #include <QMenu>
@@ -120,6 +121,7 @@ private slots:
     void samePictureMeasuresTheSameEverywhere_data();
     void samePictureMeasuresTheSameEverywhere();
     void navigationMovesThroughList();
+    void decodingKeepsTheProgramServed();
     void noteBeingEditedGoesWithPictureAndWindow();
     void navigationWithAnnotationsAsks_data();
     void navigationWithAnnotationsAsks();
@@ -537,6 +539,33 @@ void TestPreviewPicture::captureMagnificationLeavesPicture()
     QCOMPARE(child<QLineEdit>(w, "magnificationField")->text(), QStringLiteral("None"));
     QVERIFY(closeAndWait(w));
     QCOMPARE(TestSupport::readFile(path), bytes);
+}
+
+// The picture is decoded on a worker: timers (the live view's frames, say) go on meanwhile,
+// and a close that arrives then waits, so the window is never taken apart half-loaded.
+void TestPreviewPicture::decodingKeepsTheProgramServed()
+{
+    ScopedDialogs dialogs;
+    makePicture("first.png", QSize(64, 48), 2835);
+    const QString large = makePicture("large.png", QSize(4000, 3000), 2835);
+    PreviewWindow* w = open(0);
+    QVERIFY(showAndWait(w));
+
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, this, [&] { ++ticks; });
+    ticker.start(0);
+    bool closed = true;
+    QTimer::singleShot(0, w, [&] { closed = w->close(); });
+    action(w, "Next")->trigger();
+    ticker.stop();
+
+    QVERIFY(ticks > 0);
+    QVERIFY(!closed);
+    QCOMPARE(w->picturePath(), large);
+    QCOMPARE(w->scene()->sceneRect(), QRectF(0, 0, 4000, 3000));
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QVERIFY(closeAndWait(w));
 }
 
 void TestPreviewPicture::navigationMovesThroughList()
