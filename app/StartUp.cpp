@@ -4,6 +4,7 @@
 #include "pipeline/FileCamera.h"
 #include "app/GlobalSettings.h"
 #include "mainwindow/MainWindow.h"
+#include "app/TerminationSignals.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -18,6 +19,7 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <utility>
 
 namespace StartUp {
 
@@ -224,6 +226,17 @@ int run(int argc, char** argv)
     auto* translator = new QTranslator(&app);
     const bool loaded = installTranslation(translator);
     std::unique_ptr<MainWindow> window = showMainWindow(loaded, translator, commandLine.source);
+    // Told to stop by the system (shutdown, logout, Ctrl+C): end as Quit does, without the
+    // questions nobody is there to answer, so photos, recordings, settings and the library's
+    // catalogs are all written. A second signal meanwhile changes nothing.
+    TerminationSignals termination;
+    bool ending = false;
+    QObject::connect(&termination, &TerminationSignals::requested, window.get(), [&ending, &window](int) {
+        if (std::exchange(ending, true))
+            return;
+        window->settleForExit();
+        QCoreApplication::quit();
+    });
     const int code = QApplication::exec();
     window.reset();
     // A focus stack or stitch cancelled as its window closed stops at its next step.

@@ -308,8 +308,14 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    GlobalSettings::instance()->saveSettings();
+    settleForExit();
     reportSettingsProblems();
+    event->accept();
+}
+
+void MainWindow::settleForExit()
+{
+    GlobalSettings::instance()->saveSettings();
     waitForPhotos();
     startWaiting = false;
     if (!recordingIdle()) {
@@ -321,7 +327,6 @@ void MainWindow::closeEvent(QCloseEvent* event)
         if (!recordingIdle())
             wait.exec();
     }
-    event->accept();
 }
 
 bool MainWindow::closeOtherWindows()

@@ -65,6 +65,10 @@ public:
     void disconnectCamera();
     void updateSizeInfo();
     void setLanguage(bool loaded, QTranslator* translator);
+    // The end of a close without its questions, for a program told to stop by the system:
+    // photos being written are listed, recordings completed and listed, settings written.
+    // Open previews are left as they are.
+    void settleForExit();
 
 signals:
     void newProcessingFlags(ProcessingFlags p_flags);

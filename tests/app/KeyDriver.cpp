@@ -2,6 +2,8 @@
 // a program takes no input from outside, so this plays the user's keys from inside the
 // process, to the window that has the focus, as the window system would deliver them.
 // Space takes a photo, Ctrl+R starts and after two seconds stops a recording, Ctrl+Q quits.
+// With KEYDRIVER_END=signal it says "KEYDRIVER: recording" on standard output instead of the
+// second Ctrl+R, and leaves the ending to the test.
 #include <QAbstractItemView>
 #include <QImage>
 #include <QAction>
@@ -60,6 +62,12 @@ void play(QMainWindow* window)
     if (!QTest::qWaitFor([&] { return video->isChecked(); }, 10000))
         return fail("Ctrl+R did not start a recording");
     QTest::qWait(2000);
+    if (qEnvironmentVariable("KEYDRIVER_END") == QLatin1String("signal")) {
+        // The test stops the program from outside, with the recording still running.
+        std::printf("KEYDRIVER: recording\n");
+        std::fflush(stdout);
+        return;
+    }
     press(window, Qt::Key_R, Qt::ControlModifier);
     // The finished file reaches the list after the recorder has closed it.
     if (!QTest::qWaitFor([&] { return !video->isChecked() && videos->model()->rowCount() > videosBefore; }, 30000))

@@ -1,5 +1,5 @@
 // The real program on a generated clip: a photo and a two-second recording taken with the
-// keyboard, then Ctrl+Q. The keys are played inside the program by the KeyDriver library,
+// keyboard, then Ctrl+Q, or a stop signal while the recording runs. The keys are played inside the program by the KeyDriver library,
 // because an offscreen program receives no input from another process. Checks the files on
 // disk, the catalogs the program leaves behind, and that the stored microscope size survived.
 #include "library/PhotoCatalog.h"
@@ -15,6 +15,8 @@
 #include <QtTest>
 
 #include <opencv2/videoio.hpp>
+
+#include <csignal>
 
 namespace {
 QStringList filesUnder(const QString& root, const QStringList& patterns)
@@ -43,18 +45,22 @@ class TestEndToEnd : public QObject
 {
     Q_OBJECT
 
-private:
-    QTemporaryDir home;
-
 private slots:
-    void initTestCase()
+    void photoAndRecordingThroughTheKeys_data()
     {
-        QVERIFY(home.isValid());
-        TestSupport::usePrivateHome(home.path());
+        QTest::addColumn<int>("stopSignal"); // 0: Ctrl+Q after the recording is stopped
+        QTest::newRow("ctrl-q") << 0;
+        // Told to stop while recording: it ends as Quit does, nothing left unwritten.
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
     }
 
     void photoAndRecordingThroughTheKeys()
     {
+        QFETCH(int, stopSignal);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        TestSupport::usePrivateHome(home.path());
         const QString clip = home.filePath(QStringLiteral("clip.avi"));
         {
             const cv::Size size(640, 480);
@@ -68,6 +74,8 @@ private slots:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KEY_DRIVER));
+        if (stopSignal)
+            environment.insert(QStringLiteral("KEYDRIVER_END"), QStringLiteral("signal"));
         // The driver is built with the same sanitizer as the program; its runtime then need not load first.
         environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0:verify_asan_link_order=0"));
         program.setProcessEnvironment(environment);
@@ -75,6 +83,13 @@ private slots:
         program.setWorkingDirectory(home.path());
         program.start(QStringLiteral(KESTROVA_EXE), {QStringLiteral("--source"), clip});
         QVERIFY(program.waitForStarted());
+        if (stopSignal) {
+            QByteArray said;
+            while (!said.contains("KEYDRIVER: recording") && program.waitForReadyRead(60000))
+                said += program.readAllStandardOutput();
+            QVERIFY2(said.contains("KEYDRIVER: recording"), said.constData());
+            QCOMPARE(::kill(pid_t(program.processId()), stopSignal), 0);
+        }
         QVERIFY2(program.waitForFinished(180000), "the program did not quit");
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
