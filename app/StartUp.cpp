@@ -229,9 +229,9 @@ int run(int argc, char** argv)
     // Told to stop by the system (shutdown, logout, Ctrl+C): end as Quit does, without the
     // questions nobody is there to answer, so photos, recordings, settings and the library's
     // catalogs are all written. A second signal meanwhile changes nothing.
-    TerminationSignals termination;
+    auto termination = std::make_unique<TerminationSignals>();
     bool ending = false;
-    QObject::connect(&termination, &TerminationSignals::requested, window.get(), [&ending, &window](int) {
+    QObject::connect(termination.get(), &TerminationSignals::requested, window.get(), [&ending, &window](int) {
         if (std::exchange(ending, true))
             return;
         window->settleForExit();
@@ -239,6 +239,8 @@ int run(int argc, char** argv)
     });
     const int code = QApplication::exec();
     window.reset();
+    // From here a stop signal stops at once again.
+    termination.reset();
     // A focus stack or stitch cancelled as its window closed stops at its next step.
     CompositeRun::waitForWorkers(30000);
     return code;

@@ -8,7 +8,8 @@ class QSocketNotifier;
 // turned into the requested() signal on the GUI thread, so the program can end as if quit
 // instead of dropping what it has not written yet. The handler only writes a byte to a socket
 // (all a signal handler may safely do); the notifier reads it in the event loop. While the
-// object lives it owns the three signals; afterwards their default action is back.
+// object lives it owns the three signals; afterwards (or when no socket pair could be made)
+// they have their default action.
 class TerminationSignals : public QObject
 {
     Q_OBJECT
@@ -16,9 +17,6 @@ class TerminationSignals : public QObject
 public:
     explicit TerminationSignals(QObject* parent = nullptr);
     ~TerminationSignals() override;
-
-    // False when the socket pair could not be made; the signals then keep their default.
-    bool isActive() const { return notifier != nullptr; }
 
 signals:
     // Emitted once per signal received.

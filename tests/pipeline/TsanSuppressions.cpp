@@ -1,5 +1,6 @@
-// Linked into every test under ThreadSanitizer (target kestrova_tsan_suppressions). ThreadSanitizer only
-// follows synchronisation it can see, and these libraries synchronise in uninstrumented code:
+// Linked into every test under ThreadSanitizer (target kestrova_tsan_suppressions). The
+// sanitizer only follows synchronisation it can see, and these libraries synchronise in
+// uninstrumented code:
 // - GLib and GStreamer (the writer) and FFmpeg (the tests' decoder) hand buffers between
 //   their own threads through futex-based locks and atomic reference counts, so hand-offs
 //   (allocated on one of their threads, freed on another) look like races. The
@@ -13,9 +14,9 @@
 //   expressions) are guarded by its futex locks; ignoring the calls made inside Qt keeps those
 //   hand-offs from looking like races. Our data handed between threads is still checked: it
 //   goes through locks the sanitizer sees (std::mutex, HandOff).
-// - GStreamer's plugins (the player's elements) take GLib locks the sanitizer does not see
-//   and release them through pthread calls: only that misuse report is dropped, and only
-//   with a plugin on the stack.
+// - The player's GStreamer elements (playback, decoding, audio) hand buffers the same way, so
+//   they are listed too. Some also take GLib locks the sanitizer does not see and release them
+//   through pthread calls: that misuse report is dropped, only with a plugin on the stack.
 // - GDAL, which OpenCV loads to read files, takes its own locks in varying order on one
 //   thread (a lock-order report about its internals only).
 // Every call made by our own code is still checked.
