@@ -111,14 +111,9 @@ PhotoView::PhotoView(QWidget* parent) : QListView(parent), dialogs(std::make_uni
     thumbnailBatch->setSingleShot(true);
     thumbnailBatch->setInterval(100);
     connect(thumbnailBatch, &QTimer::timeout, this, &PhotoView::showArrivedThumbnails);
-    connect(
-        thumbnailMaker, &ThumbnailMaker::arrived, this,
-        [this] {
-            thumbnailMaker->collect();
-            if (!thumbnailBatch->isActive())
-                thumbnailBatch->start();
-        },
-        Qt::QueuedConnection);
+    // Results wait in the maker until the batch is shown, so one signal serves the batch.
+    connect(thumbnailMaker, &ThumbnailMaker::arrived, thumbnailBatch, qOverload<>(&QTimer::start),
+            Qt::QueuedConnection);
 
     setViewMode(QListView::IconMode);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -6,14 +6,6 @@
 
 #include <utility>
 
-namespace {
-// Text of its own: a string shared across threads is counted in code the sanitizer cannot see.
-QString ownCopy(const QString& text)
-{
-    return QString(text.unicode(), text.size());
-}
-} // namespace
-
 ThumbnailMaker::ThumbnailMaker(QObject* parent) : QObject(parent) {}
 
 ThumbnailMaker::~ThumbnailMaker()
@@ -39,7 +31,7 @@ void ThumbnailMaker::add(const QVector<Job>& jobs)
     {
         std::lock_guard<std::mutex> lock(mutex);
         for (const Job& job : jobs)
-            queue.push_back({job.row, ownCopy(job.mediaPath), ownCopy(job.sourcePath), ownCopy(job.cacheName)});
+            queue.push_back(job);
         if (running)
             return;
         running = true;
@@ -54,16 +46,10 @@ void ThumbnailMaker::add(const QVector<Job>& jobs)
     worker->start(QThread::LowPriority);
 }
 
-void ThumbnailMaker::collect()
-{
-    std::lock_guard<std::mutex> lock(mutex);
-    collected += std::exchange(made, {});
-}
-
 QVector<ThumbnailMaker::Made> ThumbnailMaker::takeMade()
 {
-    collect();
-    return std::exchange(collected, {});
+    std::lock_guard<std::mutex> lock(mutex);
+    return std::exchange(made, {});
 }
 
 void ThumbnailMaker::work()

@@ -38,14 +38,11 @@ public:
 
     // Queues jobs and starts the worker when it is idle. The cache folder must exist.
     void add(const QVector<Job>& jobs);
-    // Owner's thread, on arrived(): empties the mailbox. Taking its lock also orders the
-    // signal's event, made on the worker, before its deletion here.
-    void collect();
-    // Owner's thread: the results collected since the last call, in the order made.
+    // The results made since the last call, in the order made.
     QVector<Made> takeMade();
 
 signals:
-    // Emitted on the worker thread, under the mailbox's lock, when it was empty before.
+    // Emitted on the worker thread when a result lands in an empty mailbox.
     void arrived();
 
 private:
@@ -59,5 +56,4 @@ private:
     bool stopping = false;
 
     QThread* worker = nullptr; // owner's thread only
-    QVector<Made> collected;   // owner's thread only
 };
