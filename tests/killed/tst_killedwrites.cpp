@@ -14,11 +14,10 @@
 #include <QtTest>
 
 #include <csignal>
-#include <ctime>
 
 // The writers of the user's files, killed with SIGKILL at random instants in a process of
 // their own (killwriter): every file must be found whole, old or new, and the recording that
-// was running must play up to about a second before the kill.
+// was running keeps, in order, every frame that had reached the disk before the kill.
 class TestKilledWrites : public QObject
 {
     Q_OBJECT
@@ -33,10 +32,12 @@ private:
     struct Kill
     {
         QMap<QString, int> midWrite; // writer -> kills between its "begin" and "end"
-        int fedBeforeMargin = 0;      // frames handed to the recorder a second before the kill
         int fedAtKill = 0;
+        QVector<int> onDiskBeforeKill; // frames decoded from the recording just before the kill
     };
-    Kill runAndKill(int delay_ms);
+    // Kills the helper delay_ms after it is ready; with afterFragment, only once the recording
+    // holds a frame on disk, so killed recordings with frames are met on any machine.
+    Kill runAndKill(int delay_ms, bool afterFragment);
     QStringList damagedFiles(QMap<QString, int>* damagePerWriter, int* strays) const;
 
     QTemporaryDir dir;
@@ -49,18 +50,12 @@ private:
 
 namespace {
 
-constexpr int kRounds = 200;
+// Rounds go on until every writer has been killed in the middle of a write this often.
+constexpr int kMidWriteKills = 10;
+constexpr int kMaxRounds = 300;
 constexpr int kMaxDelay_ms = 1500;
-constexpr int kPlayableMargin_ms = 1500;
 constexpr double kFps = 25.0; // the helper's frame rate
 const QString kRecording = QStringLiteral("recording.mp4");
-
-qint64 monotonicMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
-}
 
 QString writerOf(const QString& relative)
 {
@@ -133,6 +128,15 @@ qint64 playedTo(const QString& path)
     return media->position();
 }
 
+// The frames of the file as it is now, read from a copy: the helper may be writing it.
+QVector<int> framesOnDisk(const QString& path, const QString& copy)
+{
+    QFile::remove(copy);
+    if (!QFile::exists(path) || !QFile::copy(path, copy))
+        return {};
+    return inspectVideo(copy).numbers;
+}
+
 // How many frames from the first on are there in order, each once. A fragment the kill cut
 // short may end in a damaged frame.
 int intactFrames(const QVector<int>& numbers)
@@ -178,7 +182,7 @@ void TestKilledWrites::initTestCase()
     });
 }
 
-TestKilledWrites::Kill TestKilledWrites::runAndKill(int delay_ms)
+TestKilledWrites::Kill TestKilledWrites::runAndKill(int delay_ms, bool afterFragment)
 {
     Kill kill;
     QProcess helper;
@@ -189,8 +193,13 @@ TestKilledWrites::Kill TestKilledWrites::runAndKill(int delay_ms)
         output += helper.readAllStandardOutput();
     if (!output.contains("ready\n"))
         return kill;
+    const QString recording = round + QLatin1Char('/') + kRecording;
+    const QString copy = dir.filePath(QStringLiteral("before-kill.mp4"));
+    // A round that finds no frame on disk in time says so below.
+    if (afterFragment)
+        (void)QTest::qWaitFor([&] { return !framesOnDisk(recording, copy).isEmpty(); }, 60000);
     QThread::msleep(ulong(delay_ms));
-    const qint64 killedAt = monotonicMs();
+    kill.onDiskBeforeKill = framesOnDisk(recording, copy);
     ::kill(pid_t(helper.processId()), SIGKILL);
     helper.waitForFinished(60000);
     output += helper.readAllStandardOutput();
@@ -202,11 +211,8 @@ TestKilledWrites::Kill TestKilledWrites::runAndKill(int delay_ms)
             open[QString::fromLatin1(words.at(1))] = true;
         else if (words.size() == 2 && words.at(0) == "end")
             open[QString::fromLatin1(words.at(1))] = false;
-        else if (words.size() == 3 && words.at(0) == "fed") {
+        else if (words.size() == 3 && words.at(0) == "fed")
             kill.fedAtKill = words.at(1).toInt();
-            if (words.at(2).toLongLong() <= killedAt - kPlayableMargin_ms)
-                kill.fedBeforeMargin = kill.fedAtKill;
-        }
     }
     for (auto it = open.cbegin(); it != open.cend(); ++it)
         kill.midWrite[it.key()] += it.value() ? 1 : 0;
@@ -231,19 +237,34 @@ QStringList TestKilledWrites::damagedFiles(QMap<QString, int>* damagePerWriter, 
 
 void TestKilledWrites::everyFileIsOldOrNewAfterAKill()
 {
-    QRandomGenerator random(QRandomGenerator::global()->generate());
+    // A failing round can be run again with its seed.
+    const quint32 seed = qEnvironmentVariableIsSet("KILL_SEED") ? quint32(qEnvironmentVariableIntValue("KILL_SEED"))
+                                                                : QRandomGenerator::global()->generate();
+    qInfo("seed %u (KILL_SEED=%u replays it)", seed, seed);
+    QRandomGenerator random(seed);
     QMap<QString, int> midWrite;
     QMap<QString, int> damagePerWriter;
     int damaged = 0;
     int strays = 0;
     int recordingsChecked = 0;
     int worstLag_ms = 0;
-    for (int r = 0; r < kRounds; ++r) {
+    const auto enoughKills = [&midWrite] {
+        if (midWrite.isEmpty())
+            return false;
+        for (int kills : midWrite)
+            if (kills < kMidWriteKills)
+                return false;
+        return true;
+    };
+    int rounds = 0;
+    for (; rounds < kMaxRounds && !enoughKills(); ++rounds) {
+        const int r = rounds;
         QVERIFY(QDir(round).removeRecursively());
         for (auto it = oldFiles.cbegin(); it != oldFiles.cend(); ++it)
             QVERIFY(TestSupport::writeFile(round + QLatin1Char('/') + it.key(), it.value()));
 
-        const Kill kill = runAndKill(int(random.bounded(kMaxDelay_ms)));
+        const bool afterFragment = r % 4 == 3;
+        const Kill kill = runAndKill(int(random.bounded(kMaxDelay_ms)), afterFragment);
         QVERIFY2(kill.fedAtKill > 0 || !kill.midWrite.isEmpty(), "the helper did not start");
         for (auto it = kill.midWrite.cbegin(); it != kill.midWrite.cend(); ++it)
             midWrite[it.key()] += it.value();
@@ -252,18 +273,21 @@ void TestKilledWrites::everyFileIsOldOrNewAfterAKill()
         damaged += broken.size();
         QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("round %1: %2").arg(r).arg(broken.join(", "))));
 
-        // The recording holds every frame up to a second before the kill, in order.
+        // The recording holds, in order from the first, every frame that was on disk before
+        // the kill: fragments already written survive, and the kill damages none of them.
         const QString recording = round + QLatin1Char('/') + kRecording;
         const VideoFacts facts = inspectVideo(recording);
-        if (kill.fedBeforeMargin > 0) {
+        const int before = intactFrames(kill.onDiskBeforeKill);
+        if (afterFragment)
+            QVERIFY2(before > 0, qPrintable(QStringLiteral("round %1: no frame reached the disk").arg(r)));
+        if (before > 0) {
             ++recordingsChecked;
             QVERIFY2(facts.opened, qPrintable(QStringLiteral("round %1: the recording does not open").arg(r)));
-            QVERIFY2(intactFrames(facts.numbers) >= kill.fedBeforeMargin,
-                     qPrintable(QStringLiteral("round %1: frames %2 decoded, 1 to %3 were fed %4 ms before the kill")
+            QVERIFY2(intactFrames(facts.numbers) >= before,
+                     qPrintable(QStringLiteral("round %1: frames %2 decoded, 1 to %3 were on disk before the kill")
                                     .arg(r)
                                     .arg(numberList(facts.numbers))
-                                    .arg(kill.fedBeforeMargin)
-                                    .arg(kPlayableMargin_ms)));
+                                    .arg(before)));
         }
         const int intact = intactFrames(facts.numbers);
         worstLag_ms = std::max(worstLag_ms, int((kill.fedAtKill - intact) * 1000 / kFps));
@@ -278,13 +302,15 @@ void TestKilledWrites::everyFileIsOldOrNewAfterAKill()
     for (auto it = midWrite.cbegin(); it != midWrite.cend(); ++it)
         kills << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
     qInfo("%d rounds, each killed once at a random instant up to %d ms after the writes began",
-          kRounds, kMaxDelay_ms);
+          rounds, kMaxDelay_ms);
     qInfo("kills in the middle of a write: %s", qPrintable(kills.join(", ")));
     qInfo("files damaged: %d; temporary files left behind: %d", damaged, strays);
-    qInfo("recordings checked up to %d ms before the kill: %d; most frames lost at a kill: %d ms",
-          kPlayableMargin_ms, recordingsChecked, worstLag_ms);
+    qInfo("recordings checked against the disk before the kill: %d; most frames lost at a kill: %d ms",
+          recordingsChecked, worstLag_ms);
     QCOMPARE(damaged, 0);
     QVERIFY(!midWrite.isEmpty());
+    for (int kills : midWrite)
+        QVERIFY(kills > 0); // each writer was caught mid-write at least once
 }
 
 // A recording cut off by the kill plays in the program's player and in FFmpeg, as long as

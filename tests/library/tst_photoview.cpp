@@ -578,7 +578,7 @@ void TestPhotoView::openingEntries()
     }
     QVERIFY(rows.size() == 2); // the photo opener is not involved
     players.first()->close();
-    QTRY_COMPARE_WITH_TIMEOUT(videos->findChildren<Player*>().size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(videos->findChildren<Player*>().size(), 1, 30000);
 }
 
 QTEST_MAIN(TestPhotoView)

@@ -148,7 +148,7 @@ void TestPhotoViewComposite::stackAddsTheResultAfterTheSelection()
     QVERIFY(view->compositeRun());
     QProgressDialog* progress = view->compositeRun()->progressDialog();
     QVERIFY(progress);
-    QTRY_VERIFY_WITH_TIMEOUT(progress->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(progress->isVisible(), 30000);
     QVERIFY(waitForRun(*view));
 
     const QString result = dir.filePath(QStringLiteral("z0_stack.jpg"));

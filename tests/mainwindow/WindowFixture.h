@@ -53,6 +53,11 @@ inline bool hasRedStamp(const QImage& image)
     return false;
 }
 
+// How long a window test waits for what it needs (a frame, a file, a list entry) before it
+// fails. Waits end as soon as the event arrives; the bound only has to hold on a busy machine
+// under a sanitizer.
+constexpr int kTick = 30000;
+
 // A main window wired to a fake device tree and a synthetic camera.
 struct WindowFixture
 {
@@ -63,7 +68,9 @@ struct WindowFixture
     std::shared_ptr<SyntheticDevice> camera;
     std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>();
     std::unique_ptr<MainWindow> window;
-    int pollInterval_ms = 0; // 0: the window's own
+    // A fast poll, so windows that wait for a microscope do not idle through 1.5 s ticks;
+    // 0 gives the window's own.
+    int pollInterval_ms = 50;
 
     explicit WindowFixture(std::vector<cv::Size> sizes = {cv::Size(640, 480), cv::Size(1280, 1024)})
     {

@@ -22,7 +22,6 @@
 #include <unistd.h>
 
 namespace {
-constexpr int kTick = 10000;
 
 // Run as root (CI images are), permissions are overridden and nothing is read-only. Before
 // main, so every thread the program starts inherits it, the process gives up that override.

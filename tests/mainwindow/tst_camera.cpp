@@ -12,7 +12,6 @@
 namespace {
 const QString kNoDevice =
     QStringLiteral("No device detected, please connect your Microscope directly to your PC USB port!");
-constexpr int kTick = 5000; // a poll tick is 1500 ms; leave room for a loaded machine
 
 int threadCount()
 {
@@ -260,7 +259,6 @@ private slots:
         QTemporaryDir media;
         GlobalSettings::instance()->setVideoDir(media.path());
         WindowFixture f({cv::Size(640, 480)});
-        f.pollInterval_ms = 50;
         f.plugMicroscope(0x9320);
         f.open();
         auto* videos = f.find<PhotoView>("VideolistView");
@@ -318,6 +316,7 @@ private slots:
         env.dialogs = f.dialogs;
         env.devices = &f.devices.layer();
         env.source = path;
+        env.pollInterval_ms = f.pollInterval_ms;
         f.window = std::make_unique<MainWindow>(nullptr, env);
         f.window->show();
         auto* source = f.find<QLabel>("sourceLabel");
@@ -339,8 +338,9 @@ private slots:
         }
         // A file has one size.
         QVERIFY(!f.find<QMenu>("menuPreview_Size")->menuAction()->isEnabled());
-        // Past a poll tick: a poll would have found the microscope and stored its type 1.
-        QTest::qWait(2000);
+        // No poll runs beside a source: one would find the microscope and store its type 1.
+        for (QTimer* t : f.window->findChildren<QTimer*>())
+            QVERIFY(!(t->isActive() && t->interval() == f.pollInterval_ms && !t->isSingleShot()));
         f.window->close();
         QCOMPARE(GlobalSettings::instance()->videoSize, QSize(1600, 1200));
         QCOMPARE(GlobalSettings::instance()->lastDeviceType, 6);

@@ -14,7 +14,6 @@
 #include <cerrno>
 
 namespace {
-constexpr int kTick = 5000;
 const QString kWebcam = QStringLiteral("1bcf:2c99#SN0042");
 
 // A UVC camera outside the microscope table, on USB port 3-1.4, as /dev/videoN.

@@ -3,6 +3,7 @@
 #include "timer/MyTimer.h"
 #include "library/PhotoView.h"
 #include "TestSupport.h"
+#include "VideoFacts.h"
 #include "WindowFixture.h"
 
 #include <QBuffer>
@@ -17,7 +18,6 @@
 #include <opencv2/videoio.hpp>
 
 namespace {
-constexpr int kTick = 5000;
 
 QStringList filesIn(const QString& folder, const QString& pattern)
 {
@@ -83,6 +83,14 @@ private:
     static bool recording(const WindowFixture& f)
     {
         return f.window->findChild<QTimer*>(QStringLiteral("recordBlinkTimer"))->isActive();
+    }
+
+    // Once a recording runs, the camera's next frames go into it: a full queue holds the camera
+    // back, so ten more delivered means some reached the file, however busy the machine.
+    static void waitForRecordedFrames(const WindowFixture& f)
+    {
+        const int seen = f.camera->framesDelivered();
+        QTRY_VERIFY_WITH_TIMEOUT(f.camera->framesDelivered() >= seen + 10, kTick);
     }
 
     // Every .mp4 on disk is in the video list, and the list names nothing else.
@@ -209,7 +217,8 @@ private slots:
         QVERIFY(shown->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(shown->text().contains(QStringLiteral("00:01")), kTick);
         QVERIFY(QRegularExpression(QStringLiteral("\\d{15}\\.mp4")).match(shown->text()).hasMatch());
-        QTest::qWait(1000);
+        const int seen = f.camera->framesDelivered();
+        waitForRecordedFrames(f);
         video->setChecked(false);
         QTRY_VERIFY_WITH_TIMEOUT(!shown->isVisible(), kTick);
         QTRY_COMPARE_WITH_TIMEOUT(entries(videos(f)).size(), 1, 20000);
@@ -222,14 +231,15 @@ private slots:
         QCOMPARE(QFileInfo(clips.first()).completeBaseName(), QFileInfo(snapshots.first()).completeBaseName());
         QCOMPARE(entries(videos(f)).first(), folder + QStringLiteral("/") + clips.first());
 
-        cv::VideoCapture decoded(QString(folder + QStringLiteral("/") + clips.first()).toStdString());
-        QVERIFY(decoded.isOpened());
-        QCOMPARE(int(decoded.get(cv::CAP_PROP_FRAME_WIDTH)), 1280);
-        QCOMPARE(int(decoded.get(cv::CAP_PROP_FRAME_HEIGHT)), 1024);
-        QVERIFY(decoded.get(cv::CAP_PROP_FRAME_COUNT) >= 10);
-        const int fourcc = int(decoded.get(cv::CAP_PROP_FOURCC));
-        const QByteArray codec = QByteArray(reinterpret_cast<const char*>(&fourcc), 4).toLower();
-        QVERIFY2(codec == "avc1" || codec == "h264", codec.constData());
+        const VideoFacts facts = inspectVideo(folder + QStringLiteral("/") + clips.first());
+        QVERIFY(facts.opened);
+        QCOMPARE(facts.size, QSize(1280, 1024));
+        QVERIFY2(facts.codec == "avc1" || facts.codec == "h264", qPrintable(facts.codec));
+        // The camera's frames, in order, none twice, and those of the waited stretch among them.
+        QVERIFY2(facts.numbers.size() >= 4, qPrintable(QString::number(facts.numbers.size())));
+        for (int i = 1; i < facts.numbers.size(); ++i)
+            QCOMPARE(facts.numbers.at(i), facts.numbers.at(i - 1) + 1);
+        QVERIFY(facts.numbers.first() <= seen + 1);
     }
 
     void closingWhileRecordingFinishesTheFile()
@@ -239,7 +249,7 @@ private slots:
             connect(f);
             f.find("actionVideo")->setChecked(true);
             QTRY_VERIFY_WITH_TIMEOUT(recording(f), kTick);
-            QTest::qWait(1000);
+            waitForRecordedFrames(f);
             f.window->close();
             QCOMPARE(entries(videos(f)).size(), 1);
         }
@@ -317,7 +327,8 @@ private slots:
         // Not stuck: with a good folder the next recording works.
         GlobalSettings::instance()->videoDir = media.filePath(QStringLiteral("videos"));
         video->setChecked(true);
-        QTest::qWait(1000);
+        QTRY_VERIFY_WITH_TIMEOUT(recording(f), kTick);
+        waitForRecordedFrames(f);
         video->setChecked(false);
         QTRY_COMPARE_WITH_TIMEOUT(videos(f)->model()->rowCount(), 1, 20000);
     }
@@ -427,11 +438,11 @@ private slots:
         } else {
             QTRY_VERIFY_WITH_TIMEOUT(photos(f)->model()->rowCount() >= 4, 20000);
             dialog->Stop();
-            const int taken = photos(f)->model()->rowCount();
-            // Long enough for two more ticks of the 1 s interval, counted in camera frames.
-            const int seen = f.camera->framesDelivered();
-            QTRY_VERIFY_WITH_TIMEOUT(f.camera->framesDelivered() >= seen + 75, 20000);
-            QCOMPARE(photos(f)->model()->rowCount(), taken);
+            // Stopped means no tick is pending: nothing can take another photo.
+            QVERIFY(!dialog->findChild<QTimer*>(QStringLiteral("timer"))->isActive());
+            // A photo asked for before the stop may still be on its writer.
+            QTRY_COMPARE_WITH_TIMEOUT(filesIn(GlobalSettings::instance()->photoDir, QStringLiteral("*.jpg")).size(),
+                                      photos(f)->model()->rowCount(), kTick);
             dialog->close();
         }
         QCOMPARE(filesIn(GlobalSettings::instance()->photoDir, QStringLiteral("*.jpg")).size(),

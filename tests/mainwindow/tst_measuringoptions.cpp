@@ -12,7 +12,6 @@
 #include <QMenu>
 
 namespace {
-constexpr int kTick = 5000;
 
 NamedCalibration calibration(const QString& name, double magnification, QSize resolution)
 {

@@ -33,9 +33,10 @@ public:
     QVector<qint64> arrivalsMs() const;    // since construction, one per frame
     QVector<Status> statuses() const;
 
-    // Wait until `count` frames / statuses have arrived in all; false on time-out.
-    bool waitForFrames(int count, int timeoutMs = 10000);
-    bool waitForStatus(int count, int timeoutMs = 20000);
+    // Wait until `count` frames / statuses have arrived in all; false on time-out. The bounds
+    // only have to hold on a busy machine under a sanitizer: a wait ends when the event comes.
+    bool waitForFrames(int count, int timeoutMs = 60000);
+    bool waitForStatus(int count, int timeoutMs = 60000);
 
 public slots:
     void onFrame(const QImage& frame);

@@ -221,7 +221,7 @@ private slots:
         FrameProbe probe(controller.processingThread, false);
         controller.captureThread->start(QThread::LowestPriority);
         controller.processingThread->start();
-        QVERIFY(probe.waitForFrames(2 * kClipFrames + 1, 20000));
+        QVERIFY(probe.waitForFrames(2 * kClipFrames + 1));
         controller.stopProcessingThread();
         controller.stopCaptureThread();
         controller.clearImageBuffer();

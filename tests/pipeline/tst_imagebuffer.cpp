@@ -3,6 +3,7 @@
 
 #include <QtTest>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <thread>
@@ -18,26 +19,47 @@ int idOf(const cv::Mat& frame)
     return frame.empty() ? -1 : frame.at<int>(0, 0);
 }
 
-bool isBlocked(std::future<cv::Mat>& f)
-{
-    return f.wait_for(std::chrono::milliseconds(200)) == std::future_status::timeout;
-}
-
 bool arrives(std::future<cv::Mat>& f)
 {
-    return f.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    return f.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
 }
 
-// Adds frames 0..count-1 on a thread of its own, releasing `added` after each.
-std::thread produce(ImageBuffer& buffer, int count, CountingSemaphore& added)
+// Adds frames 0..count-1 on a thread of its own. Each add notes how many takes had begun when
+// it returned: an add that had to wait for room returns only after a take, whatever the
+// machine's speed, so the notes show a wait without timing one.
+struct Producer
 {
-    return std::thread([&buffer, count, &added] {
-        for (int i = 0; i < count; ++i) {
-            buffer.addFrame(frameWithId(i));
-            added.release();
-        }
-    });
-}
+    Producer(ImageBuffer& buffer, int count)
+        : buffer(buffer)
+        , thread([this, count] {
+            for (int i = 0; i < count; ++i) {
+                this->buffer.addFrame(frameWithId(i));
+                takesAtAdd.push_back(takesBegun.load());
+                added.release();
+            }
+        })
+    {
+    }
+
+    // The take is announced before it starts, so a waiting add always sees it.
+    cv::Mat take()
+    {
+        ++takesBegun;
+        return buffer.getFrame();
+    }
+
+    std::vector<int> join()
+    {
+        thread.join();
+        return takesAtAdd;
+    }
+
+    ImageBuffer& buffer;
+    CountingSemaphore added;       // released after each add
+    std::atomic<int> takesBegun{0};
+    std::vector<int> takesAtAdd;   // the thread's own until join()
+    std::thread thread;            // last: starts once the members above exist
+};
 
 // Runs a call that must not hang; a hang ends the test run with a clear message.
 template<typename F>
@@ -67,15 +89,12 @@ private slots:
 void TestImageBuffer::sixthAddWaitsForATake()
 {
     ImageBuffer buffer(5);
-    CountingSemaphore added;
-    std::thread producer = produce(buffer, 6, added);
-    QVERIFY(added.tryAcquire(5, 10000));
-    QVERIFY(!added.tryAcquire(1, 200));
+    Producer producer(buffer, 6);
+    QVERIFY(producer.added.tryAcquire(5, 60000));
     QCOMPARE(buffer.getSizeOfImageBuffer(), 5);
 
-    QCOMPARE(idOf(buffer.getFrame()), 0);
-    QVERIFY(added.tryAcquire(1, 10000));
-    producer.join();
+    QCOMPARE(idOf(producer.take()), 0);
+    QCOMPARE(producer.join(), (std::vector<int>{0, 0, 0, 0, 0, 1}));
     QCOMPARE(buffer.getSizeOfImageBuffer(), 5);
     for (int i = 1; i < 6; ++i)
         QCOMPARE(idOf(buffer.getFrame()), i);
@@ -85,10 +104,9 @@ void TestImageBuffer::sixthAddWaitsForATake()
 void TestImageBuffer::takeWaitsForAnAdd()
 {
     ImageBuffer buffer(5);
+    // A take that did not wait would return the empty frame, or nothing.
     auto taken = std::async(std::launch::async, [&] { return buffer.getFrame(); });
-    QVERIFY(isBlocked(taken));
     buffer.addFrame(cv::Mat()); // an empty frame is not queued
-    QVERIFY(isBlocked(taken));
     buffer.addFrame(frameWithId(7));
     QVERIFY(arrives(taken));
     QCOMPARE(idOf(taken.get()), 7);
@@ -135,17 +153,14 @@ void TestImageBuffer::clearBuffer()
 
     // The counts are back to an empty queue: a take waits, and five adds go through.
     auto taken = std::async(std::launch::async, [&] { return buffer.getFrame(); });
-    QVERIFY(isBlocked(taken));
     buffer.addFrame(frameWithId(42));
     QVERIFY(arrives(taken));
     QCOMPARE(idOf(taken.get()), 42);
 
-    CountingSemaphore added;
-    std::thread producer = produce(buffer, 6, added);
-    QVERIFY(added.tryAcquire(5, 10000));
-    QVERIFY(!added.tryAcquire(1, 200));
-    buffer.getFrame();
-    producer.join();
+    Producer producer(buffer, 6);
+    QVERIFY(producer.added.tryAcquire(5, 60000));
+    QCOMPARE(idOf(producer.take()), 0);
+    QCOMPARE(producer.join(), (std::vector<int>{0, 0, 0, 0, 0, 1}));
 }
 
 void TestImageBuffer::clearDoesNotHangOnADrainingConsumer()
@@ -175,13 +190,10 @@ void TestImageBuffer::clearDoesNotHangOnADrainingConsumer()
             QVERIFY2(consumed[i] > consumed[i - 1], qPrintable(QString::number(consumed[i])));
     }
     // And after 500 clears the queue still holds exactly five frames before it blocks.
-    CountingSemaphore added;
-    std::thread producer = produce(buffer, 6, added);
-    QVERIFY(added.tryAcquire(5, 10000));
-    QVERIFY(!added.tryAcquire(1, 200));
-    QCOMPARE(idOf(buffer.getFrame()), 0);
-    QVERIFY(added.tryAcquire(1, 10000));
-    producer.join();
+    Producer producer(buffer, 6);
+    QVERIFY(producer.added.tryAcquire(5, 60000));
+    QCOMPARE(idOf(producer.take()), 0);
+    QCOMPARE(producer.join(), (std::vector<int>{0, 0, 0, 0, 0, 1}));
 }
 
 void TestImageBuffer::queuedFrameIsItsOwnCopy()
@@ -200,18 +212,22 @@ void TestImageBuffer::finishedProducerReleasesTheConsumer()
     ImageBuffer buffer(5);
     buffer.addFrame(frameWithId(1));
     buffer.addFrame(frameWithId(2));
+    // The third take can only return once the producer is finished: it notes whether the
+    // finish had begun by then.
+    std::atomic<bool> finishing{false};
     auto taken = std::async(std::launch::async, [&] {
         std::vector<int> ids;
         for (int i = 0; i < 3; ++i)
             ids.push_back(idOf(buffer.getFrame()));
+        ids.push_back(finishing.load() ? 1 : 0);
         return ids;
     });
-    QVERIFY(taken.wait_for(std::chrono::milliseconds(200)) == std::future_status::timeout);
     QVERIFY(!buffer.isProducerFinished());
 
+    finishing = true;
     buffer.setProducerFinished();
-    QVERIFY(taken.wait_for(std::chrono::seconds(10)) == std::future_status::ready);
-    QCOMPARE(taken.get(), (std::vector<int>{1, 2, -1}));
+    QVERIFY(taken.wait_for(std::chrono::seconds(60)) == std::future_status::ready);
+    QCOMPARE(taken.get(), (std::vector<int>{1, 2, -1, 1}));
     QVERIFY(buffer.isProducerFinished());
     // And every later take returns at once.
     auto again = std::async(std::launch::async, [&] { return buffer.getFrame(); });

@@ -198,15 +198,21 @@ void TestPlayer::recordedClipPlaysToTheEnd()
     QCOMPARE(player.slider()->maximum(), 2);
     QVERIFY2(qAbs(player.media()->duration() - 2000) < 100, qPrintable(QString::number(player.media()->duration())));
     // The last frame stays: paused just before the end, not stopped on black.
-    QTRY_COMPARE_WITH_TIMEOUT(player.strip()->state(), QMediaPlayer::PausedState, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(player.strip()->state(), QMediaPlayer::PausedState, 30000);
     QVERIFY2(player.media()->position() > player.media()->duration() - 200,
              qPrintable(QString::number(player.media()->position())));
     QCOMPARE(player.windowTitle(), clip);
 
-    // Play from there starts the video again.
+    // Play from there starts the video again. Where it starts is read as it starts: a busy
+    // machine may play on for a while before the test looks.
+    qint64 startedAt = -1;
+    QObject::connect(player.media(), &QMediaPlayer::stateChanged, &player, [&](QMediaPlayer::State state) {
+        if (state == QMediaPlayer::PlayingState && startedAt < 0)
+            startedAt = player.media()->position();
+    });
     QTest::mouseClick(player.button("playButton"), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(player.media()->state(), QMediaPlayer::PlayingState, 5000);
-    QVERIFY(player.media()->position() < 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(player.media()->state(), QMediaPlayer::PlayingState, 20000);
+    QVERIFY2(startedAt >= 0 && startedAt < 1000, qPrintable(QString::number(startedAt)));
     QVERIFY(sawStatus(QMediaPlayer::BufferedMedia));
 }
 
@@ -214,7 +220,7 @@ void TestPlayer::transportDrivesThePlayer()
 {
     ProbePlayer player(nullptr, clip);
     player.show();
-    QTRY_COMPARE_WITH_TIMEOUT(player.strip()->state(), QMediaPlayer::PlayingState, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(player.strip()->state(), QMediaPlayer::PlayingState, 30000);
     QVERIFY(player.button("stopButton")->isEnabled());
 
     auto* rate = player.strip()->findChild<QComboBox*>("rateBox");
@@ -223,36 +229,36 @@ void TestPlayer::transportDrivesThePlayer()
     QCOMPARE(player.media()->playbackRate(), 0.5);
 
     QTest::mouseClick(player.button("playButton"), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(player.media()->state(), QMediaPlayer::PausedState, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(player.media()->state(), QMediaPlayer::PausedState, 30000);
     QCOMPARE(player.strip()->state(), QMediaPlayer::PausedState);
     QVERIFY(player.button("stopButton")->isEnabled());
 
     // The arrow keys step 5 s, held inside the clip: Right holds at the last frame, Left at the start.
-    QTRY_COMPARE_WITH_TIMEOUT(player.media()->duration() / 1000, qint64(2), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(player.media()->duration() / 1000, qint64(2), 30000);
     player.strip()->findChild<QAction*>("stepForwardAction")->trigger();
     QTRY_VERIFY2_WITH_TIMEOUT(player.media()->position() > 1800,
-                              qPrintable(QString::number(player.media()->position())), 5000);
+                              qPrintable(QString::number(player.media()->position())), 30000);
     QVERIFY(player.media()->position() < player.media()->duration());
     player.strip()->findChild<QAction*>("stepBackAction")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(player.media()->position() < 200, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(player.media()->position() < 200, 30000);
 
     emit player.slider()->sliderMoved(1);
-    QTRY_VERIFY_WITH_TIMEOUT(qAbs(player.media()->position() - 1000) < 200, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(player.media()->position() - 1000) < 200, 30000);
 
     // Play while paused goes on from the pause position, without a stop in between.
     QSignalSpy states(player.media(), &QMediaPlayer::stateChanged);
     QTest::mouseClick(player.button("playButton"), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(player.media()->state(), QMediaPlayer::PlayingState, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(player.media()->state(), QMediaPlayer::PlayingState, 30000);
     QCOMPARE(states.at(0).at(0).value<QMediaPlayer::State>(), QMediaPlayer::PlayingState);
     QVERIFY2(player.media()->position() >= 900, qPrintable(QString::number(player.media()->position())));
 
     QTest::mouseClick(player.button("stopButton"), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(player.strip()->state(), QMediaPlayer::StoppedState, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(player.strip()->state(), QMediaPlayer::StoppedState, 30000);
     QVERIFY(!player.button("stopButton")->isEnabled());
 
     // Closing stops playback.
     QTest::mouseClick(player.button("playButton"), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(player.media()->state(), QMediaPlayer::PlayingState, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(player.media()->state(), QMediaPlayer::PlayingState, 30000);
     player.close();
     QCOMPARE(player.media()->state(), QMediaPlayer::StoppedState);
 }

@@ -314,7 +314,7 @@ void TestPreviewPicture::calibrationBecomesPictureMagnification()
     QApplication::sendEvent(view->viewport(), &move);
     auto* tool = dynamic_cast<MeasureTool_Line*>(w->scene()->currentTool());
     QVERIFY(tool && tool->line());
-    QTRY_VERIFY_WITH_TIMEOUT(tool->line()->distance() > 0, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(tool->line()->distance() > 0, 30000);
     QMouseEvent release(QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(view->viewport(), &release);
 
