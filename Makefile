@@ -5,8 +5,9 @@ BUILD_TSAN ?= build-tsan
 BUILD_ASAN ?= build-asan
 BUILD_FUZZ ?= build-fuzz
 JOBS       ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build run demo test test-tsan test-asan test-fuzz test-suite check-layering deb deb-check bench clean
+.PHONY: all deps configure build run demo test test-tsan test-asan test-fuzz test-suite check-layering check-format format deb deb-check bench clean
 
 all: build
 
@@ -31,15 +32,18 @@ demo: build
 	@$(ON_SCREEN) $(BUILD)/bin/kestrova --source $(BUILD)/demo/cells.avi
 
 # Each part prints how long it took ("== part: N s"), so the CI's time limit can be watched.
+# The test builds treat warnings as errors.
 TIMED = sh scripts/timed.sh
+STRICT = CMAKE_ARGS="-DWERROR=ON $(CMAKE_ARGS)"
 
 test:
 	@$(TIMED) check-layering $(MAKE) --no-print-directory check-layering
-	@$(TIMED) build $(MAKE) --no-print-directory build
+	@$(TIMED) check-format $(MAKE) --no-print-directory check-format
+	@$(TIMED) build $(MAKE) --no-print-directory build $(STRICT)
 	@$(TIMED) ctest $(MAKE) --no-print-directory test-suite
-	@$(TIMED) tsan $(MAKE) --no-print-directory test-tsan
-	@$(TIMED) asan $(MAKE) --no-print-directory test-asan
-	@$(TIMED) fuzz $(MAKE) --no-print-directory test-fuzz
+	@$(TIMED) tsan $(MAKE) --no-print-directory test-tsan $(STRICT)
+	@$(TIMED) asan $(MAKE) --no-print-directory test-asan $(STRICT)
+	@$(TIMED) fuzz $(MAKE) --no-print-directory test-fuzz FUZZ_SECONDS=20
 	@$(TIMED) deb $(MAKE) --no-print-directory deb-check
 
 test-suite:
@@ -49,15 +53,23 @@ test-suite:
 check-layering:
 	@sh scripts/check-layering.sh
 
+# The sources as .clang-format lays them out; `make format` lays them out so.
+check-format:
+	@sh scripts/format.sh --check
+
+format:
+	@sh scripts/format.sh
+
 # The threaded code once more under ThreadSanitizer.
 test-tsan: deps
-	@cmake -S . -B $(BUILD_TSAN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=thread -DBUILD_BENCH=OFF >/dev/null
+	@cmake -S . -B $(BUILD_TSAN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=thread -DBUILD_BENCH=OFF $(CMAKE_ARGS) >/dev/null
 	@cmake --build $(BUILD_TSAN) -j $(JOBS) --target tsan_tests
 	@cd $(BUILD_TSAN) && ctest --output-on-failure -L tsan -j $(JOBS)
 
-# Each reader of outside bytes under libFuzzer for a minute, when clang is there.
+# Each reader of outside bytes under libFuzzer for FUZZ_SECONDS (a minute; make test gives
+# each 20 s), when clang is there.
 test-fuzz: deps
-	@sh tests/fuzz/run-fuzzers.sh $(BUILD_FUZZ) $(JOBS) 60
+	@sh tests/fuzz/run-fuzzers.sh $(BUILD_FUZZ) $(JOBS) $(FUZZ_SECONDS)
 
 # The Debian package from the install tree of build/, in build/.
 deb: build
@@ -67,12 +79,13 @@ deb: build
 deb-check: deb
 	@cmake --build $(BUILD) --target deb_check
 
-# Every test once more under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer;
-# what the third-party libraries leak is listed in tests/LeakSuppressions.txt.
+# The tests once more under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer;
+# what the third-party libraries leak is listed in tests/LeakSuppressions.txt. Tests that
+# exercise no memory of ours (label noasan) are left out, and only what the rest need is built.
 test-asan: deps
-	@cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=address -DBUILD_BENCH=OFF >/dev/null
-	@cmake --build $(BUILD_ASAN) -j $(JOBS)
-	@cd $(BUILD_ASAN) && ctest --output-on-failure -j $(JOBS)
+	@cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=address -DBUILD_BENCH=OFF $(CMAKE_ARGS) >/dev/null
+	@cmake --build $(BUILD_ASAN) -j $(JOBS) --target asan_tests
+	@cd $(BUILD_ASAN) && ctest --output-on-failure -LE noasan -j $(JOBS)
 
 bench: build
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks

@@ -9,7 +9,7 @@ libopencv-dev
 gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly gstreamer1.0-libav
 libavcodec59 libavformat59 libswscale6
 xvfb xauth fonts-liberation fonts-noto-cjk
-clang libclang-rt-14-dev
+clang clang-format libclang-rt-14-dev
 dpkg-dev file desktop-file-utils appstream lintian"
 
 missing=""
