@@ -164,31 +164,26 @@ void MainWindow::doCaptureVideo(bool on)
     if (on)
         requestRecording();
     else
-        requestStop();
+        followRecording(recording.stop());
 }
 
 void MainWindow::doTimedVideo(bool on)
 {
     if (!on) {
-        // The dialog also stops between clips; that must not end a video it did not start.
-        if (timedClip)
-            requestStop();
-        timedClip = false;
+        followRecording(recording.timerStop());
         return;
     }
-    // The timer must not replace a video the user is recording.
-    if (!recordingFile.isEmpty() && !stopRequested && !timedClip) {
+    if (!recording.timerStart()) {
         env.dialogs->warning(this, tr("Video"),
                              tr("A video is already being recorded, so the timed clip was not started."));
         return;
     }
-    timedClip = true;
     requestRecording();
 }
 
 bool MainWindow::recordingIdle() const
 {
-    return recordingFile.isEmpty() && closingFiles.isEmpty() && !startWaiting;
+    return recording.state() == RecordingSession::State::Idle;
 }
 
 void MainWindow::setVideoChecked(bool checked)
@@ -204,19 +199,13 @@ void MainWindow::requestRecording()
         return;
     }
     setVideoChecked(true);
-    if (!recordingFile.isEmpty() && !stopRequested)
-        return; // already recording
-    if (!recordingFile.isEmpty() || !closingFiles.isEmpty()) {
-        // The previous file is still closing: start once it has reached the list.
-        startWaiting = true;
-        showRecordingState();
-        return;
-    }
-    beginRecording();
+    followRecording(recording.start());
 }
 
-void MainWindow::beginRecording()
+QString MainWindow::newRecordingFile()
 {
+    if (!liveViewHasPicture())
+        return QString();
     const QString folder = GlobalSettings::instance()->videoDir + QStringLiteral("/");
     if (remakeFolder(folder))
         ui->statusBar->showMessage(tr("The video folder %1 was missing and was made again.")
@@ -224,26 +213,20 @@ void MainWindow::beginRecording()
                                    kPhotoMessage_ms);
     const QString base = folder + captureStamp();
     ui->frameLabel->frame().save(base + QStringLiteral(".jpg"));
-    recordingFile = base + QStringLiteral(".mp4");
-    recordingStarted = false;
-    stopRequested = false;
-    showRecordingState();
-    emit startCapture(recordingFile);
+    return base + QStringLiteral(".mp4");
 }
 
-void MainWindow::requestStop()
+void MainWindow::followRecording(const RecordingSession::Step& step)
 {
-    setVideoChecked(false);
-    if (startWaiting) {
-        startWaiting = false;
-    } else if (!recordingFile.isEmpty()) {
-        if (recordingStarted) {
-            closingFiles.insert(recordingFile);
-            recordingFile.clear();
-            emit stopCapture();
-        } else {
-            stopRequested = true; // the start is still on its way: stop as soon as it is confirmed
-        }
+    if (step.uncheckVideo)
+        setVideoChecked(false);
+    if (!step.stop.isEmpty())
+        emit stopCapture();
+    if (!step.start.isEmpty())
+        emit startCapture(step.start);
+    if (!step.announce.isEmpty()) {
+        WaitCursor wait;
+        ui->VideolistView->new_file(step.announce);
     }
     showRecordingState();
     if (recordingIdle())
@@ -253,60 +236,22 @@ void MainWindow::requestStop()
 void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
 {
     if (Status > 0) {
-        if (aviFilename != recordingFile)
-            return;
-        recordingStarted = true;
-        if (stopRequested) {
-            stopRequested = false;
-            closingFiles.insert(recordingFile);
-            recordingFile.clear();
-            emit stopCapture();
-        }
-        showRecordingState();
-        return;
-    }
-    if (Status < 0) {
-        if (aviFilename == recordingFile) {
-            recordingFile.clear();
-            stopRequested = false;
-            setVideoChecked(false);
-        }
-        showRecordingState();
-        // The recorder could not open its file: say so and leave the action unchecked.
+        followRecording(recording.started(aviFilename));
+    } else if (Status == 0) {
+        followRecording(recording.closed(aviFilename));
+    } else {
+        followRecording(recording.failed(aviFilename));
+        // The recorder could not open its file: say so; the action is left unchecked.
         env.dialogs->warning(this, tr("Video"),
                              tr("The video could not be recorded to\n%1\nPlease check that the folder exists "
                                 "and that you may write to it.")
                                  .arg(QDir::toNativeSeparators(aviFilename)));
-        if (recordingIdle())
-            emit recordingsSettled();
-        return;
     }
-    closingFiles.remove(aviFilename);
-    if (aviFilename == recordingFile) {
-        // Ended without a stop: the camera was lost.
-        recordingFile.clear();
-        stopRequested = false;
-        setVideoChecked(false);
-    }
-    if (!aviFilename.isEmpty()) {
-        WaitCursor wait;
-        ui->VideolistView->new_file(aviFilename);
-    }
-    if (startWaiting && recordingFile.isEmpty() && closingFiles.isEmpty()) {
-        startWaiting = false;
-        if (liveViewHasPicture())
-            beginRecording();
-        else
-            setVideoChecked(false);
-    }
-    showRecordingState();
-    if (recordingIdle())
-        emit recordingsSettled();
 }
 
 void MainWindow::showRecordingState()
 {
-    const bool blinking = !recordingFile.isEmpty() && recordingStarted && !stopRequested;
+    const bool blinking = recording.state() == RecordingSession::State::Recording;
     if (blinking && !recordBlinkTimer->isActive()) {
         recordingClock.start();
         recordBlinkTimer->start(500);
@@ -338,7 +283,7 @@ void MainWindow::showRecordingTime()
     const QLatin1Char zero('0');
     // Minutes go on past 59: a long recording reads 75:03, not 15:03.
     const QString elapsed = QStringLiteral("%1:%2").arg(seconds / 60, 2, 10, zero).arg(seconds % 60, 2, 10, zero);
-    recordingLabel->setText(tr("Recording %1 - %2").arg(elapsed, QFileInfo(recordingFile).fileName()));
+    recordingLabel->setText(tr("Recording %1 - %2").arg(elapsed, QFileInfo(recording.currentFile()).fileName()));
 }
 
 void MainWindow::doSelPhotoDir()

@@ -317,13 +317,12 @@ void MainWindow::settleForExit()
 {
     GlobalSettings::instance()->saveSettings();
     waitForPhotos();
-    startWaiting = false;
     if (!recordingIdle()) {
         // Let the recorder finish every file and the library take it before anything closes.
         QEventLoop wait;
         connect(this, &MainWindow::recordingsSettled, &wait, &QEventLoop::quit);
         QTimer::singleShot(kRecordingCloseTimeoutMs, &wait, &QEventLoop::quit);
-        requestStop();
+        followRecording(recording.windowClosing());
         if (!recordingIdle())
             wait.exec();
     }

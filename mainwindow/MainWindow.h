@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainwindow/RecordingSession.h"
 #include "platform/CaptureModes.h"
 #include "pipeline/FrameRecords.h"
 
@@ -119,8 +120,10 @@ private:
     bool liveViewHasPicture() const;
     bool closeOtherWindows();
     void requestRecording();
-    void requestStop();
-    void beginRecording();
+    // Saves the snapshot of a new recording and names its file; empty without a picture.
+    QString newRecordingFile();
+    // Carries out what the recording session answered to an event.
+    void followRecording(const RecordingSession::Step& step);
     bool recordingIdle() const;
     void setVideoChecked(bool checked);
     // Blink, Video and Timer follow the recording state.
@@ -196,14 +199,8 @@ private:
     int frameWidth = 640;
     int frameHeight = 480;
     QTranslator* translator = nullptr;
-    // The recorder names the file in every status, and a stopped file can report after the
-    // next one started: the window tracks files, not a single flag.
-    QString recordingFile;           // asked for or recording; empty when none
-    bool recordingStarted = false;   // its status 1 has come back
-    bool stopRequested = false;      // a stop that arrived while the start was on its way
-    QSet<QString> closingFiles;      // stopped, their status 0 not yet back
-    bool startWaiting = false;       // a start held until the closing files are announced
-    bool timedClip = false;          // the recording asked for was started by the timer
+    // Which files are being recorded and closed; the window carries out what it answers.
+    RecordingSession recording{[this] { return newRecordingFile(); }};
 
     QList<QThread*> photoWriters;    // photos being encoded and written
     QList<QThread*> hoverReaders;    // hovered pictures being decoded
