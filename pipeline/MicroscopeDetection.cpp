@@ -1,5 +1,7 @@
 #include "pipeline/MicroscopeDetection.h"
 
+#include "pipeline/Utf8Prefix.h"
+
 #include <cstring>
 
 namespace {
@@ -23,13 +25,9 @@ constexpr MicroscopeId kMicroscopeIds[] = {
 // A USB product string can be longer than the buffer; cut it without splitting a UTF-8 character.
 void copyName(const QByteArray& source, char* name)
 {
-    int length = qMin(source.size(), kDeviceNameSize - 1);
-    if (length < source.size()) {
-        while (length > 0 && (static_cast<unsigned char>(source.at(length)) & 0xC0) == 0x80)
-            --length;
-    }
-    std::memcpy(name, source.constData(), static_cast<size_t>(length));
-    name[length] = '\0';
+    const QByteArray cut = utf8Prefix(source, kDeviceNameSize - 1);
+    std::memcpy(name, cut.constData(), static_cast<size_t>(cut.size()));
+    name[cut.size()] = '\0';
 }
 
 } // namespace
