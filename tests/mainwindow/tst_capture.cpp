@@ -2,6 +2,7 @@
 #include "measurement/PictureDensity.h"
 #include "timer/MyTimer.h"
 #include "library/PhotoView.h"
+#include "platform/CaptureModes.h"
 #include "TestSupport.h"
 #include "WindowFixture.h"
 
@@ -227,9 +228,8 @@ private slots:
         QCOMPARE(int(decoded.get(cv::CAP_PROP_FRAME_WIDTH)), 1280);
         QCOMPARE(int(decoded.get(cv::CAP_PROP_FRAME_HEIGHT)), 1024);
         QVERIFY(decoded.get(cv::CAP_PROP_FRAME_COUNT) >= 10);
-        const int fourcc = int(decoded.get(cv::CAP_PROP_FOURCC));
-        const QByteArray codec = QByteArray(reinterpret_cast<const char*>(&fourcc), 4).toLower();
-        QVERIFY2(codec == "avc1" || codec == "h264", codec.constData());
+        const QString codec = fourccText(static_cast<quint32>(decoded.get(cv::CAP_PROP_FOURCC))).toLower();
+        QVERIFY2(codec == "avc1" || codec == "h264", qPrintable(codec));
     }
 
     void closingWhileRecordingFinishesTheFile()
