@@ -12,6 +12,7 @@
 #include "app/SoftAssert.h"
 #include "library/ThumbnailCache.h"
 #include "library/ThumbnailMaker.h"
+#include "library/WaitCursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,15 +43,6 @@ PhotoView::PhotoOpener& photoOpener()
     static PhotoView::PhotoOpener opener;
     return opener;
 }
-
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 QString strippedName(const QString& fullpath)
 {
@@ -120,8 +112,9 @@ PhotoView::PhotoView(QWidget* parent) : QListView(parent), dialogs(std::make_uni
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setMovement(QListView::Static);
     setResizeMode(QListView::Adjust);
-    setGridSize(QSize(148, 160));
-    setIconSize(QSize(144, 144));
+    // A thumbnail, a small gap beside it and its caption below.
+    setGridSize(QSize(ThumbnailCache::thumbnailWidth + 4, 160));
+    setIconSize(QSize(ThumbnailCache::thumbnailWidth, ThumbnailCache::thumbnailWidth));
     setUniformItemSizes(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
 

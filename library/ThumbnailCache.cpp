@@ -1,6 +1,7 @@
 #include "library/ThumbnailCache.h"
 
 #include "library/SafePicture.h"
+#include "pipeline/Utf8Prefix.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -92,17 +93,6 @@ QString sourceFor(const QString& mediaPath)
 namespace {
 // The longest file name the file systems in use take (bytes).
 constexpr int maxNameBytes = 255;
-
-// `text` cut to at most `bytes` bytes of UTF-8, never inside a character.
-QString utf8Prefix(QString text, int bytes)
-{
-    while (!text.isEmpty() && text.toUtf8().size() > bytes) {
-        text.chop(1);
-        if (!text.isEmpty() && QChar(text.back()).isHighSurrogate())
-            text.chop(1);
-    }
-    return text;
-}
 } // namespace
 
 QString cacheNameFor(const QString& mediaPath)
@@ -115,8 +105,9 @@ QString cacheNameFor(const QString& mediaPath)
     // A long base name is cut to fit, and the whole digest keeps the cut names apart; names
     // that fit keep the form they always had, so existing caches stay valid.
     if (name.toUtf8().size() > maxNameBytes) {
-        const QString tail = QLatin1Char('-') + QString::fromLatin1(digest) + utf8Prefix(suffix, 16);
-        name = utf8Prefix(source.completeBaseName(), maxNameBytes - tail.toUtf8().size()) + tail;
+        const QByteArray tail = "-" + digest + utf8Prefix(suffix.toUtf8(), 16);
+        const QByteArray base = utf8Prefix(source.completeBaseName().toUtf8(), maxNameBytes - tail.size());
+        name = QString::fromUtf8(base) + QString::fromUtf8(tail);
     }
     return dataFolder() + QLatin1Char('/') + name;
 }

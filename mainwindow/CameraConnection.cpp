@@ -28,36 +28,9 @@
 
 
 namespace {
-struct TypeProbe
+MicroscopeType cameraType(const CameraEntry& camera)
 {
-    unsigned vendorId;
-    unsigned productId;
-    int type;
-};
-
-// The microscope type numbers kept in the settings ("LastDeviceType"), named after the
-// camera chip that identifies them.
-enum MicroscopeType {
-    kType6353 = 6, // the one with the 800*600 and 1600*1200 sizes
-    kType6366 = 1,
-    kType62C0 = 2,
-    kType2205 = 4,
-    kType6368 = 5,
-    kUnknownType = 8
-};
-
-// First hit decides; an unreadable USB registry counts as a hit.
-constexpr TypeProbe kTypeProbes[] = {
-    {0x0C45, 0x6353, kType6353}, {0x0C45, 0x6366, kType6366}, {0x0C45, 0x62C0, kType62C0},
-    {0x735F, 0x2205, kType2205}, {0x0C45, 0x6368, kType6368},
-};
-
-int typeOf(const CameraEntry& camera)
-{
-    for (const TypeProbe& probe : kTypeProbes)
-        if (camera.usb && camera.vendorId == probe.vendorId && camera.productId == probe.productId)
-            return probe.type;
-    return kUnknownType;
+    return camera.usb ? microscopeType(camera.vendorId, camera.productId) : kUnknownType;
 }
 
 // The mode an unknown camera starts in: the stored size where it offers it, else its largest
@@ -166,16 +139,10 @@ void MainWindow::connectToCamera(int width, int height)
     bool detected = false; // found by the microscope table
     if (camera) {
         deviceIndex = camera->index;
-        type = typeOf(*camera);
+        type = cameraType(*camera);
         qDebug() << camera->card;
     } else {
-        for (const TypeProbe& probe : kTypeProbes) {
-            char ignored[kDeviceNameSize] = {};
-            if (findDevice(probe.vendorId, probe.productId, ignored, layer) != 0) {
-                type = probe.type;
-                break;
-            }
-        }
+        type = attachedMicroscopeType(layer);
         QString unusedText;
         deviceIndex = foundId(unusedText, name, layer);
         qDebug() << name;
@@ -183,7 +150,7 @@ void MainWindow::connectToCamera(int width, int height)
             camera = cameraWithIdentity(layer, settings->camera);
             if (camera) {
                 deviceIndex = camera->index;
-                type = typeOf(*camera);
+                type = cameraType(*camera);
             }
         } else {
             detected = true;

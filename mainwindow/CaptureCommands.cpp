@@ -7,6 +7,7 @@
 #include "app/GlobalSettings.h"
 #include "mainwindow/MagLineEdit.h"
 #include "library/PhotoView.h"
+#include "library/WaitCursor.h"
 #include "mainwindow/UserDialogs.h"
 #include "ui_MainWindow.h"
 
@@ -22,7 +23,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
 #include <QLabel>
@@ -82,13 +82,6 @@ bool remakeFolder(const QString& folder)
         return false;
     return QDir().mkpath(folder);
 }
-
-// Wait cursor for the duration of a library update.
-struct WaitCursor
-{
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-};
 } // namespace
 
 void MainWindow::doCapturePhoto()
@@ -344,7 +337,7 @@ void MainWindow::about()
 {
     const GlobalSettings* settings = GlobalSettings::instance();
     const QString name = settings->appName.isEmpty() ? QStringLiteral("Kestrova Plus") : settings->appName;
-    const QString version = settings->version.isEmpty() ? QStringLiteral("3.1.2") : settings->version;
+    const QString version = settings->version.isEmpty() ? QStringLiteral(KESTROVA_VERSION) : settings->version;
     env.dialogs->about(this, tr("About us..."),
                        QStringLiteral("<h4>%1</h4><p>Version %2</p>%3").arg(name, version, settings->copyright));
 }

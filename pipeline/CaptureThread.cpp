@@ -2,6 +2,7 @@
 
 #include "pipeline/Camera.h"
 #include "pipeline/ImageBuffer.h"
+#include "platform/CaptureModes.h"
 
 #include <QDebug>
 
@@ -85,11 +86,9 @@ void CaptureThread::changeMode(int width, int height, int fourcc, double fps)
         capture->setFrameHeight(height);
         if (fps > 0)
             capture->setFrameRate(fps);
-        const auto code = static_cast<unsigned>(capture->fourcc());
-        if (code != 0) {
-            const char text[5] = {char(code >> 24), char(code >> 16), char(code >> 8), char(code), 0};
-            qDebug() << "fourcc =" << text;
-        }
+        const auto code = static_cast<quint32>(capture->fourcc());
+        if (code != 0)
+            qDebug() << "fourcc =" << qPrintable(fourccText(code));
     }
     if (wasRunning)
         start();

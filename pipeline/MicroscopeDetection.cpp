@@ -1,35 +1,39 @@
 #include "pipeline/MicroscopeDetection.h"
 
+#include "pipeline/Utf8Prefix.h"
+
 #include <cstring>
 
 namespace {
 
-struct MicroscopeId
+struct MicroscopeChip
 {
     unsigned vendorId;
     unsigned productId;
+    bool detected; // foundId looks for it
+    MicroscopeType type;
 };
 
-// The camera chips foundId recognises, in the order it probes them.
-constexpr MicroscopeId kMicroscopeIds[] = {
-    {0x0C45, 0x9320},
-    {0x0603, 0x8612},
-    {0x0C45, 0x6353},
-    {0x0C45, 0x6366},
-    {0x0C45, 0x62C0},
-    {0x0AC8, 0x3420},
+// Every camera chip the program knows. foundId probes the detected rows in this order, and the
+// type of an attached microscope comes from the typed rows in this order.
+constexpr MicroscopeChip kMicroscopeChips[] = {
+    {0x0C45, 0x9320, true, kUnknownType},
+    {0x0603, 0x8612, true, kUnknownType},
+    {0x0C45, 0x6353, true, kType6353},
+    {0x0C45, 0x6366, true, kType6366},
+    {0x0C45, 0x62C0, true, kType62C0},
+    {0x0AC8, 0x3420, true, kUnknownType},
+    // Typed, but not looked for: such a camera is opened only when the user chose it.
+    {0x735F, 0x2205, false, kType2205},
+    {0x0C45, 0x6368, false, kType6368},
 };
 
 // A USB product string can be longer than the buffer; cut it without splitting a UTF-8 character.
 void copyName(const QByteArray& source, char* name)
 {
-    int length = qMin(source.size(), kDeviceNameSize - 1);
-    if (length < source.size()) {
-        while (length > 0 && (static_cast<unsigned char>(source.at(length)) & 0xC0) == 0x80)
-            --length;
-    }
-    std::memcpy(name, source.constData(), static_cast<size_t>(length));
-    name[length] = '\0';
+    const QByteArray cut = utf8Prefix(source, kDeviceNameSize - 1);
+    std::memcpy(name, cut.constData(), static_cast<size_t>(cut.size()));
+    name[cut.size()] = '\0';
 }
 
 } // namespace
@@ -78,10 +82,30 @@ int matchCaptureDevice(const char* name, const DeviceLayer& devices)
 
 bool isRecognisedMicroscope(unsigned vendorId, unsigned productId)
 {
-    for (const MicroscopeId& id : kMicroscopeIds)
-        if (id.vendorId == vendorId && id.productId == productId)
+    for (const MicroscopeChip& chip : kMicroscopeChips)
+        if (chip.detected && chip.vendorId == vendorId && chip.productId == productId)
             return true;
     return false;
+}
+
+MicroscopeType microscopeType(unsigned vendorId, unsigned productId)
+{
+    for (const MicroscopeChip& chip : kMicroscopeChips)
+        if (chip.vendorId == vendorId && chip.productId == productId)
+            return chip.type;
+    return kUnknownType;
+}
+
+MicroscopeType attachedMicroscopeType(const DeviceLayer& devices)
+{
+    for (const MicroscopeChip& chip : kMicroscopeChips) {
+        if (chip.type == kUnknownType)
+            continue;
+        char ignored[kDeviceNameSize] = {};
+        if (findDevice(chip.vendorId, chip.productId, ignored, devices) != 0)
+            return chip.type;
+    }
+    return kUnknownType;
 }
 
 int foundId(QString& text, char* name, const DeviceLayer& devices)
@@ -90,8 +114,8 @@ int foundId(QString& text, char* name, const DeviceLayer& devices)
     char ownName[512] = {};
     if (!name)
         name = ownName;
-    for (const MicroscopeId& id : kMicroscopeIds) {
-        if (findDevice(id.vendorId, id.productId, name, devices) != 0)
+    for (const MicroscopeChip& chip : kMicroscopeChips) {
+        if (chip.detected && findDevice(chip.vendorId, chip.productId, name, devices) != 0)
             return matchCaptureDevice(name, devices);
     }
     return -1;

@@ -38,6 +38,25 @@ int foundId(QString& text, char* name, const DeviceLayer& devices = DeviceLayer:
 // Whether foundId looks for a USB device with these identifiers.
 bool isRecognisedMicroscope(unsigned vendorId, unsigned productId);
 
+// The microscope type numbers kept in the settings ("LastDeviceType"), named after the camera
+// chip that identifies them. They choose the capture size and the sizes offered.
+enum MicroscopeType {
+    kType6366 = 1,
+    kType62C0 = 2,
+    kType2205 = 4,
+    kType6368 = 5,
+    kType6353 = 6, // the one with the 800*600 and 1600*1200 sizes
+    kUnknownType = 8
+};
+
+// The type of a camera with these USB identifiers; kUnknownType for any other chip, the
+// recognised ones without a type among them.
+MicroscopeType microscopeType(unsigned vendorId, unsigned productId);
+
+// The type of the attached microscope: the first typed chip present, in the order of the
+// identifier table. A registry that cannot be read counts as a hit, as in foundId.
+MicroscopeType attachedMicroscopeType(const DeviceLayer& devices = DeviceLayer::system());
+
 // Out of the global namespace, where a leading underscore is reserved.
 namespace MicroscopeDetection {
 // The scan behind findDevice: 1 at the first device from `iterator` with both identifiers

@@ -24,4 +24,6 @@ struct CaptureMode
 // cannot decode, are left out.
 QVector<CaptureMode> captureModes(V4l2Node& node);
 
+// The four characters of a FOURCC code as V4L2 and OpenCV store it, the first in the low byte
+// ("MJPG" for V4L2_PIX_FMT_MJPEG); characters that cannot be printed are left out.
 QString fourccText(quint32 fourcc);

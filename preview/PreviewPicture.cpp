@@ -9,12 +9,12 @@
 #include "preview/PreviewDialogs.h"
 #include "preview/ResultsDock.h"
 #include "library/SafePicture.h"
+#include "library/WaitCursor.h"
 #include "app/HandOff.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QThread>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -54,16 +54,17 @@ QPixmap PreviewWindow::loadPicture(const QString& path)
         loaded.image = QImage::fromData(loaded.bytes);
         handOff->put(std::move(loaded));
     });
-    QEventLoop waiting;
-    connect(reader, &QThread::finished, &waiting, &QEventLoop::quit);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    m_loading = true;
-    reader->start();
-    waiting.exec(QEventLoop::ExcludeUserInputEvents);
-    reader->wait(); // the loop also ends when the program is asked to quit
-    delete reader;
-    m_loading = false;
-    QGuiApplication::restoreOverrideCursor();
+    {
+        WaitCursor busy;
+        QEventLoop waiting;
+        connect(reader, &QThread::finished, &waiting, &QEventLoop::quit);
+        m_loading = true;
+        reader->start();
+        waiting.exec(QEventLoop::ExcludeUserInputEvents);
+        reader->wait(); // the loop also ends when the program is asked to quit
+        delete reader;
+        m_loading = false;
+    }
     const Loaded loaded = handOff->take();
     const QByteArray& bytes = loaded.bytes;
     const QImage& image = loaded.image;

@@ -18,6 +18,9 @@ using TestSupport::writeFile;
 
 namespace {
 
+// The thumbnail of a 4:3 picture.
+const QSize kThumbnail4x3(ThumbnailCache::thumbnailWidth, ThumbnailCache::thumbnailWidth * 3 / 4);
+
 QByteArray be32(quint32 v)
 {
     QByteArray b(4, '\0');
@@ -272,8 +275,8 @@ void TestCatalog::thumbnailIsMadeSmallOnceAndThenReused()
     QCOMPARE(cachedPictures(), QStringList({QFileInfo(cache).fileName()}));
     QVERIFY(cache.endsWith(".jpg"));
     const QImage thumbnail(cache);
-    QCOMPARE(thumbnail.size(), QSize(144, 108));
-    QVERIFY(sameColour(thumbnail.pixelColor(72, 54), Qt::red));
+    QCOMPARE(thumbnail.size(), kThumbnail4x3);
+    QVERIFY(sameColour(thumbnail.pixelColor(thumbnail.rect().center()), Qt::red));
     const QByteArray cached = readFile(cache);
 
     // The source can no longer be decoded: the restart shows the cached thumbnail anyway,
@@ -282,9 +285,9 @@ void TestCatalog::thumbnailIsMadeSmallOnceAndThenReused()
     auto view = makeView();
     view->loadData();
     QCOMPARE(view->model()->rowCount(), 1);
-    const QImage shown = iconAt(*view, 0).pixmap(144, 144).toImage();
-    QCOMPARE(shown.size(), QSize(144, 108));
-    QVERIFY(sameColour(shown.pixelColor(72, 54), Qt::red));
+    const QImage shown = iconAt(*view, 0).pixmap(view->iconSize()).toImage();
+    QCOMPARE(shown.size(), kThumbnail4x3);
+    QVERIFY(sameColour(shown.pixelColor(shown.rect().center()), Qt::red));
     QVERIFY(writePicture(source, Qt::blue, QSize(300, 100)));
     view->new_file(source);
     QCOMPARE(readFile(cache), cached);
@@ -328,7 +331,7 @@ void TestCatalog::thumbnailSource()
         const QString cache = ThumbnailCache::cacheNameFor(media(entry));
         QCOMPARE(QFileInfo(cache).suffix(), QFileInfo(picture).suffix());
         QCOMPARE(cachedPictures(), QStringList({QFileInfo(cache).fileName()}));
-        QCOMPARE(QImage(cache).size(), QSize(144, 108));
+        QCOMPARE(QImage(cache).size(), kThumbnail4x3);
     } else {
         QVERIFY(cachedPictures().isEmpty());
     }

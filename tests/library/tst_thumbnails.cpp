@@ -165,7 +165,7 @@ void TestThumbnails::uncachedCatalogFillsInAfterLoading()
             QCOMPARE(icon.cacheKey(), placeholder);
             continue;
         }
-        const QImage shown = icon.pixmap(144, 108).toImage();
+        const QImage shown = icon.pixmap(view.iconSize()).toImage();
         QVERIFY2(sameColour(shown.pixelColor(shown.width() / 2, shown.height() / 2), colourOf(i)),
                  qPrintable(paths[i]));
     }

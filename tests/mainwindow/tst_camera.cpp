@@ -117,6 +117,18 @@ private slots:
         QVERIFY(f.find("action320_240")->isEnabled());
     }
 
+    // The type of this chip is known, yet detection does not look for it: no connection.
+    void typedChipThatDetectionSkips()
+    {
+        WindowFixture f;
+        f.plugMicroscope(0x6368);
+        f.open();
+        QTRY_VERIFY_WITH_TIMEOUT(f.notice() != nullptr, kTick);
+        QCOMPARE(f.notice()->text(), kNoDevice);
+        QVERIFY(!f.hasPicture());
+        QCOMPARE(GlobalSettings::instance()->lastDeviceType, 5);
+    }
+
     void resolutionChoiceChangesDeliveredSize()
     {
         WindowFixture f({cv::Size(640, 480), cv::Size(800, 600), cv::Size(1280, 1024)});

@@ -234,7 +234,7 @@ private slots:
         const VideoFacts facts = inspectVideo(folder + QStringLiteral("/") + clips.first());
         QVERIFY(facts.opened);
         QCOMPARE(facts.size, QSize(1280, 1024));
-        QVERIFY2(facts.codec == "avc1" || facts.codec == "h264", qPrintable(facts.codec));
+        QVERIFY2(facts.codec.toLower() == "avc1" || facts.codec.toLower() == "h264", qPrintable(facts.codec));
         // The camera's frames, in order, none twice, and those of the waited stretch among them.
         QVERIFY2(facts.numbers.size() >= 4, qPrintable(QString::number(facts.numbers.size())));
         for (int i = 1; i < facts.numbers.size(); ++i)

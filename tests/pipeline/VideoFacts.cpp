@@ -1,6 +1,7 @@
 #include "VideoFacts.h"
 
 #include "SyntheticCamera.h"
+#include "platform/CaptureModes.h"
 
 #include <QFile>
 
@@ -13,9 +14,7 @@ VideoFacts inspectVideo(const QString& path)
     facts.opened = video.isOpened();
     if (!facts.opened)
         return facts;
-    const auto code = static_cast<unsigned>(video.get(cv::CAP_PROP_FOURCC));
-    const char text[4] = {char(code), char(code >> 8), char(code >> 16), char(code >> 24)};
-    facts.codec = QString::fromLatin1(text, 4);
+    facts.codec = fourccText(static_cast<quint32>(video.get(cv::CAP_PROP_FOURCC)));
     facts.size = QSize(int(video.get(cv::CAP_PROP_FRAME_WIDTH)), int(video.get(cv::CAP_PROP_FRAME_HEIGHT)));
     facts.fps = video.get(cv::CAP_PROP_FPS);
     cv::Mat picture;

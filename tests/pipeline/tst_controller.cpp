@@ -230,7 +230,7 @@ void TestController::changeSizeWhileStreaming()
     QVERIFY(controller.captureThread->isRunning());
     QCOMPARE(controller.getInputSourceWidth(), 800);
     QCOMPARE(controller.getInputSourceHeight(), 600);
-    QVERIFY(log.contains("fourcc = GPJM")); // most significant byte first
+    QVERIFY(log.contains("fourcc = MJPG")); // the first character is the low byte, not the high one
     QCOMPARE(log.count("Stopping capture thread..."), 1);
 
     const int before = probe.frameCount();

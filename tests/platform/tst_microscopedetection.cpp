@@ -45,6 +45,8 @@ private slots:
     void everyTableRowIsRecognised();
     void unknownIdsLeaveVideoNodesAlone();
     void nullNameBuffer();
+    void typeOfAttachedMicroscope_data();
+    void typeOfAttachedMicroscope();
     void findDevice_data();
     void findDevice();
     void findDeviceCutsLongNames();
@@ -184,6 +186,46 @@ void TestMicroscopeDetection::nullNameBuffer()
     // An unreadable registry leaves the private buffer empty, and empty matches no node.
     QVERIFY(QDir(fake.sysfsRoot() + "/bus").removeRecursively());
     QCOMPARE(::foundId(text, nullptr, fake.layer()), -1);
+}
+
+void TestMicroscopeDetection::typeOfAttachedMicroscope_data()
+{
+    QTest::addColumn<QStringList>("usb");
+    QTest::addColumn<QString>("removed"); // sysfs folder taken away
+    QTest::addColumn<int>("type");
+
+    QTest::newRow("6353") << QStringList{"0c45:6353:M"} << "" << 6;
+    QTest::newRow("6366") << QStringList{"0c45:6366:M"} << "" << 1;
+    QTest::newRow("62c0") << QStringList{"0c45:62c0:M"} << "" << 2;
+    // Typed, though detection does not look for them.
+    QTest::newRow("2205") << QStringList{"735f:2205:M"} << "" << 4;
+    QTest::newRow("6368") << QStringList{"0c45:6368:M"} << "" << 5;
+    // Detected, but without a type of their own.
+    QTest::newRow("9320") << QStringList{"0c45:9320:M"} << "" << 8;
+    QTest::newRow("8612") << QStringList{"0603:8612:M"} << "" << 8;
+    QTest::newRow("3420") << QStringList{"0ac8:3420:M"} << "" << 8;
+    QTest::newRow("none") << QStringList{} << "" << 8;
+    QTest::newRow("table-order-not-port-order") << QStringList{"0c45:6368:A", "0c45:6366:B"} << "" << 1;
+    QTest::newRow("unreadable-registry-is-a-hit") << QStringList{"0c45:6366:M"} << "bus" << 6;
+}
+
+void TestMicroscopeDetection::typeOfAttachedMicroscope()
+{
+    QFETCH(QStringList, usb);
+    QFETCH(QString, removed);
+    QFETCH(int, type);
+
+    QTemporaryDir dir;
+    FakeDevices fake(dir.path());
+    describe(fake, usb, {});
+    if (!removed.isEmpty())
+        QVERIFY(QDir(fake.sysfsRoot() + "/" + removed).removeRecursively());
+    QCOMPARE(int(::attachedMicroscopeType(fake.layer())), type);
+    // A camera chosen by hand gets the type the probe gives it.
+    if (usb.size() == 1 && removed.isEmpty()) {
+        const QStringList f = usb.first().split(':');
+        QCOMPARE(int(::microscopeType(f[0].toUInt(nullptr, 16), f[1].toUInt(nullptr, 16))), type);
+    }
 }
 
 void TestMicroscopeDetection::findDevice_data()
