@@ -2,8 +2,11 @@
 // kill at any instant. Every file has two states, "old" and "new":
 //   killwriter old ROOT   writes the old state of every file under ROOT and exits
 //   killwriter new ROOT   writes the new state and exits
-//   killwriter run ROOT   records ROOT/recording.mp4 and rewrites every file, new, old, new...,
-//                         until it is killed
+//   killwriter run ROOT [NAME]
+//                         records ROOT/recording.mp4 and rewrites every file, new, old, new...,
+//                         until it is killed; with NAME, it says "before NAME" ahead of that
+//                         writer's first write and waits for a byte on its input, so the test
+//                         can time a kill inside a write too short to meet by chance
 // In run mode it prints "ready" before the first write, "begin NAME" / "end NAME" around
 // each write and "fed N T" after handing frame N to the recorder at T ms of CLOCK_MONOTONIC.
 #include "annotation/DrawingProperty.h"
@@ -129,27 +132,40 @@ public:
     {
         const int s = next ? 1 : 0;
         last = s;
-        say("begin catalog");
+        begin("catalog");
         views[s]->saveData();
         say("end catalog");
-        say("begin style");
+        begin("style");
         StyleFile::save(root + QStringLiteral("/PenStyle.dat"), styles[s], styles[0], styles[s]);
         say("end style");
-        say("begin magnification");
+        begin("magnification");
         PictureFile::writeMagnification(root + QStringLiteral("/picture.jpg"), next ? 40.0 : 10.0);
         PictureFile::writeMagnification(root + QStringLiteral("/picture.png"), next ? 40.0 : 10.0);
         say("end magnification");
-        say("begin calibrations");
+        begin("calibrations");
         writeCalibrations(next);
         say("end calibrations");
-        say("begin csv");
+        begin("csv");
         writeWholeFile(root + QStringLiteral("/results.csv"),
                        MeasurementResults::csv(rows, QStringLiteral("picture.jpg"), next ? 40.0 : 10.0,
                                                MeasurementResults::CsvStyle::CommaPoint));
         say("end csv");
     }
 
+    QByteArray pauseBefore; // the writer whose first write waits for the test's go
+
 private:
+    void begin(const QByteArray& writer)
+    {
+        if (writer == pauseBefore) {
+            pauseBefore.clear();
+            say("before " + writer);
+            char go = 0;
+            [[maybe_unused]] const ssize_t n = ::read(STDIN_FILENO, &go, 1);
+        }
+        say("begin " + writer);
+    }
+
     QString calibrationsPath() const { return root + QStringLiteral("/Calibrations.json"); }
 
     // The new state has one calibration more; the store reads the file as it is.
@@ -190,7 +206,7 @@ void record(VideoRecorder* recorder)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3)
+    if (argc != 3 && argc != 4)
         return 2;
     const QByteArray mode = argv[1];
     const QString root = QFile::decodeName(argv[2]);
@@ -213,6 +229,8 @@ int main(int argc, char** argv)
         return 1;
     std::thread(record, &recorder).detach();
     Files files(root);
+    if (argc == 4)
+        files.pauseBefore = argv[3];
     say("ready");
     for (bool next = true;; next = !next)
         files.write(next);

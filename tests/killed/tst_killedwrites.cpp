@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <chrono>
 #include <csignal>
 
 // The writers of the user's files, killed with SIGKILL at random instants in a process of
@@ -36,8 +37,10 @@ private:
         QVector<int> onDiskBeforeKill; // frames decoded from the recording just before the kill
     };
     // Kills the helper delay_ms after it is ready; with afterFragment, only once the recording
-    // holds a frame on disk, so killed recordings with frames are met on any machine.
-    Kill runAndKill(int delay_ms, bool afterFragment);
+    // holds a frame on disk, so killed recordings with frames are met on any machine. With a
+    // target writer, the helper holds before that writer's first write until told to go, and
+    // the kill follows the go after after_us: short writes are seldom met by chance.
+    Kill runAndKill(int delay_ms, bool afterFragment, const QString& target, int after_us);
     QStringList damagedFiles(QMap<QString, int>* damagePerWriter, int* strays) const;
 
     QTemporaryDir dir;
@@ -54,6 +57,7 @@ namespace {
 constexpr int kMidWriteKills = 10;
 constexpr int kMaxRounds = 300;
 constexpr int kMaxDelay_ms = 1500;
+constexpr int kMaxAfterGo_us = 600;
 constexpr double kFps = 25.0; // the helper's frame rate
 const QString kRecording = QStringLiteral("recording.mp4");
 
@@ -182,12 +186,16 @@ void TestKilledWrites::initTestCase()
     });
 }
 
-TestKilledWrites::Kill TestKilledWrites::runAndKill(int delay_ms, bool afterFragment)
+TestKilledWrites::Kill TestKilledWrites::runAndKill(int delay_ms, bool afterFragment, const QString& target,
+                                                   int after_us)
 {
     Kill kill;
     QProcess helper;
     helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    helper.start(QStringLiteral(KILLWRITER), {QStringLiteral("run"), round});
+    QStringList arguments{QStringLiteral("run"), round};
+    if (!target.isEmpty())
+        arguments << target;
+    helper.start(QStringLiteral(KILLWRITER), arguments);
     QByteArray output;
     while (!output.contains("ready\n") && helper.waitForReadyRead(60000))
         output += helper.readAllStandardOutput();
@@ -198,8 +206,19 @@ TestKilledWrites::Kill TestKilledWrites::runAndKill(int delay_ms, bool afterFrag
     // A round that finds no frame on disk in time says so below.
     if (afterFragment)
         (void)QTest::qWaitFor([&] { return !framesOnDisk(recording, copy).isEmpty(); }, 60000);
-    QThread::msleep(ulong(delay_ms));
+    if (target.isEmpty())
+        QThread::msleep(ulong(delay_ms));
     kill.onDiskBeforeKill = framesOnDisk(recording, copy);
+    if (!target.isEmpty()) { // the recording was read first: the kill must follow the go at once
+        const QByteArray before = "before " + target.toLatin1() + '\n';
+        while (!output.contains(before) && helper.waitForReadyRead(60000))
+            output += helper.readAllStandardOutput();
+        helper.write("g");
+        helper.waitForBytesWritten(60000);
+        const auto go = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - go < std::chrono::microseconds(after_us)) {
+        }
+    }
     ::kill(pid_t(helper.processId()), SIGKILL);
     helper.waitForFinished(60000);
     output += helper.readAllStandardOutput();
@@ -248,11 +267,10 @@ void TestKilledWrites::everyFileIsOldOrNewAfterAKill()
     int strays = 0;
     int recordingsChecked = 0;
     int worstLag_ms = 0;
-    const auto enoughKills = [&midWrite] {
-        if (midWrite.isEmpty())
-            return false;
-        for (int kills : midWrite)
-            if (kills < kMidWriteKills)
+    const QStringList writers = {"calibrations", "catalog", "csv", "magnification", "style"};
+    const auto enoughKills = [&] {
+        for (const QString& writer : writers)
+            if (midWrite.value(writer) < kMidWriteKills)
                 return false;
         return true;
     };
@@ -264,7 +282,15 @@ void TestKilledWrites::everyFileIsOldOrNewAfterAKill()
             QVERIFY(TestSupport::writeFile(round + QLatin1Char('/') + it.key(), it.value()));
 
         const bool afterFragment = r % 4 == 3;
-        const Kill kill = runAndKill(int(random.bounded(kMaxDelay_ms)), afterFragment);
+        // Every other round aims at the writer killed mid-write least often so far.
+        QString target;
+        if (r % 2 == 1) {
+            for (const QString& writer : writers)
+                if (target.isEmpty() || midWrite.value(writer) < midWrite.value(target))
+                    target = writer;
+        }
+        const Kill kill = runAndKill(int(random.bounded(kMaxDelay_ms)), afterFragment, target,
+                                     int(random.bounded(kMaxAfterGo_us)));
         QVERIFY2(kill.fedAtKill > 0 || !kill.midWrite.isEmpty(), "the helper did not start");
         for (auto it = kill.midWrite.cbegin(); it != kill.midWrite.cend(); ++it)
             midWrite[it.key()] += it.value();
@@ -301,16 +327,15 @@ void TestKilledWrites::everyFileIsOldOrNewAfterAKill()
     QStringList kills;
     for (auto it = midWrite.cbegin(); it != midWrite.cend(); ++it)
         kills << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
-    qInfo("%d rounds, each killed once at a random instant up to %d ms after the writes began",
-          rounds, kMaxDelay_ms);
+    qInfo("%d rounds, killed at a random instant up to %d ms after the writes began, or (every other round) "
+          "up to %d us into the write caught least so far", rounds, kMaxDelay_ms, kMaxAfterGo_us);
     qInfo("kills in the middle of a write: %s", qPrintable(kills.join(", ")));
     qInfo("files damaged: %d; temporary files left behind: %d", damaged, strays);
     qInfo("recordings checked against the disk before the kill: %d; most frames lost at a kill: %d ms",
           recordingsChecked, worstLag_ms);
     QCOMPARE(damaged, 0);
-    QVERIFY(!midWrite.isEmpty());
-    for (int kills : midWrite)
-        QVERIFY(kills > 0); // each writer was caught mid-write at least once
+    for (const QString& writer : writers) // each was caught mid-write, or the test proved little
+        QVERIFY2(midWrite.value(writer) > 0, qPrintable(writer));
 }
 
 // A recording cut off by the kill plays in the program's player and in FFmpeg, as long as
