@@ -1,0 +1,175 @@
+#include "app/Background.h"
+
+#include "app/BackgroundTask.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFutureWatcher>
+#include <QPointer>
+#include <QThreadPool>
+
+#include <unordered_map>
+
+namespace Background {
+namespace {
+
+// Jobs handed to the pool, by number: the pool's task carries only the number, so the job
+// itself crosses under `registryMutex`.
+std::mutex registryMutex;
+std::unordered_map<quint64, std::shared_ptr<Detail::Job>> registry; // under registryMutex
+quint64 lastNumber = 0;                                               // under registryMutex
+
+const QEvent::Type progressEvent = QEvent::Type(QEvent::registerEventType());
+
+// Lives on the context's thread as its child, so it goes with the context; reports and the
+// end of the job reach the context through it.
+class Guard : public QObject
+{
+public:
+    Guard(QObject* context, std::shared_ptr<Detail::Job> job) : QObject(context), job(std::move(job))
+    {
+        std::lock_guard<std::mutex> lock(this->job->mutex);
+        this->job->guard = this;
+    }
+    ~Guard() override
+    {
+        // From here on the worker posts nothing to this object; events already posted go
+        // with it (QObject's destructor removes them).
+        {
+            std::lock_guard<std::mutex> lock(job->mutex);
+            job->guard = nullptr;
+        }
+        job->cancelled = true;
+        job->running = false;
+        job->deliver = nullptr;
+        job->progressReceiver = nullptr;
+    }
+
+    void watch(const QFuture<void>& future)
+    {
+        connect(&watcher, &QFutureWatcher<void>::finished, this, &Guard::finish);
+        watcher.setFuture(future);
+    }
+
+protected:
+    void customEvent(QEvent* event) override
+    {
+        if (event->type() != progressEvent) {
+            QObject::customEvent(event);
+            return;
+        }
+        Report report;
+        {
+            std::lock_guard<std::mutex> lock(job->mutex);
+            job->reportPosted = false;
+            // Text of its own: the worker replaces and frees its strings on its thread.
+            report = job->latest;
+            report.stage = QString(job->latest.stage.unicode(), job->latest.stage.size());
+        }
+        if (job->running && job->progressReceiver)
+            job->progressReceiver(report);
+    }
+
+private:
+    void finish()
+    {
+        job->running = false;
+        // The receivers may delete the context, and so this guard: keep what is needed.
+        const std::function<void()> deliver = std::exchange(job->deliver, nullptr);
+        job->progressReceiver = nullptr;
+        deleteLater();
+        if (deliver)
+            deliver();
+    }
+
+    std::shared_ptr<Detail::Job> job;
+    QFutureWatcher<void> watcher;
+};
+
+QThreadPool* poolFor(Lane lane)
+{
+    if (lane == Lane::Quick)
+        return QThreadPool::globalInstance();
+    // A pool of the application's: its destruction waits for the jobs still running, as
+    // the global pool's does, before the program's libraries go.
+    static QPointer<QThreadPool> longPool;
+    if (!longPool) {
+        longPool = new QThreadPool(QCoreApplication::instance());
+        longPool->setObjectName(QStringLiteral("background-long"));
+    }
+    return longPool;
+}
+
+} // namespace
+
+bool Progress::cancelled() const
+{
+    return job->cancelled;
+}
+
+void Progress::report(int done, int total, const QString& stage)
+{
+    std::lock_guard<std::mutex> lock(job->mutex);
+    job->latest.done = done;
+    job->latest.total = total;
+    job->latest.stage = QString(stage.unicode(), stage.size());
+    if (job->reportPosted || !job->guard)
+        return;
+    job->reportPosted = true;
+    QCoreApplication::postEvent(job->guard, new QEvent(progressEvent));
+}
+
+void Handle::cancel() const
+{
+    if (job)
+        job->cancelled = true;
+}
+
+bool Handle::isRunning() const
+{
+    return job && job->running;
+}
+
+void Handle::onProgress(std::function<void(const Report&)> receiver) const
+{
+    if (job && job->running)
+        job->progressReceiver = std::move(receiver);
+}
+
+namespace Detail {
+void execute(quint64 number)
+{
+    std::shared_ptr<Job> job;
+    {
+        std::lock_guard<std::mutex> lock(registryMutex);
+        const auto it = registry.find(number);
+        if (it == registry.end())
+            return;
+        job = std::move(it->second);
+        registry.erase(it);
+    }
+    std::function<void(Progress&)> work;
+    {
+        std::lock_guard<std::mutex> lock(job->mutex);
+        work = std::move(job->work);
+    }
+    Progress progress(job);
+    if (work)
+        work(progress);
+}
+} // namespace Detail
+
+Handle start(QObject* context, std::shared_ptr<Detail::Job> job, Lane lane)
+{
+    auto* guard = new Guard(context, job);
+    quint64 number = 0;
+    {
+        std::lock_guard<std::mutex> lock(registryMutex);
+        number = ++lastNumber;
+        registry.emplace(number, job);
+    }
+    guard->watch(Detail::startTask(poolFor(lane), number));
+    return Handle(std::move(job));
+}
+
+} // namespace Background
