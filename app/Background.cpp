@@ -18,6 +18,7 @@ namespace {
 std::mutex registryMutex;
 std::unordered_map<quint64, std::shared_ptr<Detail::Job>> registry; // under registryMutex
 quint64 lastNumber = 0;                                               // under registryMutex
+std::atomic_int inFlight{0};
 
 const QEvent::Type progressEvent = QEvent::Type(QEvent::registerEventType());
 
@@ -134,6 +135,11 @@ void Handle::onProgress(std::function<void(const Report&)> receiver) const
         job->progressReceiver = std::move(receiver);
 }
 
+int workInFlight()
+{
+    return inFlight;
+}
+
 namespace Detail {
 void execute(quint64 number)
 {
@@ -154,6 +160,8 @@ void execute(quint64 number)
     Progress progress(job);
     if (work)
         work(progress);
+    work = nullptr; // what the work holds goes before it counts as returned
+    --inFlight;
 }
 } // namespace Detail
 
@@ -166,6 +174,7 @@ Handle start(QObject* context, std::shared_ptr<Detail::Job> job, Lane lane)
         number = ++lastNumber;
         registry.emplace(number, job);
     }
+    ++inFlight;
     guard->watch(Detail::startTask(poolFor(lane), number));
     return Handle(std::move(job));
 }

@@ -95,6 +95,10 @@ struct Nothing
 };
 } // namespace Detail
 
+// Jobs whose work has not returned yet, queued ones included, of the whole program. For tests
+// and diagnostics: the program itself waits for results, not for this.
+int workInFlight();
+
 // Starts a prepared job; used by run().
 Handle start(QObject* context, std::shared_ptr<Detail::Job> job, Lane lane);
 
