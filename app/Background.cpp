@@ -14,7 +14,7 @@ namespace Background {
 namespace {
 
 // Jobs handed to the pool, by number: the pool's task carries only the number, so the job
-// itself crosses under `registryMutex`.
+// itself crosses under `registryMutex`, which the worker takes before anything else.
 std::mutex registryMutex;
 std::unordered_map<quint64, std::shared_ptr<Detail::Job>> registry; // under registryMutex
 quint64 lastNumber = 0;                                               // under registryMutex
@@ -61,8 +61,9 @@ protected:
         {
             std::lock_guard<std::mutex> lock(job->mutex);
             job->reportPosted = false;
+            report.done = job->latest.done;
+            report.total = job->latest.total;
             // Text of its own: the worker replaces and frees its strings on its thread.
-            report = job->latest;
             report.stage = QString(job->latest.stage.unicode(), job->latest.stage.size());
         }
         if (job->running && job->progressReceiver)
@@ -168,14 +169,18 @@ void execute(quint64 number)
 Handle start(QObject* context, std::shared_ptr<Detail::Job> job, Lane lane)
 {
     auto* guard = new Guard(context, job);
-    quint64 number = 0;
+    QThreadPool* pool = poolFor(lane);
+    QFuture<void> future;
     {
         std::lock_guard<std::mutex> lock(registryMutex);
-        number = ++lastNumber;
+        const quint64 number = ++lastNumber;
         registry.emplace(number, job);
+        ++inFlight;
+        // Made under the lock the worker takes first: the pool's task is freed by the worker,
+        // and the sanitizer sees it made before.
+        future = Detail::startTask(pool, number);
     }
-    ++inFlight;
-    guard->watch(Detail::startTask(poolFor(lane), number));
+    guard->watch(future);
     return Handle(std::move(job));
 }
 

@@ -123,7 +123,7 @@ private:
     void deleteAll();
     void saveAll();
     void saveItemAs(int row);
-    // Focus stack or stitch of the selected photos on a worker thread; `crop` for stitching.
+    // Focus stack or stitch of the selected photos in the background; `crop` for stitching.
     void combineSelected(Composite::Kind kind, bool crop);
 
     QStandardItemModel* itemModel = nullptr;  // child of the view

@@ -137,6 +137,8 @@ void MainWindow::doCapturePhoto()
                                : tr("Photo saved: %1").arg(QFileInfo(path).fileName()),
                     kPhotoMessage_ms);
             }
+            if (photosWriting == 0)
+                emit photosSettled();
             checkSettled();
         });
 }

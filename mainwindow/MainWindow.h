@@ -77,6 +77,8 @@ signals:
     void stopCapture();
     // No recording runs and every completed file has reached the video list.
     void recordingsSettled();
+    // Every photo asked for is written and listed (or reported).
+    void photosSettled();
     // After settleForExit(): every photo asked for is written and listed (or reported), and
     // every recording completed and listed (or given up after a time-out).
     void exitSettled();
