@@ -300,12 +300,13 @@ void MainWindow::connectMySlots()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (!std::exchange(settledForClose, false)) {
-        // A preview that keeps unsaved work open keeps the program, and this window, running.
-        if (!closeOtherWindows()) {
-            event->ignore();
-            return;
-        }
+    const bool settled = std::exchange(settledForClose, false);
+    // A preview that keeps unsaved work open keeps the program, and this window, running.
+    if (!closeOtherWindows()) {
+        event->ignore();
+        return;
+    }
+    if (!settled) {
         settleForExit();
         if (settling) {
             // Photos or recordings are still on their way to the library: the window closes
