@@ -1,6 +1,5 @@
 #include "app/StartUp.h"
 
-#include "library/CompositeRun.h"
 #include "pipeline/FileCamera.h"
 #include "app/GlobalSettings.h"
 #include "mainwindow/MainWindow.h"
@@ -234,15 +233,15 @@ int run(int argc, char** argv)
     QObject::connect(termination.get(), &TerminationSignals::requested, window.get(), [&ending, &window](int) {
         if (std::exchange(ending, true))
             return;
+        QObject::connect(window.get(), &MainWindow::exitSettled, window.get(), &QCoreApplication::quit);
         window->settleForExit();
-        QCoreApplication::quit();
     });
     const int code = QApplication::exec();
     window.reset();
     // From here a stop signal stops at once again.
     termination.reset();
-    // A focus stack or stitch cancelled as its window closed stops at its next step.
-    CompositeRun::waitForWorkers(30000);
+    // Background jobs still running (a focus stack cancelled as its window closed stops at
+    // its next step) are waited for as the application object goes.
     return code;
 }
 

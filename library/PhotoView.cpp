@@ -11,7 +11,6 @@
 #include "app/SaveFileCommit.h"
 #include "app/SoftAssert.h"
 #include "library/ThumbnailCache.h"
-#include "library/ThumbnailMaker.h"
 #include "library/WaitCursor.h"
 
 #include <QAction>
@@ -97,15 +96,12 @@ PhotoView::PhotoView(QWidget* parent) : QListView(parent), dialogs(std::make_uni
 
     itemModel = new QStandardItemModel(this);
     setModel(itemModel);
-    thumbnailMaker = new ThumbnailMaker(this);
-    // A repaint per thumbnail would cost more than making it: they are shown in batches.
+    // A repaint per thumbnail would cost more than making it: the first report after a
+    // batch has been shown starts the next batch's wait.
     thumbnailBatch = new QTimer(this);
     thumbnailBatch->setSingleShot(true);
     thumbnailBatch->setInterval(100);
     connect(thumbnailBatch, &QTimer::timeout, this, &PhotoView::showArrivedThumbnails);
-    // Results wait in the maker until the batch is shown, so one signal serves the batch.
-    connect(thumbnailMaker, &ThumbnailMaker::arrived, thumbnailBatch, qOverload<>(&QTimer::start),
-            Qt::QueuedConnection);
 
     setViewMode(QListView::IconMode);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -140,8 +136,8 @@ PhotoView::PhotoView(QWidget* parent) : QListView(parent), dialogs(std::make_uni
 PhotoView::~PhotoView()
 {
     // No thumbnail is made for a list that is going away.
-    delete thumbnailMaker;
-    thumbnailMaker = nullptr;
+    for (const auto& batch : thumbnailBatches)
+        batch->task.cancel();
     saveData();
     qDeleteAll(photoList);
     photoList.clear();
@@ -209,21 +205,58 @@ void PhotoView::appendEntry(Photo* photo, const QIcon& icon)
     photoList.append(photo);
 }
 
+void PhotoView::makeThumbnails(const QVector<ThumbnailJob>& jobs)
+{
+    auto batch = std::make_shared<ThumbnailBatch>();
+    batch->jobs = jobs;
+    ThumbnailBatch* shownBatch = batch.get(); // the view holds it until it is shown in full
+    // The job touches files only; the cache file is what it hands over.
+    batch->task = Background::run(
+        this,
+        [jobs](Background::Progress& progress) {
+            int done = 0;
+            for (const ThumbnailJob& job : jobs) {
+                if (progress.cancelled())
+                    break;
+                ThumbnailCache::writeThumbnail(job.sourcePath, job.cacheName);
+                progress.report(++done, int(jobs.size()));
+            }
+            return done;
+        },
+        [this, shownBatch](int done) {
+            shownBatch->reached = done;
+            showArrivedThumbnails();
+        },
+        Background::Lane::Long);
+    batch->task.onProgress([this, shownBatch](const Background::Report& report) {
+        shownBatch->reached = report.done;
+        if (!thumbnailBatch->isActive())
+            thumbnailBatch->start();
+    });
+    thumbnailBatches.push_back(std::move(batch));
+}
+
 void PhotoView::showArrivedThumbnails()
 {
-    const QVector<ThumbnailMaker::Made> arrivedThumbnails = thumbnailMaker->takeMade();
-    for (const ThumbnailMaker::Made& arrived : arrivedThumbnails) {
-        ++thumbnailsDone;
-        // Rows move when entries are removed meanwhile; an entry that is gone needs nothing.
-        int row = arrived.row;
-        if (!photoAt(row) || photoAt(row)->get_fullpath() != arrived.mediaPath) {
-            row = -1;
-            for (int i = 0; i < photoList.size() && row < 0; ++i)
-                if (photoList.at(i)->get_fullpath() == arrived.mediaPath)
-                    row = i;
+    thumbnailBatch->stop();
+    for (auto it = thumbnailBatches.begin(); it != thumbnailBatches.end();) {
+        ThumbnailBatch& batch = **it;
+        for (; batch.shown < batch.reached; ++batch.shown) {
+            const ThumbnailJob& arrived = batch.jobs.at(batch.shown);
+            ++thumbnailsDone;
+            // Rows move when entries are removed meanwhile; an entry that is gone needs nothing.
+            int row = arrived.row;
+            if (!photoAt(row) || photoAt(row)->get_fullpath() != arrived.mediaPath) {
+                row = -1;
+                for (int i = 0; i < photoList.size() && row < 0; ++i)
+                    if (photoList.at(i)->get_fullpath() == arrived.mediaPath)
+                        row = i;
+            }
+            // A source that cannot be decoded leaves no cache file and keeps the placeholder.
+            if (row >= 0 && QFileInfo::exists(arrived.cacheName))
+                itemModel->item(row)->setIcon(ThumbnailCache::iconFor(arrived.cacheName));
         }
-        if (row >= 0 && !arrived.cacheName.isEmpty())
-            itemModel->item(row)->setIcon(ThumbnailCache::iconFor(arrived.cacheName));
+        it = batch.task.isRunning() ? it + 1 : thumbnailBatches.erase(it);
     }
     const int done = thumbnailsDone;
     const int total = thumbnailsTotal;
@@ -259,7 +292,7 @@ void PhotoView::loadData()
         return;
     bool damaged = false;
     missingAtLoad.clear();
-    QVector<ThumbnailMaker::Job> missing;
+    QVector<ThumbnailJob> missing;
     {
         WaitCursor busy;
         const QVector<PhotoCatalog::Record> records = PhotoCatalog::read(file, &damaged);
@@ -284,7 +317,7 @@ void PhotoView::loadData()
         thumbnailsTotal += missing.size();
         // Begun from the event loop, so the window is up before any decoding competes with it.
         QTimer::singleShot(0, this, [this, missing] {
-            thumbnailMaker->add(missing);
+            makeThumbnails(missing);
             emit thumbnailProgress(thumbnailsDone, thumbnailsTotal);
         });
     }

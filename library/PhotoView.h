@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Background.h"
 #include "composite/CompositeJob.h"
 
 #include <QList>
@@ -8,6 +9,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
 #include <memory>
@@ -19,7 +21,6 @@ class PreviewWindow;
 class QAction;
 class QStandardItemModel;
 class QTimer;
-class ThumbnailMaker;
 
 // A thumbnail list of the media library: the main window has one for photos
 // ("PhotolistView") and one for videos ("VideolistView"). Row i of the item model and entry i
@@ -64,7 +65,7 @@ public:
     QStringList selectedPhotos() const;
     CompositeRun* compositeRun() const { return runningComposite; }
 
-    // Thumbnails the catalog's entries still lack are made on a worker thread once the event
+    // Thumbnails the catalog's entries still lack are made in the background once the event
     // loop runs; until each arrives its entry shows the placeholder. Both 0 when none is due.
     int thumbnailsMade() const { return thumbnailsDone; }
     int thumbnailsDue() const { return thumbnailsTotal; }
@@ -93,6 +94,22 @@ protected:
 private:
     bool isVideoView() const;
     void appendEntry(Photo* photo, const QIcon& icon);
+    // One catalog's missing thumbnails, made in order by one background job.
+    struct ThumbnailJob
+    {
+        int row = 0; // where the entry was when asked; it may have moved since
+        QString mediaPath;
+        QString sourcePath;
+        QString cacheName;
+    };
+    struct ThumbnailBatch
+    {
+        QVector<ThumbnailJob> jobs;
+        int reached = 0; // jobs the worker has finished
+        int shown = 0;   // of those, the ones shown
+        Background::Handle task;
+    };
+    void makeThumbnails(const QVector<ThumbnailJob>& jobs);
     // Shows the thumbnails that arrived since the last time, all in one repaint.
     void showArrivedThumbnails();
     void keepDamagedCatalog();
@@ -106,7 +123,7 @@ private:
     void deleteAll();
     void saveAll();
     void saveItemAs(int row);
-    // Focus stack or stitch of the selected photos on a worker thread; `crop` for stitching.
+    // Focus stack or stitch of the selected photos in the background; `crop` for stitching.
     void combineSelected(Composite::Kind kind, bool crop);
 
     QStandardItemModel* itemModel = nullptr;  // child of the view
@@ -115,7 +132,7 @@ private:
     std::unique_ptr<PhotoViewDialogs> dialogs;
     CompositeRun* runningComposite = nullptr; // child of the view while it runs
     QStringList missingAtLoad;
-    ThumbnailMaker* thumbnailMaker = nullptr;  // child of the view
+    std::vector<std::shared_ptr<ThumbnailBatch>> thumbnailBatches;
     int thumbnailsDone = 0;
     int thumbnailsTotal = 0;
     QTimer* thumbnailBatch = nullptr; // child of the view

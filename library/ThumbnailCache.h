@@ -31,7 +31,7 @@ QImage makeThumbnail(const QString& sourcePath);
 // name, or an empty string when there is none (the source could not be decoded or written).
 QString ensureThumbnail(const QString& mediaPath, const QImage& picture = QImage());
 
-// The work of ensureThumbnail() with the names already known, for a worker thread: makes
+// The work of ensureThumbnail() with the names already known, for a background job: makes
 // `cacheName` from `picture` or else from `sourcePath` unless it exists; false when there is
 // none. The cache folder must exist.
 bool writeThumbnail(const QString& sourcePath, const QString& cacheName, const QImage& picture = QImage());

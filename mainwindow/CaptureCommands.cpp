@@ -13,24 +13,20 @@
 
 #include "measurement/PictureDensity.h"
 #include "measurement/ScaleBar.h"
-#include "app/HandOff.h"
+#include "app/Background.h"
 #include "app/SaveFileCommit.h"
 
 #include <QBuffer>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QLabel>
 #include <QStatusBar>
-#include <QThread>
 #include <QTimer>
-
-#include <memory>
 
 namespace {
 QString captureStamp()
@@ -105,51 +101,39 @@ void MainWindow::doCapturePhoto()
         QImage photo;
         bool saved = false;
     };
-    auto handOff = std::make_shared<HandOff<Outcome>>();
-    QThread* writer = QThread::create([image, magnification, scaleBar, path, handOff] {
-        Outcome made;
-        made.photo = scaleBar ? ScaleBar::burnInto(image, magnification) : image;
-        QByteArray bytes;
-        made.saved = encodePhoto(made.photo, magnification, &bytes) && writeWholeFile(path, bytes);
-        handOff->put(std::move(made));
-    });
-    photoWriters.append(writer);
-    connect(writer, &QThread::finished, this, [this, writer, path, folder, folderMade, handOff] {
-        photoWriters.removeOne(writer);
-        writer->deleteLater();
-        const Outcome outcome = handOff->take();
-        // Announce only a photo that exists: an entry for a file that was never written
-        // would show the user a picture they do not have.
-        if (!outcome.saved) {
-            qWarning().noquote() << "ERROR: Photo could not be saved:" << path;
-            env.dialogs->warning(this, tr("Photo"),
-                                 tr("The photo could not be saved to\n%1\nPlease check that the folder exists "
-                                    "and that you may write to it.")
-                                     .arg(QDir::toNativeSeparators(folder)));
-        } else {
-            ui->PhotolistView->new_file(path, outcome.photo); // the thumbnail from the picture in memory
-            // A folder that vanished and came back empty would puzzle the user: say why.
-            ui->statusBar->showMessage(
-                folderMade ? tr("Photo saved: %1. The photo folder %2 was missing and was made again.")
-                                 .arg(QFileInfo(path).fileName(), QDir::toNativeSeparators(folder))
-                           : tr("Photo saved: %1").arg(QFileInfo(path).fileName()),
-                kPhotoMessage_ms);
-        }
-        if (photoWriters.isEmpty())
-            emit photosSettled();
-    });
-    writer->start();
-}
-
-void MainWindow::waitForPhotos()
-{
-    // Every photo asked for lands, and is listed, before the window goes.
-    while (!photoWriters.isEmpty()) {
-        QEventLoop wait;
-        connect(this, &MainWindow::photosSettled, &wait, &QEventLoop::quit);
-        QTimer::singleShot(200, &wait, &QEventLoop::quit);
-        wait.exec();
-    }
+    ++photosWriting;
+    Background::run(
+        this,
+        [image, magnification, scaleBar, path] {
+            Outcome made;
+            made.photo = scaleBar ? ScaleBar::burnInto(image, magnification) : image;
+            QByteArray bytes;
+            made.saved = encodePhoto(made.photo, magnification, &bytes) && writeWholeFile(path, bytes);
+            return made;
+        },
+        [this, path, folder, folderMade](const Outcome& outcome) {
+            --photosWriting;
+            // Announce only a photo that exists: an entry for a file that was never written
+            // would show the user a picture they do not have.
+            if (!outcome.saved) {
+                qWarning().noquote() << "ERROR: Photo could not be saved:" << path;
+                env.dialogs->warning(this, tr("Photo"),
+                                     tr("The photo could not be saved to\n%1\nPlease check that the folder exists "
+                                        "and that you may write to it.")
+                                         .arg(QDir::toNativeSeparators(folder)));
+            } else {
+                ui->PhotolistView->new_file(path, outcome.photo); // the thumbnail from the picture in memory
+                // A folder that vanished and came back empty would puzzle the user: say why.
+                ui->statusBar->showMessage(
+                    folderMade ? tr("Photo saved: %1. The photo folder %2 was missing and was made again.")
+                                     .arg(QFileInfo(path).fileName(), QDir::toNativeSeparators(folder))
+                               : tr("Photo saved: %1").arg(QFileInfo(path).fileName()),
+                    kPhotoMessage_ms);
+            }
+            if (photosWriting == 0)
+                emit photosSettled();
+            checkSettled();
+        });
 }
 
 void MainWindow::doCaptureVideo(bool on)

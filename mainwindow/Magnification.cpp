@@ -4,7 +4,7 @@
 #include "mainwindow/FrameLabel.h"
 #include "measurement/CalibrationDialogs.h"
 #include "app/GlobalSettings.h"
-#include "app/HandOff.h"
+#include "app/Background.h"
 #include "measurement/NamedCalibration.h"
 #include "mainwindow/MagLineEdit.h"
 #include "measurement/PictureDensity.h"
@@ -18,7 +18,6 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <QPixmap>
-#include <QThread>
 
 #include <memory>
 
@@ -186,24 +185,19 @@ void MainWindow::doMouseInItem(const QString& path)
     // Decoded at the size shown and off the GUI thread: a large picture neither freezes the
     // window nor takes the memory of its full size.
     const QSize shown = hoverPreviewLabel->size() * hoverPreviewLabel->devicePixelRatioF();
-    auto handOff = std::make_shared<HandOff<QImage>>();
-    QThread* reader = QThread::create([path, shown, handOff] { handOff->put(SafePicture::read(path, shown)); });
-    hoverReaders.append(reader);
     const int request = hoverRequest;
-    connect(reader, &QThread::finished, this, [this, reader, request, path, handOff] {
-        hoverReaders.removeOne(reader);
-        reader->deleteLater();
-        const QImage picture = handOff->take();
-        if (request != hoverRequest || !hovering)
-            return;
-        if (picture.isNull()) {
-            hoverPreviewLabel->hide();
-            statusLabel->setText(SafePicture::describe(SafePicture::Problem::NotAPicture, path));
-            return;
-        }
-        hoverPreviewLabel->setPixmap(QPixmap::fromImage(picture));
-    });
-    reader->start();
+    Background::run(
+        this, [path, shown] { return SafePicture::read(path, shown); },
+        [this, request, path](const QImage& picture) {
+            if (request != hoverRequest || !hovering)
+                return;
+            if (picture.isNull()) {
+                hoverPreviewLabel->hide();
+                statusLabel->setText(SafePicture::describe(SafePicture::Problem::NotAPicture, path));
+                return;
+            }
+            hoverPreviewLabel->setPixmap(QPixmap::fromImage(picture));
+        });
 }
 
 void MainWindow::doMouseOutItem()

@@ -12,15 +12,16 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDebug>
 #include <QDir>
-#include <QEventLoop>
 #include <QIcon>
 #include <QLabel>
 #include <QSizePolicy>
 #include <QStatusBar>
-#include <QThread>
 #include <QTimer>
 #include <QToolBar>
+
+#include <utility>
 
 namespace {
 // The library lists warn through the window's dialogs, like every other message of the window.
@@ -40,7 +41,7 @@ private:
 // Long enough to read a list of names.
 constexpr int kLibraryMessage_ms = 15000;
 
-// Closing a large recording can take seconds; never hang the exit on a recorder that stalled.
+// How long the exit waits for the recorder to finish its files.
 constexpr int kRecordingCloseTimeoutMs = 30000;
 } // namespace
 
@@ -149,15 +150,6 @@ void MainWindow::reportSettingsProblems()
 
 MainWindow::~MainWindow()
 {
-    // Photos still being written finish; their files must not be cut off.
-    for (QThread* writer : photoWriters) {
-        writer->wait();
-        delete writer;
-    }
-    for (QThread* reader : hoverReaders) {
-        reader->wait();
-        delete reader;
-    }
     delete recordBlinkTimer;
     recordBlinkTimer = nullptr;
     delete cameraTimer;
@@ -180,6 +172,11 @@ void MainWindow::initGui()
     recordBlinkTimer = new QTimer(this);
     recordBlinkTimer->setObjectName(QStringLiteral("recordBlinkTimer"));
     cameraTimer = new QTimer(this);
+    // Closing a large recording can take seconds; the exit never hangs on a recorder that stalled.
+    exitDeadline = new QTimer(this);
+    exitDeadline->setSingleShot(true);
+    connect(exitDeadline, &QTimer::timeout, this, &MainWindow::giveUpOnRecording);
+    connect(this, &MainWindow::recordingsSettled, this, &MainWindow::checkSettled);
     frameWidth = 640;
     frameHeight = 480;
 
@@ -303,29 +300,59 @@ void MainWindow::connectMySlots()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    const bool settled = std::exchange(settledForClose, false);
     // A preview that keeps unsaved work open keeps the program, and this window, running.
     if (!closeOtherWindows()) {
         event->ignore();
         return;
     }
-    settleForExit();
+    if (!settled) {
+        settleForExit();
+        if (settling) {
+            // Photos or recordings are still on their way to the library: the window closes
+            // once the last has arrived.
+            closeWhenSettled = true;
+            event->ignore();
+            return;
+        }
+    }
     reportSettingsProblems();
     event->accept();
 }
 
 void MainWindow::settleForExit()
 {
+    if (settling)
+        return;
+    settling = true;
+    recordingGivenUp = false;
     GlobalSettings::instance()->saveSettings();
-    waitForPhotos();
     if (!recordingIdle()) {
-        // Let the recorder finish every file and the library take it before anything closes.
-        QEventLoop wait;
-        connect(this, &MainWindow::recordingsSettled, &wait, &QEventLoop::quit);
-        QTimer::singleShot(kRecordingCloseTimeoutMs, &wait, &QEventLoop::quit);
+        // The recorder finishes every file and the library takes it before anything closes.
+        exitDeadline->start(kRecordingCloseTimeoutMs);
         followRecording(recording.windowClosing());
-        if (!recordingIdle())
-            wait.exec();
     }
+    checkSettled();
+}
+
+void MainWindow::checkSettled()
+{
+    if (!settling || photosWriting > 0 || !(recordingIdle() || recordingGivenUp))
+        return;
+    settling = false;
+    exitDeadline->stop();
+    emit exitSettled();
+    if (std::exchange(closeWhenSettled, false)) {
+        settledForClose = true;
+        close();
+    }
+}
+
+void MainWindow::giveUpOnRecording()
+{
+    qWarning().noquote() << "WARNING: The recording did not finish in time; closing without it.";
+    recordingGivenUp = true;
+    checkSettled();
 }
 
 bool MainWindow::closeOtherWindows()

@@ -24,7 +24,6 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QMenu;
-class QThread;
 class QTimer;
 class QTranslator;
 class TimerClock;
@@ -67,7 +66,8 @@ public:
     void updateSizeInfo();
     void setLanguage(bool loaded, QTranslator* translator);
     // The end of a close without its questions, for a program told to stop by the system:
-    // photos being written are listed, recordings completed and listed, settings written.
+    // settings written, recordings stopped; exitSettled() follows (at once, if nothing is
+    // on its way) when photos being written are listed and recordings completed and listed.
     // Open previews are left as they are.
     void settleForExit();
 
@@ -80,6 +80,9 @@ signals:
     void recordingsSettled();
     // Every photo asked for is written and listed (or reported).
     void photosSettled();
+    // After settleForExit(): every photo asked for is written and listed (or reported), and
+    // every recording completed and listed (or given up after a time-out).
+    void exitSettled();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -161,7 +164,9 @@ private:
     // width when the camera delivers another size than the calibration was made at.
     void doNamedCalibration(const NamedCalibration& calibration);
     void showRecordingTime();
-    void waitForPhotos();
+    // Ends a settleForExit() once nothing is left on its way, and then the close that asked.
+    void checkSettled();
+    void giveUpOnRecording();
     // "Making thumbnails: n of m" in the status bar while the library lists make them.
     void showThumbnailProgress();
     // Settings that cannot be read or written, told once per run.
@@ -202,8 +207,12 @@ private:
     // Which files are being recorded and closed; the window carries out what it answers.
     RecordingSession recording{[this] { return newRecordingFile(); }};
 
-    QList<QThread*> photoWriters;    // photos being encoded and written
-    QList<QThread*> hoverReaders;    // hovered pictures being decoded
+    int photosWriting = 0;           // photos being encoded and written
+    bool settling = false;           // settleForExit() waits for photos and recordings
+    bool recordingGivenUp = false;   // the recorder did not finish in time
+    bool closeWhenSettled = false;   // a close waits for the settling
+    bool settledForClose = false;    // the close made again once settled: no second settling
+    QTimer* exitDeadline = nullptr;  // child; ends the wait for the recorder
     int hoverRequest = 0;            // the newest hover decode; older results are dropped
     QString cameraIdentity;          // of the connected camera; empty with none or a file
     QString cameraDevicePath;

@@ -9,20 +9,19 @@
 #include "preview/PreviewDialogs.h"
 #include "preview/ResultsDock.h"
 #include "library/SafePicture.h"
-#include "library/WaitCursor.h"
-#include "app/HandOff.h"
+#include "app/Background.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QEventLoop>
-#include <QThread>
+#include <QGuiApplication>
 #include <QFileInfo>
+#include <QGraphicsView>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QUndoStack>
 
 #include <cmath>
-#include <memory>
+#include <utility>
 
 namespace {
 QString limitText(double limit)
@@ -36,39 +35,43 @@ MeasureAbstract* PreviewWindow::scaleRecord() const
     return m_scene->scaleRecord();
 }
 
-QPixmap PreviewWindow::loadPicture(const QString& path)
+void PreviewWindow::startLoading(const QString& path, bool replacing)
 {
     // Measuring needs every pixel, so the picture is decoded whole (the library refuses the
-    // ones too large for that). It is read and decoded on a worker while this thread goes on
-    // painting and serving timers, so the live view does not stop; input waits, so nothing
-    // can act on a window whose picture is half changed.
+    // ones too large for that). It is read and decoded in the background while this thread
+    // goes on painting and serving timers, so the live view does not stop; meanwhile the
+    // view takes no input, so nothing can act on a window whose picture is half changed.
     struct Loaded
     {
         QByteArray bytes;
         QImage image;
     };
-    auto handOff = std::make_shared<HandOff<Loaded>>();
-    QThread* reader = QThread::create([path, handOff] {
-        Loaded loaded;
-        loaded.bytes = PictureFile::readAll(path);
-        loaded.image = QImage::fromData(loaded.bytes);
-        handOff->put(std::move(loaded));
-    });
-    {
-        WaitCursor busy;
-        QEventLoop waiting;
-        connect(reader, &QThread::finished, &waiting, &QEventLoop::quit);
-        m_loading = true;
-        reader->start();
-        waiting.exec(QEventLoop::ExcludeUserInputEvents);
-        reader->wait(); // the loop also ends when the program is asked to quit
-        delete reader;
-        m_loading = false;
-    }
-    const Loaded loaded = handOff->take();
-    const QByteArray& bytes = loaded.bytes;
-    const QImage& image = loaded.image;
-    QPixmap pixmap = QPixmap::fromImage(image);
+    m_loading = true;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    m_view->setInteractive(false);
+    Background::run(
+        this,
+        [path] {
+            Loaded loaded;
+            loaded.bytes = PictureFile::readAll(path);
+            loaded.image = QImage::fromData(loaded.bytes);
+            return loaded;
+        },
+        [this, replacing](const Loaded& loaded) { pictureLoaded(loaded.bytes, loaded.image, replacing); });
+}
+
+void PreviewWindow::endLoading()
+{
+    if (!std::exchange(m_loading, false))
+        return;
+    m_view->setInteractive(true);
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void PreviewWindow::pictureLoaded(const QByteArray& bytes, const QImage& image, bool replacing)
+{
+    endLoading();
+    const QPixmap pixmap = QPixmap::fromImage(image);
     m_image = image;
     m_pictureFormat = PictureDensity::formatOf(bytes);
     // The magnification comes from the density the file states, read exactly; the screen the
@@ -77,7 +80,23 @@ QPixmap PreviewWindow::loadPicture(const QString& path)
     if (m_pictureFormat == PictureDensity::Format::Unknown && !image.isNull())
         density.dotsPerMeter = image.dotsPerMeterX();
     scaleRecord()->setPicture(density, pixmap.width(), pixmap.height());
-    return pixmap;
+    m_magChangedByUser = false;
+    MagnificationChanged(float(scaleRecord()->magnification));
+
+    if (replacing) {
+        m_scene->clear();
+        // A scale bar of the old picture may have been explained; it is gone.
+        statusBar()->clearMessage();
+    }
+    showPicture(pixmap);
+    updateTitle();
+    m_resultsDock->setPicturePath(m_picturePath);
+    m_resultsDock->refresh();
+    // A window shown before its first picture arrived is fitted to it now.
+    if (isVisible() && !m_fitted) {
+        m_fitted = true;
+        QMetaObject::invokeMethod(this, &PreviewWindow::fitToWindow, Qt::QueuedConnection);
+    }
 }
 
 bool PreviewWindow::fitsInto(PictureDensity::Format format, double magnification, const QString& refusal)
@@ -133,7 +152,8 @@ QMessageBox::StandardButton PreviewWindow::askAboutAnnotations()
 
 bool PreviewWindow::NewPicture(const QString& path)
 {
-    if (!QFileInfo::exists(path))
+    // One picture at a time: the one on its way is shown first.
+    if (m_loading || !QFileInfo::exists(path))
         return false;
     // Moving through the library reaches every entry, FIFOs and bombs included.
     const SafePicture::Header header = SafePicture::inspect(path);
@@ -151,17 +171,7 @@ bool PreviewWindow::NewPicture(const QString& path)
     if (m_previews)
         m_previews->insert(path, this);
 
-    const QPixmap pixmap = loadPicture(path);
-    m_magChangedByUser = false;
-    MagnificationChanged(float(scaleRecord()->magnification));
-
-    m_scene->clear();
-    // A scale bar of the old picture may have been explained; it is gone.
-    statusBar()->clearMessage();
-    showPicture(pixmap);
-    updateTitle();
-    m_resultsDock->setPicturePath(path);
-    m_resultsDock->refresh();
+    startLoading(path, true);
     return true;
 }
 

@@ -81,6 +81,7 @@ PreviewWindow::PreviewWindow(QWidget* parent, const QString& path) : QMainWindow
 
 PreviewWindow::~PreviewWindow()
 {
+    endLoading();
     releaseItems();
     removeFromPreviews();
     // The scene goes before the dock (it was made first) and announces its last changes
@@ -104,7 +105,6 @@ void PreviewWindow::CommonInit(QWidget* /*parent: given to QMainWindow already*/
     m_picturePath = path;
 
     m_scene = new DiagramScene(m_lineStyle, m_noteStyle, m_measureStyle, this, m_undoStack);
-    showPicture(loadPicture(path));
     connect(m_scene, &DiagramScene::itemInserted, this, &PreviewWindow::itemInserted);
     connect(m_scene, &DiagramScene::textInserted, this, &PreviewWindow::textInserted);
     connect(m_scene, &DiagramScene::itemSelected, this, &PreviewWindow::itemSelected);
@@ -127,6 +127,7 @@ void PreviewWindow::CommonInit(QWidget* /*parent: given to QMainWindow already*/
     connect(m_undoStack, &QUndoStack::indexChanged, this, &PreviewWindow::updateTitle);
     retranslateUi();
     updateNavigation();
+    startLoading(path, false);
 }
 
 void PreviewWindow::retranslateUi()
@@ -385,7 +386,8 @@ void PreviewWindow::zoomAround(int percent, const QPoint& viewportPos)
 void PreviewWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (m_fitted)
+    // Without its picture yet, the window is fitted when the picture arrives.
+    if (m_fitted || m_loading)
         return;
     m_fitted = true;
     // After the layout has given the view its size.

@@ -44,8 +44,11 @@ public:
     PreviewWindow(QWidget* parent, const QString& path);
     ~PreviewWindow() override;
 
-    // Replaces the shown picture; true when it did.
+    // Starts replacing the shown picture; true when it does. The new picture is shown once
+    // decoded (isLoading() false again); the path and the map of previews change at once.
     bool NewPicture(const QString& path);
+    // A picture is being read and decoded: it is shown, and the window takes input, after.
+    bool isLoading() const { return m_loading; }
     // Forgets the library's list and map (their owner is going away).
     void detachLibrary();
 
@@ -141,8 +144,11 @@ private:
     void closeWindow();
 
     MeasureAbstract* scaleRecord() const;
-    // Loads `path` into the scale record; the pixmap to show comes back.
-    QPixmap loadPicture(const QString& path);
+    // Reads and decodes `path` in the background; pictureLoaded() then fills the scale
+    // record and shows it, in place of the picture shown when `replacing`.
+    void startLoading(const QString& path, bool replacing);
+    void pictureLoaded(const QByteArray& bytes, const QImage& image, bool replacing);
+    void endLoading();
     void showPicture(const QPixmap& pixmap);
     // Puts a text of the window's own into the magnification field.
     void showMagnification(float mag);
@@ -189,7 +195,7 @@ private:
     ResultsDock* m_resultsDock = nullptr; // child of the window
     QImage m_image;                  // the picture, for the colour under the cursor
     bool m_fitted = false;           // fitted to the window once, when first shown
-    bool m_loading = false;          // a picture is being decoded: closing waits
+    bool m_loading = false;          // a picture is being decoded: closing and moving wait
 
     PictureDensity::Format m_pictureFormat = PictureDensity::Format::Unknown;
     // Set while the window itself writes into the magnification field.

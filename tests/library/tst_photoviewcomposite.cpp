@@ -112,7 +112,7 @@ void TestPhotoViewComposite::chooseForSelection(PhotoView& view, const QList<int
 
 bool TestPhotoViewComposite::waitForRun(PhotoView& view)
 {
-    return QTest::qWaitFor([&view] { return view.compositeRun() == nullptr && CompositeRun::workersAlive() == 0; },
+    return QTest::qWaitFor([&view] { return view.compositeRun() == nullptr && Background::workInFlight() == 0; },
                            60000);
 }
 
@@ -219,10 +219,10 @@ void TestPhotoViewComposite::closingTheViewDuringARunIsSafe()
     const QStringList before = jpegsIn(dir.path());
     chooseForSelection(*view, {0, 1, 2, 3}, QStringLiteral("Stitch"));
     QVERIFY(view->compositeRun());
-    QCOMPARE(CompositeRun::workersAlive(), 1);
+    QVERIFY(Background::workInFlight() > 0);
     view.reset();
-    // The worker notices the cancel at its next step; its thread then ends and deletes it.
-    QTRY_COMPARE_WITH_TIMEOUT(CompositeRun::workersAlive(), 0, 60000);
+    // The job notices the cancel at its next step and ends.
+    QTRY_COMPARE_WITH_TIMEOUT(Background::workInFlight(), 0, 60000);
     QCOMPARE(jpegsIn(dir.path()), before);
 }
 

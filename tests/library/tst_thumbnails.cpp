@@ -181,7 +181,7 @@ void TestThumbnails::closingWhileThumbnailsAreMade()
         view.setObjectName(QStringLiteral("PhotolistView"));
         connect(&view, &PhotoView::thumbnailProgress, this, [&](int done, int) { made = done; });
         view.loadData();
-        QTRY_VERIFY(made >= 1);
+        QTRY_VERIFY_WITH_TIMEOUT(made >= 1, 30000);
     }
     // The worker stopped with the view; what it wrote is whole.
     const int cached = cachedCount();

@@ -250,7 +250,9 @@ private slots:
             f.find("actionVideo")->setChecked(true);
             QTRY_VERIFY_WITH_TIMEOUT(recording(f), kTick);
             waitForRecordedFrames(f);
-            f.window->close();
+            // The close completes once the recorder has finished the file and it is listed.
+            QVERIFY(!f.window->close());
+            QTRY_VERIFY_WITH_TIMEOUT(!f.window->isVisible(), 30000);
             QCOMPARE(entries(videos(f)).size(), 1);
         }
         const QStringList clips = filesIn(media.filePath(QStringLiteral("videos")), QStringLiteral("*.mp4"));

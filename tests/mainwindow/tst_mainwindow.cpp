@@ -271,6 +271,7 @@ private slots:
         auto w = makeWindow();
         w->show();
         QPointer<PreviewWindow> preview = new PreviewWindow(nullptr, picture);
+        QVERIFY(PreviewFixture::waitForPicture(preview));
         preview->show();
         preview->scene()->addItem(new QGraphicsRectItem(1, 1, 10, 10));
 

@@ -13,7 +13,7 @@
 //   thread and deleted on the receiving one, and Qt's shared caches (image formats, regular
 //   expressions) are guarded by its futex locks; ignoring the calls made inside Qt keeps those
 //   hand-offs from looking like races. Our data handed between threads is still checked: it
-//   goes through locks the sanitizer sees (std::mutex, HandOff).
+//   goes through locks the sanitizer sees (std::mutex; Background hands every result over so).
 // - The player's GStreamer elements (playback, decoding, audio) hand buffers the same way, so
 //   they are listed too. Some also take GLib locks the sanitizer does not see and release them
 //   through pthread calls: that misuse report is dropped, only with a plugin on the stack.

@@ -113,9 +113,15 @@ QAction* action(PreviewWindow* window, const QString& text)
 bool closeAndWait(PreviewWindow* window)
 {
     QPointer<PreviewWindow> guard(window);
+    waitForPicture(window); // a window still reading its picture refuses to close
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return guard.isNull();
+}
+
+bool waitForPicture(PreviewWindow* window)
+{
+    return QTest::qWaitFor([window] { return !window->isLoading(); }, 30000);
 }
 
 bool showAndWait(PreviewWindow* window)

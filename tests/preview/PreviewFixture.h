@@ -83,4 +83,7 @@ bool closeAndWait(PreviewWindow* window);
 // Shows the window and waits until it is on screen.
 bool showAndWait(PreviewWindow* window);
 
+// Waits until the window shows the picture it is reading; true when it does.
+bool waitForPicture(PreviewWindow* window);
+
 } // namespace PreviewFixture

@@ -70,6 +70,8 @@ void TestPreviewExport::cleanup()
 PreviewWindow* TestPreviewExport::annotatedWindow()
 {
     m_window = new PreviewWindow(nullptr, m_picture);
+    if (!waitForPicture(m_window))
+        qWarning("the picture did not arrive");
     auto* mark = new QGraphicsRectItem(100, 100, 200, 100);
     mark->setPen(Qt::NoPen);
     mark->setBrush(Qt::red);
@@ -206,6 +208,7 @@ void TestPreviewExport::saveOverShownPictureKeepsScene()
     QVERIFY(writePicture(copy, QSize(400, 300), 2835, QColor(Qt::white)));
     ScopedDialogs dialogs;
     m_window = new PreviewWindow(nullptr, copy);
+    QVERIFY(waitForPicture(m_window));
     auto* mark = new QGraphicsRectItem(10, 10, 50, 50);
     mark->setBrush(Qt::blue);
     m_window->scene()->addItem(mark);

@@ -87,6 +87,8 @@ PreviewWindow* TestPreviewMeasuring::openWindow(const QString& path)
 {
     auto* window = new PreviewWindow(nullptr, path);
     m_windows << window;
+    if (!waitForPicture(window))
+        qWarning("the picture did not arrive");
     return window;
 }
 
@@ -387,6 +389,7 @@ void TestPreviewMeasuring::tableFollowsTheNextPicture()
     drag(w, QPointF(100, 100), QPointF(200, 100));
     QCOMPARE(w->resultsDock()->resultsTable()->rowCount(), 1);
     QVERIFY(w->NewPicture(m_unknown));
+    QVERIFY(waitForPicture(w));
     QCOMPARE(w->resultsDock()->resultsTable()->rowCount(), 0);
     drag(w, QPointF(100, 100), QPointF(200, 100));
     QCOMPARE(w->resultsDock()->resultsTable()->rowCount(), 1);

@@ -101,7 +101,9 @@ void TestPreviewOpener::doubleClickOpensOneWindowPerPhoto()
 
     // The window moves on to the second photo: that photo now brings it forward, the first
     // one opens a window of its own.
+    QVERIFY(waitForPicture(first));
     action(first, "Next")->trigger();
+    QVERIFY(waitForPicture(first));
     QCOMPARE(view->previews().keys(), QStringList{m_paths.at(1)});
     doubleClickRow(view, 1);
     QCOMPARE(previewWindows().size(), 1);

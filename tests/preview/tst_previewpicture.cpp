@@ -172,6 +172,8 @@ PreviewWindow* TestPreviewPicture::open(int index)
     auto* w = new PreviewWindow(nullptr, m_list, index, m_previews);
     m_previews.insert(m_list.at(index)->get_fullpath(), w); // as the library does
     m_windows << w;
+    if (!waitForPicture(w))
+        qWarning("the picture did not arrive");
     return w;
 }
 
@@ -541,8 +543,9 @@ void TestPreviewPicture::captureMagnificationLeavesPicture()
     QCOMPARE(TestSupport::readFile(path), bytes);
 }
 
-// The picture is decoded on a worker: timers (the live view's frames, say) go on meanwhile,
-// and a close that arrives then waits, so the window is never taken apart half-loaded.
+// The picture is decoded in the background: the trigger returns at once with the old picture
+// still shown, a close that arrives meanwhile is refused, so the window is never taken apart
+// half-loaded, and the new picture then replaces the old one whole.
 void TestPreviewPicture::decodingKeepsTheProgramServed()
 {
     ScopedDialogs dialogs;
@@ -551,17 +554,13 @@ void TestPreviewPicture::decodingKeepsTheProgramServed()
     PreviewWindow* w = open(0);
     QVERIFY(showAndWait(w));
 
-    int ticks = 0;
-    QTimer ticker;
-    connect(&ticker, &QTimer::timeout, this, [&] { ++ticks; });
-    ticker.start(0);
-    bool closed = true;
-    QTimer::singleShot(0, w, [&] { closed = w->close(); });
     action(w, "Next")->trigger();
-    ticker.stop();
+    QVERIFY(w->isLoading());
+    QCOMPARE(w->scene()->sceneRect(), QRectF(0, 0, 64, 48));
+    QVERIFY(QGuiApplication::overrideCursor());
+    QVERIFY(!w->close());
+    QVERIFY(waitForPicture(w));
 
-    QVERIFY(ticks > 0);
-    QVERIFY(!closed);
     QCOMPARE(w->picturePath(), large);
     QCOMPARE(w->scene()->sceneRect(), QRectF(0, 0, 4000, 3000));
     QVERIFY(!QGuiApplication::overrideCursor());
@@ -588,6 +587,7 @@ void TestPreviewPicture::navigationMovesThroughList()
     QCOMPARE(w->index(), 0);
 
     action(w, "Next")->trigger();
+    QVERIFY(waitForPicture(w));
     QCOMPARE(w->index(), 1);
     QCOMPARE(w->picturePath(), big);
     QCOMPARE(w->windowTitle(), QStringLiteral("b.png[*] \u2014 Image Preview"));
@@ -600,6 +600,7 @@ void TestPreviewPicture::navigationMovesThroughList()
     QCOMPARE(m_previews.value(big), w);
 
     action(w, "Next")->trigger();
+    QVERIFY(waitForPicture(w));
     action(w, "Next")->trigger(); // no wrap-around
     QCOMPARE(w->index(), 2);
     QCOMPARE(w->picturePath(), last);
@@ -639,6 +640,7 @@ void TestPreviewPicture::noteBeingEditedGoesWithPictureAndWindow()
         if (picture == 0) {
             // The note records itself as it loses focus; the history then goes with the picture.
             action(w, "Next")->trigger();
+            QVERIFY(waitForPicture(w));
             QCOMPARE(w->index(), 1);
             QCOMPARE(w->scene()->items().size(), 1);
             QCOMPARE(w->undoStack()->count(), 0);
@@ -680,6 +682,7 @@ void TestPreviewPicture::navigationWithAnnotationsAsks()
     dialogs->fileName = m_dir.filePath(QStringLiteral("annotated.png"));
     QFile::remove(dialogs->fileName);
     action(w, "Next")->trigger();
+    QVERIFY(waitForPicture(w));
 
     QCOMPARE(dialogs->saveQuestions, 1);
     QCOMPARE(w->index(), index);

@@ -180,6 +180,8 @@ PreviewWindow* TestPreviewWindow::openWindow()
 {
     auto* window = new PreviewWindow(nullptr, m_picture);
     m_windows << window;
+    if (!waitForPicture(window))
+        qWarning("the picture did not arrive");
     return window;
 }
 
@@ -489,6 +491,7 @@ void TestPreviewWindow::shortcuts()
     ScopedDialogs dialogs; // Save asks for a name and is cancelled
     auto* w = new PreviewWindow(nullptr, m_list, 1, m_previews);
     m_windows << w;
+    QVERIFY(waitForPicture(w));
     QVERIFY(showAndWait(w));
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
