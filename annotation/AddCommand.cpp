@@ -5,8 +5,7 @@
 
 AddCommand::AddCommand(QGraphicsItem* item, QGraphicsScene* scene, QUndoCommand* parent)
     : QUndoCommand(parent), m_item(item), m_scene(scene), m_initialPosition(item->pos())
-{
-}
+{}
 
 AddCommand::~AddCommand()
 {

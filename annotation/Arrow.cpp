@@ -32,8 +32,7 @@ QPolygonF Arrow::headFor(const QLineF& line)
         angle = 6.28 - angle;
     const QPointF tip = line.p2();
     const QPointF barb1(tip.x() - 20 * std::sin(angle + 1.256), tip.y() - 20 * std::cos(angle + 1.256));
-    const QPointF barb2(tip.x() - 20 * std::sin(angle + 3.14 - 1.256),
-                        tip.y() - 20 * std::cos(angle + 3.14 - 1.256));
+    const QPointF barb2(tip.x() - 20 * std::sin(angle + 3.14 - 1.256), tip.y() - 20 * std::cos(angle + 3.14 - 1.256));
     return QPolygonF() << tip << barb1 << barb2;
 }
 

@@ -6,18 +6,16 @@
 #include <QPainter>
 #include <QPainterPath>
 
-DiagramItem::DiagramItem(DiagramType diagramType, QMenu* contextMenu, QGraphicsItem* parent,
-                         QGraphicsScene* /*scene*/)
+DiagramItem::DiagramItem(DiagramType diagramType, QMenu* contextMenu, QGraphicsItem* parent, QGraphicsScene* /*scene*/)
     : QGraphicsPolygonItem(parent), m_diagramType(diagramType), m_contextMenu(contextMenu)
 {
     switch (m_diagramType) {
     case Box:
-        m_polygon << QPointF(-100, -100) << QPointF(100, -100) << QPointF(100, 100)
-                  << QPointF(-100, 100) << QPointF(-100, -100);
+        m_polygon << QPointF(-100, -100) << QPointF(100, -100) << QPointF(100, 100) << QPointF(-100, 100)
+                  << QPointF(-100, -100);
         break;
     case Diamond:
-        m_polygon << QPointF(-100, 0) << QPointF(0, 100) << QPointF(100, 0) << QPointF(0, -100)
-                  << QPointF(-100, 0);
+        m_polygon << QPointF(-100, 0) << QPointF(0, 100) << QPointF(100, 0) << QPointF(0, -100) << QPointF(-100, 0);
         break;
     case RoundedBox: {
         QPainterPath path;
@@ -31,8 +29,8 @@ DiagramItem::DiagramItem(DiagramType diagramType, QMenu* contextMenu, QGraphicsI
         break;
     }
     case Parallelogram:
-        m_polygon << QPointF(-120, -80) << QPointF(-70, 80) << QPointF(120, 80)
-                  << QPointF(70, -80) << QPointF(-120, -80);
+        m_polygon << QPointF(-120, -80) << QPointF(-70, 80) << QPointF(120, 80) << QPointF(70, -80)
+                  << QPointF(-120, -80);
         break;
     }
     setPolygon(m_polygon);

@@ -19,8 +19,7 @@ public:
     enum DiagramType { Box, Diamond, RoundedBox, Parallelogram };
 
     // `contextMenu` is not owned; `scene` is not used.
-    DiagramItem(DiagramType diagramType, QMenu* contextMenu, QGraphicsItem* parent,
-                QGraphicsScene* scene);
+    DiagramItem(DiagramType diagramType, QMenu* contextMenu, QGraphicsItem* parent, QGraphicsScene* scene);
 
     void addArrow(Arrow* arrow);
     void removeArrow(Arrow* arrow);

@@ -33,17 +33,11 @@ int runModal(MagDialog& dialog)
 }
 } // namespace
 
-DiagramScene::DiagramScene(DrawingProperty& lineStyle, DrawingProperty& noteStyle,
-                           DrawingProperty& measureStyle, QObject* parent, QUndoStack* undoStack)
-    : QGraphicsScene(parent),
-      m_lineStyle(lineStyle),
-      m_measureStyle(measureStyle),
-      m_noteStyle(noteStyle),
-      m_scale(std::make_unique<MeasureAbstract>(&measureStyle)),
-      m_undoStack(undoStack),
-      m_dialogRunner(runModal)
-{
-}
+DiagramScene::DiagramScene(DrawingProperty& lineStyle, DrawingProperty& noteStyle, DrawingProperty& measureStyle,
+                           QObject* parent, QUndoStack* undoStack)
+    : QGraphicsScene(parent), m_lineStyle(lineStyle), m_measureStyle(measureStyle), m_noteStyle(noteStyle),
+      m_scale(std::make_unique<MeasureAbstract>(&measureStyle)), m_undoStack(undoStack), m_dialogRunner(runModal)
+{}
 
 DiagramScene::~DiagramScene()
 {
@@ -121,8 +115,7 @@ bool DiagramScene::isItemChange(int type) const
 bool DiagramScene::toggleSelectionAt(const QPointF& pos)
 {
     // A little room around the point: measurement lines are one pixel thin.
-    const QRectF around(pos - QPointF(selectionReach, selectionReach),
-                        QSizeF(2 * selectionReach, 2 * selectionReach));
+    const QRectF around(pos - QPointF(selectionReach, selectionReach), QSizeF(2 * selectionReach, 2 * selectionReach));
     for (QGraphicsItem* item : items(around, Qt::IntersectsItemShape, Qt::DescendingOrder)) {
         if (item->isVisible() && (item->flags() & QGraphicsItem::ItemIsSelectable)) {
             item->setSelected(!item->isSelected());

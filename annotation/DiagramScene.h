@@ -54,8 +54,8 @@ public:
     // tests put in a runner that fills the form and closes it without an event loop.
     using DialogRunner = std::function<int(MagDialog& dialog)>;
 
-    DiagramScene(DrawingProperty& lineStyle, DrawingProperty& noteStyle,
-                 DrawingProperty& measureStyle, QObject* parent, QUndoStack* undoStack);
+    DiagramScene(DrawingProperty& lineStyle, DrawingProperty& noteStyle, DrawingProperty& measureStyle, QObject* parent,
+                 QUndoStack* undoStack);
     ~DiagramScene() override;
 
     Mode mode() const { return m_mode; }
@@ -127,8 +127,8 @@ private:
     DiagramItem::DiagramType m_itemType = DiagramItem::Box;
     Mode m_mode = Idle;
     QPointF m_startPoint;
-    QGraphicsLineItem* m_line = nullptr;      // arrow or plain line being dragged
-    DiagramTextItem* m_textItem = nullptr;    // last note placed
+    QGraphicsLineItem* m_line = nullptr; // arrow or plain line being dragged
+    DiagramTextItem* m_textItem = nullptr; // last note placed
     DrawingProperty& m_lineStyle;
     DrawingProperty& m_measureStyle;
     DrawingProperty& m_noteStyle;
@@ -144,7 +144,7 @@ private:
     std::unique_ptr<MeasureTool_Angle> m_angleTool;
     std::vector<std::unique_ptr<MeasureTool>> m_retiredTools;
     int m_handlerDepth = 0; // mouse handlers running, nested ones included (dialogs)
-    int m_recordCount = 0;  // items recorded so far (ItemData::RecordOrder)
+    int m_recordCount = 0; // items recorded so far (ItemData::RecordOrder)
     bool m_selectingClick = false; // a Ctrl+click selects; its release is not a gesture
 
     std::unique_ptr<MeasureAbstract> m_scale;

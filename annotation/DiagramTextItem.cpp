@@ -1,9 +1,6 @@
 #include "annotation/DiagramTextItem.h"
 
-DiagramTextItem::DiagramTextItem(QGraphicsItem* parent, QGraphicsScene* /*scene*/)
-    : QGraphicsTextItem(parent)
-{
-}
+DiagramTextItem::DiagramTextItem(QGraphicsItem* parent, QGraphicsScene* /*scene*/) : QGraphicsTextItem(parent) {}
 
 void DiagramTextItem::focusOutEvent(QFocusEvent* event)
 {

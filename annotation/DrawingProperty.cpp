@@ -10,8 +10,7 @@
 
 bool operator==(const DrawingProperty& a, const DrawingProperty& b)
 {
-    return a.pen == b.pen && a.color == b.color && a.font == b.font && a.unit == b.unit
-           && a.reserved == b.reserved;
+    return a.pen == b.pen && a.color == b.color && a.font == b.font && a.unit == b.unit && a.reserved == b.reserved;
 }
 
 QDataStream& operator<<(QDataStream& out, const DrawingProperty& style)
@@ -161,9 +160,9 @@ private:
     {
         string(); // family
         string(); // style name
-        skip(8 + 4);                         // point size, pixel size
-        skip(1 + 2 + 1 + 1 + 1 + 2 + 1);     // hint, strategy, charset, weight, bits, stretch, more bits
-        skip(4 + 4 + 1 + 1);                 // letter and word spacing, hinting, capitalization
+        skip(8 + 4); // point size, pixel size
+        skip(1 + 2 + 1 + 1 + 1 + 2 + 1); // hint, strategy, charset, weight, bits, stretch, more bits
+        skip(4 + 4 + 1 + 1); // letter and word spacing, hinting, capitalization
     }
 
     const QByteArray& m_bytes;
@@ -207,8 +206,8 @@ void sanitize(DrawingProperty& style, bool unknownPenColor, bool unknownColor)
     const int pixels = f.pixelSize();
     const bool byPoints = qIsFinite(points) && points > 0.0 && points <= 1000.0 && pixels == -1;
     const bool byPixels = pixels > 0 && pixels <= 2000 && points == -1.0;
-    if (!(byPoints || byPixels) || f.stretch() > 4000 || f.weight() > 99
-        || qAbs(f.letterSpacing()) > 1000.0 || qAbs(f.wordSpacing()) > 1000.0)
+    if (!(byPoints || byPixels) || f.stretch() > 4000 || f.weight() > 99 || qAbs(f.letterSpacing()) > 1000.0
+        || qAbs(f.wordSpacing()) > 1000.0)
         style.font = defaults.font;
 }
 
@@ -238,8 +237,7 @@ void prepareStream(QDataStream& stream)
     stream.setFloatingPointPrecision(QDataStream::DoublePrecision);
 }
 
-void applyFallbackColors(DrawingProperty& lineStyle, DrawingProperty& measureStyle,
-                         DrawingProperty& noteStyle)
+void applyFallbackColors(DrawingProperty& lineStyle, DrawingProperty& measureStyle, DrawingProperty& noteStyle)
 {
     lineStyle.pen.setColor(Qt::green);
     measureStyle.pen.setColor(Qt::red);
@@ -247,8 +245,7 @@ void applyFallbackColors(DrawingProperty& lineStyle, DrawingProperty& measureSty
     noteStyle.color = Qt::black;
 }
 
-bool read(QIODevice& device, DrawingProperty& lineStyle, DrawingProperty& measureStyle,
-          DrawingProperty& noteStyle)
+bool read(QIODevice& device, DrawingProperty& lineStyle, DrawingProperty& measureStyle, DrawingProperty& noteStyle)
 {
     const QByteArray bytes = readAtMost(device, maxFileSize + 1);
     if (bytes.size() > maxFileSize)
@@ -272,8 +269,7 @@ bool read(QIODevice& device, DrawingProperty& lineStyle, DrawingProperty& measur
     return true;
 }
 
-bool load(const QString& path, DrawingProperty& lineStyle, DrawingProperty& measureStyle,
-          DrawingProperty& noteStyle)
+bool load(const QString& path, DrawingProperty& lineStyle, DrawingProperty& measureStyle, DrawingProperty& noteStyle)
 {
     QFile file(path);
     if (file.open(QIODevice::ReadOnly) && read(file, lineStyle, measureStyle, noteStyle))
@@ -282,8 +278,8 @@ bool load(const QString& path, DrawingProperty& lineStyle, DrawingProperty& meas
     return false;
 }
 
-bool save(const QString& path, const DrawingProperty& lineStyle,
-          const DrawingProperty& measureStyle, const DrawingProperty& noteStyle)
+bool save(const QString& path, const DrawingProperty& lineStyle, const DrawingProperty& measureStyle,
+          const DrawingProperty& noteStyle)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

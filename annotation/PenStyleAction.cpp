@@ -15,11 +15,9 @@ PenStyleAction::PenStyleAction(QWidget* receiver) : QWidgetAction(receiver)
     m_combo->addItem(QIcon(QStringLiteral(":/images/dash_style_pen.png")), tr("Dash line"));
     m_combo->addItem(QIcon(QStringLiteral(":/images/dot_style_pen.png")), tr("Dot line"));
     m_combo->addItem(QIcon(QStringLiteral(":/images/dash_dot_style_pen.png")), tr("Dash dot line"));
-    m_combo->addItem(QIcon(QStringLiteral(":/images/dash_dot_dot_style_pen.png")),
-                     tr("Dash dot dot line"));
+    m_combo->addItem(QIcon(QStringLiteral(":/images/dash_dot_dot_style_pen.png")), tr("Dash dot dot line"));
     m_combo->setCurrentIndex(0);
-    connect(m_combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &PenStyleAction::penStyleComboChanged);
+    connect(m_combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &PenStyleAction::penStyleComboChanged);
 
     setDefaultWidget(widget); // the action owns it
 }

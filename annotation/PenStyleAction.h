@@ -16,8 +16,7 @@ public:
 
     // Connects PenStyleChanged to `slot` of `receiver`, which is also the parent.
     template <typename Receiver>
-    PenStyleAction(void (Receiver::*slot)(int), Receiver* receiver)
-        : PenStyleAction(static_cast<QWidget*>(receiver))
+    PenStyleAction(void (Receiver::*slot)(int), Receiver* receiver) : PenStyleAction(static_cast<QWidget*>(receiver))
     {
         connect(this, &PenStyleAction::PenStyleChanged, receiver, slot);
     }

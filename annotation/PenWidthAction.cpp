@@ -14,8 +14,7 @@ PenWidthAction::PenWidthAction(int width, QWidget* receiver) : QWidgetAction(rec
     m_spin->setFixedWidth(32);
     layout->addWidget(m_spin);
     layout->addWidget(new QLabel(tr("Line Width"), widget));
-    connect(m_spin, QOverload<int>::of(&QSpinBox::valueChanged), this,
-            &PenWidthAction::penWidthSpinChanged);
+    connect(m_spin, QOverload<int>::of(&QSpinBox::valueChanged), this, &PenWidthAction::penWidthSpinChanged);
 
     setDefaultWidget(widget); // the action owns it
 }

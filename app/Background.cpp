@@ -17,7 +17,7 @@ namespace {
 // itself crosses under `registryMutex`, which the worker takes before anything else.
 std::mutex registryMutex;
 std::unordered_map<quint64, std::shared_ptr<Detail::Job>> registry; // under registryMutex
-quint64 lastNumber = 0;                                               // under registryMutex
+quint64 lastNumber = 0; // under registryMutex
 std::atomic_int inFlight{0};
 
 const QEvent::Type progressEvent = QEvent::Type(QEvent::registerEventType());

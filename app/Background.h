@@ -78,21 +78,19 @@ struct Job
     std::function<void(Progress&)> work; // taken by the worker
     Report latest;
     bool reportPosted = false; // a progress event is on its way to the guard
-    QObject* guard = nullptr;  // while it lives; events are posted to it
+    QObject* guard = nullptr; // while it lives; events are posted to it
     // Context's thread only:
     std::function<void()> deliver; // hands the stored result to `done`
     std::function<void(const Report&)> progressReceiver;
     bool running = true;
 };
 
-template <class R>
-struct TypedJob : Job
+template <class R> struct TypedJob : Job
 {
     std::optional<R> result; // under `mutex`
 };
 struct Nothing
-{
-};
+{};
 } // namespace Detail
 
 // Jobs whose work has not returned yet, queued ones included, of the whole program. For tests
@@ -105,8 +103,7 @@ Handle start(QObject* context, std::shared_ptr<Detail::Job> job, Lane lane);
 // Runs `work` (callable as R() or R(Progress&)) on a worker; then `done(R)` (or `done()` for
 // void) on the context's thread, unless the context was destroyed first. Destroying the
 // context also cancels the job. The work must own what it uses: it may outlive the context.
-template <class Work, class Done>
-Handle run(QObject* context, Work work, Done done, Lane lane = Lane::Quick)
+template <class Work, class Done> Handle run(QObject* context, Work work, Done done, Lane lane = Lane::Quick)
 {
     constexpr bool takesProgress = std::is_invocable_v<Work&, Progress&>;
     using R = std::conditional_t<takesProgress, std::invoke_result<Work&, Progress&>, std::invoke_result<Work&>>;

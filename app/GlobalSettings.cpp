@@ -96,15 +96,14 @@ public:
         const QVariant value = store.value(key);
         const QSize size = value.toSize();
         const auto inRange = [](int side) { return side >= 1 && side <= maxPictureSide; };
-        if (value.type() == QVariant::Size &&
-            ((inRange(size.width()) && inRange(size.height())) || (noneAllowed && size == QSize(0, 0))))
+        if (value.type() == QVariant::Size
+            && ((inRange(size.width()) && inRange(size.height())) || (noneAllowed && size == QSize(0, 0))))
             return size;
         return unusable(fallback);
     }
 
 private:
-    template <typename T>
-    T unusable(T fallback)
+    template <typename T> T unusable(T fallback)
     {
         damaged = true;
         return fallback;
@@ -138,8 +137,7 @@ void GlobalSettings::resetInstance()
 
 QString GlobalSettings::applicationDir()
 {
-    return applicationDirOverride.isEmpty() ? QCoreApplication::applicationDirPath()
-                                            : applicationDirOverride;
+    return applicationDirOverride.isEmpty() ? QCoreApplication::applicationDirPath() : applicationDirOverride;
 }
 
 void GlobalSettings::setApplicationDir(const QString& dir)
@@ -189,7 +187,8 @@ void GlobalSettings::readStore(QSettings& store)
     StoreReader read(store);
     storeFileName = store.fileName();
     // The default folders are made even when the store names others, as they always were.
-    const QString defaultVideoDir = defaultMediaFolder(QStandardPaths::MoviesLocation, QStringLiteral("/Tessaro_Video"));
+    const QString defaultVideoDir =
+        defaultMediaFolder(QStandardPaths::MoviesLocation, QStringLiteral("/Tessaro_Video"));
     const QString defaultPhotoDir =
         defaultMediaFolder(QStandardPaths::PicturesLocation, QStringLiteral("/Tessaro_Photo"));
     videoDir = read.text(QStringLiteral("Directorys/Video"), defaultVideoDir);

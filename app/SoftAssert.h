@@ -8,9 +8,8 @@
 // such a line. Not for bad input from the user or from files: those are ordinary outcomes.
 //     if (!KESTROVA_EXPECT(controller))
 //         return;
-#define KESTROVA_EXPECT(cond)                                                                  \
-    (static_cast<bool>(cond)                                                                   \
-         ? true                                                                                \
-         : (QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO)                                    \
-                .warning("WARNING: %s:%d: expected %s", __FILE__, __LINE__, #cond),            \
-            false))
+#define KESTROVA_EXPECT(cond)                                                                                          \
+    (static_cast<bool>(cond) ? true                                                                                    \
+                             : (QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO)                                        \
+                                    .warning("WARNING: %s:%d: expected %s", __FILE__, __LINE__, #cond),                \
+                                false))

@@ -155,8 +155,8 @@ Measured enfuse(const QString& folder, const QStringList& slices, const QString&
     for (int i = 0; i < slices.size(); ++i)
         aligned << QStringLiteral("%1%2.tif").arg(prefix).arg(i, 4, 10, QLatin1Char('0'));
     Measured fuse = runProgram(QStringList{"enfuse", "--exposure-weight=0", "--saturation-weight=0",
-                                           "--contrast-weight=1", "--hard-mask", "-o", output} +
-                               aligned);
+                                           "--contrast-weight=1", "--hard-mask", "-o", output}
+                               + aligned);
     for (const QString& file : aligned)
         QFile::remove(file);
     fuse.seconds += align.seconds;

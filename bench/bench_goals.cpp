@@ -103,10 +103,8 @@ std::string format(const char* pattern, double a, double b = 0, double c = 0)
     return text;
 }
 
-
 // Median time of one call in microseconds, over about half a second of calls.
-template<typename F>
-double medianMicros(F call)
+template <typename F> double medianMicros(F call)
 {
     call();
     std::vector<double> times;
@@ -147,10 +145,9 @@ void processingPass()
             bool region;
             bool screen; // a 1280x960 live view wants a scaled copy too
         };
-        for (const Variant v :
-             {Variant{"plain", false, false, false}, Variant{"date/time", true, false, false},
-              Variant{"region", false, true, false}, Variant{"region + date/time", true, true, false},
-              Variant{"plain + copy scaled for a 1280x960 view", false, false, true}}) {
+        for (const Variant v : {Variant{"plain", false, false, false}, Variant{"date/time", true, false, false},
+                                Variant{"region", false, true, false}, Variant{"region + date/time", true, true, false},
+                                Variant{"plain + copy scaled for a 1280x960 view", false, false, true}}) {
             ImageBuffer buffer(5);
             ProcessingThread processing(&buffer, size.width, size.height);
             if (v.screen)
@@ -182,8 +179,9 @@ void processingPass()
                 pass();
             const double perFrame = double(allocatedBytes - bytesBefore) / frames;
             rows.push_back({"processing pass, " + sizeText(size) + ", " + v.name, "<= 2.0x memcpy",
-                            format("%.2fx (%.0f us); %.0f bytes/frame allocated, ", micros / copy, micros, perFrame) +
-                                std::to_string(processing.screenBuffersAllocated() - buffersBefore) + " frame buffers",
+                            format("%.2fx (%.0f us); %.0f bytes/frame allocated, ", micros / copy, micros, perFrame)
+                                + std::to_string(processing.screenBuffersAllocated() - buffersBefore)
+                                + " frame buffers",
                             format("memcpy %.0f us", copy)});
         }
     }
@@ -233,12 +231,12 @@ void painting(QWidget& window)
                 paintOnly.push_back(seconds(before, Clock::now()) * 1e3);
             }
             const bool large = size.width > 2000;
-            rows.push_back({"paint one frame into the 1280x960 live view, " + sizeText(size) +
-                                (withCopy ? "" : " (frame scaled while painting)"),
+            rows.push_back({"paint one frame into the 1280x960 live view, " + sizeText(size)
+                                + (withCopy ? "" : " (frame scaled while painting)"),
                             withCopy ? (large ? "<= 2 ms" : "<= 1 ms") : "",
                             format("paint alone: median %.2f ms; repaint with the flush: median %.2f ms, p99 %.2f ms",
-                                   percentile(paintOnly, 0.5), percentile(times, 0.5), percentile(times, 0.99)) +
-                                format(", CPU %.2f ms", cpuMs),
+                                   percentile(paintOnly, 0.5), percentile(times, 0.5), percentile(times, 0.99))
+                                + format(", CPU %.2f ms", cpuMs),
                             ""});
         }
     }
@@ -261,31 +259,37 @@ void latency(QWidget& window)
         processing->setScreenSize(label->screenSize());
         std::mutex mutex;
         std::vector<Clock::time_point> emitted(100000);
-        QObject::connect(processing, &ProcessingThread::newFrame, processing, [&](const QImage& frame) {
-            const int n = SyntheticDevice::frameNumber(frame);
-            if (n >= 0 && n < int(emitted.size())) {
-                std::lock_guard<std::mutex> lock(mutex);
-                emitted[size_t(n)] = Clock::now();
-            }
-        }, Qt::DirectConnection);
+        QObject::connect(
+            processing, &ProcessingThread::newFrame, processing,
+            [&](const QImage& frame) {
+                const int n = SyntheticDevice::frameNumber(frame);
+                if (n >= 0 && n < int(emitted.size())) {
+                    std::lock_guard<std::mutex> lock(mutex);
+                    emitted[size_t(n)] = Clock::now();
+                }
+            },
+            Qt::DirectConnection);
         std::vector<double> latencies;
         int painted = 0;
         bool live = true; // announcements still queued after the teardown find no thread to ask
-        QObject::connect(processing, &ProcessingThread::frameReady, label, [&] {
-            if (!live)
-                return;
-            QImage scaled;
-            const QImage frame = processing->takeLatestFrame(&scaled);
-            if (frame.isNull())
-                return;
-            label->setFrame(frame, scaled);
-            label->repaint();
-            const int n = SyntheticDevice::frameNumber(frame);
-            std::lock_guard<std::mutex> lock(mutex);
-            if (n >= 0 && n < int(emitted.size()))
-                latencies.push_back(seconds(emitted[size_t(n)], Clock::now()) * 1e3);
-            ++painted;
-        }, Qt::QueuedConnection);
+        QObject::connect(
+            processing, &ProcessingThread::frameReady, label,
+            [&] {
+                if (!live)
+                    return;
+                QImage scaled;
+                const QImage frame = processing->takeLatestFrame(&scaled);
+                if (frame.isNull())
+                    return;
+                label->setFrame(frame, scaled);
+                label->repaint();
+                const int n = SyntheticDevice::frameNumber(frame);
+                std::lock_guard<std::mutex> lock(mutex);
+                if (n >= 0 && n < int(emitted.size()))
+                    latencies.push_back(seconds(emitted[size_t(n)], Clock::now()) * 1e3);
+                ++painted;
+            },
+            Qt::QueuedConnection);
         controller.captureThread->start();
         processing->start();
         QElapsedTimer timer;
@@ -299,9 +303,10 @@ void latency(QWidget& window)
         controller.deleteProcessingThread();
         controller.deleteCaptureThread();
         QApplication::processEvents();
-        rows.push_back({"emit to end of paint, whole pipeline at 30 fps, " + sizeText(size), "bounded, newest frame only",
-                        format("p50 %.1f ms, p99 %.1f ms; ", percentile(latencies, 0.5), percentile(latencies, 0.99)) +
-                            std::to_string(painted) + " painted of " + std::to_string(camera->framesDelivered()),
+        rows.push_back({"emit to end of paint, whole pipeline at 30 fps, " + sizeText(size),
+                        "bounded, newest frame only",
+                        format("p50 %.1f ms, p99 %.1f ms; ", percentile(latencies, 0.5), percentile(latencies, 0.99))
+                            + std::to_string(painted) + " painted of " + std::to_string(camera->framesDelivered()),
                         ""});
         delete label;
     }
@@ -356,10 +361,10 @@ void recording(const QTemporaryDir& dir)
         std::string anchor = "ffmpeg not installed (apt-get install ffmpeg)";
         if (haveFfmpeg) {
             const QString out = dir.filePath(QStringLiteral("ffmpeg-%1.mp4").arg(size.width));
-            const std::string command = "ffmpeg -loglevel error -y -f rawvideo -pix_fmt bgr24 -s " + sizeText(size) +
-                                        " -r 30 -i - -c:v libx264 -preset " + encoding.preset + " -crf 23 -threads " +
-                                        std::to_string(encoding.threads) + " -pix_fmt yuv420p \"" +
-                                        QFile::encodeName(out).toStdString() + "\"";
+            const std::string command = "ffmpeg -loglevel error -y -f rawvideo -pix_fmt bgr24 -s " + sizeText(size)
+                                        + " -r 30 -i - -c:v libx264 -preset " + encoding.preset + " -crf 23 -threads "
+                                        + std::to_string(encoding.threads) + " -pix_fmt yuv420p \""
+                                        + QFile::encodeName(out).toStdString() + "\"";
             const auto start = Clock::now();
             if (FILE* pipe = popen(command.c_str(), "w")) {
                 for (int i = 0; i < count; ++i) {
@@ -372,13 +377,12 @@ void recording(const QTemporaryDir& dir)
                                 meanPsnr(out, sources, count));
             }
         }
-        rows.push_back({"recording, " + sizeText(size) + " (" + backend + ", " + std::to_string(encoding.threads) +
-                            (encoding.threads == 1 ? " thread)" : " threads)"),
+        rows.push_back({"recording, " + sizeText(size) + " (" + backend + ", " + std::to_string(encoding.threads)
+                            + (encoding.threads == 1 ? " thread)" : " threads)"),
                         size.width > 2000 ? ">= 15 fps" : ">= 30 fps",
                         format("%.1f fps, %.1f ms CPU/frame, PSNR %.1f dB", fps, cpuMs, psnr), anchor});
     }
 }
-
 
 // The whole pipeline records for five seconds: the longest gap between live frames, and the frames
 // the file keeps per second of recording.
@@ -512,10 +516,9 @@ void photoCommand(const QTemporaryDir& dir)
         serveEvents(1100);
     }
     rows.push_back({"photo command, 8 MP, GUI thread", "< 2 ms",
-                    format("median %.2f ms, max %.2f ms", percentile(command, 0.5), percentile(command, 1.0)),
-                    ""});
-    rows.push_back({"photo command, 8 MP, until the file has landed (worker)", "", format("median %.0f ms", percentile(landed, 0.5)),
-                    ""});
+                    format("median %.2f ms, max %.2f ms", percentile(command, 0.5), percentile(command, 1.0)), ""});
+    rows.push_back({"photo command, 8 MP, until the file has landed (worker)", "",
+                    format("median %.0f ms", percentile(landed, 0.5)), ""});
 }
 
 } // namespace
@@ -524,8 +527,8 @@ int main(int argc, char** argv)
 {
     QTemporaryDir home;
     for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-        qputenv(name, QFile::encodeName(home.path() + (std::strcmp(name, "HOME") ? "/" + QString::fromLatin1(name)
-                                                                                   : QString())));
+        qputenv(name, QFile::encodeName(home.path()
+                                        + (std::strcmp(name, "HOME") ? "/" + QString::fromLatin1(name) : QString())));
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});

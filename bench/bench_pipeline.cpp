@@ -31,8 +31,7 @@ using BenchClock::cpuSeconds;
 using BenchClock::seconds;
 
 // Mean time of one call, in microseconds, over enough calls to fill about half a second.
-template<typename F>
-double microsPerCall(F call)
+template <typename F> double microsPerCall(F call)
 {
     call(); // warm-up
     int calls = 0;
@@ -67,8 +66,8 @@ void processingAndBuffer()
             buffer.addFrame(frame);
             buffer.getFrame();
         });
-        std::printf("| %dx%d | %.0f | %.0f | %.1f | %.0f | %.1f |\n", size.width, size.height, copy, pass,
-                    pass / copy, queue, queue / copy);
+        std::printf("| %dx%d | %.0f | %.0f | %.1f | %.0f | %.1f |\n", size.width, size.height, copy, pass, pass / copy,
+                    queue, queue / copy);
     }
 }
 
@@ -107,7 +106,8 @@ EncodeFigures encode(cv::VideoWriter& writer, const std::vector<cv::Mat>& frames
 
 void recordingThroughput(const QTemporaryDir& dir)
 {
-    std::printf("\n## H.264 recording, textured frames (2 cores; 30 fps needs 30 frames/s and under 33 ms CPU per frame)\n\n");
+    std::printf(
+        "\n## H.264 recording, textured frames (2 cores; 30 fps needs 30 frames/s and under 33 ms CPU per frame)\n\n");
     std::printf("| size | writer | frames/s | CPU ms/frame | longest write (ms) | release (ms) |\n");
     std::printf("|---|---|---:|---:|---:|---:|\n");
     for (const cv::Size size : {cv::Size(640, 480), cv::Size(1280, 1024)}) {
@@ -129,13 +129,14 @@ void recordingThroughput(const QTemporaryDir& dir)
         std::unique_ptr<cv::VideoWriter> writer = VideoRecorder::createWriter(shipped, 30.0, size, &backend, &encoding);
         cv::VideoWriter none;
         const EncodeFigures a = encode(writer ? *writer : none, frames, encoding);
-        const std::string name = "shipped: " + (backend.empty() ? std::string("none") : backend) +
-                                 (backend == "FFmpeg" ? "" : " CRF 23");
+        const std::string name =
+            "shipped: " + (backend.empty() ? std::string("none") : backend) + (backend == "FFmpeg" ? "" : " CRF 23");
         std::printf("| %dx%d | %s | %.1f | %.1f | %.0f | %.0f |\n", size.width, size.height, name.c_str(), a.fps,
                     a.cpuMsPerFrame, a.longestWriteMs, a.releaseMs);
 
-        cv::VideoWriter ffmpeg(QFile::encodeName(dir.filePath(QStringLiteral("ffmpeg-%1.mp4").arg(size.width))).toStdString(),
-                               cv::CAP_FFMPEG, cv::VideoWriter::fourcc('a', 'v', 'c', '1'), 30.0, size, true);
+        cv::VideoWriter ffmpeg(
+            QFile::encodeName(dir.filePath(QStringLiteral("ffmpeg-%1.mp4").arg(size.width))).toStdString(),
+            cv::CAP_FFMPEG, cv::VideoWriter::fourcc('a', 'v', 'c', '1'), 30.0, size, true);
         const EncodeFigures b = encode(ffmpeg, frames);
         if (b.opened)
             std::printf("| %dx%d | OpenCV FFmpeg default (avc1) | %.1f | %.1f | %.0f | %.0f |\n", size.width,
@@ -196,9 +197,8 @@ void liveRow(const QTemporaryDir& dir, cv::Size size, QThread::Priority priority
         ++inFile;
     const QVector<qint64> arrivals = probe.arrivalsMs();
     std::printf("| %dx%d, %s | %lld | %lld | %lld | %.1f | %.0f | %d | %.2f |\n", size.width, size.height,
-                priority == QThread::IdlePriority ? "idle" : "normal",
-                longestGap(arrivals, 0, startAt), longestGap(arrivals, startAt, stopAt),
-                longestGap(arrivals, stopAt, closedAt + 1000),
+                priority == QThread::IdlePriority ? "idle" : "normal", longestGap(arrivals, 0, startAt),
+                longestGap(arrivals, startAt, stopAt), longestGap(arrivals, stopAt, closedAt + 1000),
                 (framesAtStop - framesAtStart) * 1000.0 / double(std::max<qint64>(1, stopAt - startAt)),
                 video.get(cv::CAP_PROP_FPS), inFile, coresWhileRecording);
 }
@@ -209,7 +209,9 @@ void liveGaps(const QTemporaryDir& dir)
     // on an otherwise idle core, so other programs' load shows in the first rows.
     std::printf("\n## Live view while recording (synthetic camera at 30 fps, whole pipeline;\n"
                 "## gaps between frames as the processing thread emits them)\n\n");
-    std::printf("| size, capture priority | longest gap before (ms) | while recording (ms) | stop until file closed, +1 s (ms) | live frames/s while recording | declared fps | frames in file | CPU cores used while recording |\n");
+    std::printf(
+        "| size, capture priority | longest gap before (ms) | while recording (ms) | stop until file closed, +1 s (ms) "
+        "| live frames/s while recording | declared fps | frames in file | CPU cores used while recording |\n");
     std::printf("|---|---:|---:|---:|---:|---:|---:|---:|\n");
     for (const QThread::Priority priority : {QThread::IdlePriority, QThread::NormalPriority}) {
         for (const cv::Size size : {cv::Size(640, 480), cv::Size(1280, 1024)})

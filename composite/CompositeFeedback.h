@@ -28,7 +28,7 @@ enum class Outcome {
     Done,
     Cancelled,
     CannotCombine, // the pictures were read but do not go together (sizes, overlap, scene)
-    BadInput,      // wrong number of pictures, or a file that cannot be read or written
+    BadInput, // wrong number of pictures, or a file that cannot be read or written
 };
 
 } // namespace Composite

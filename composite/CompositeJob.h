@@ -17,15 +17,15 @@ struct JobRequest
 {
     Kind kind = Kind::FocusStack;
     QStringList inputs;
-    QString output;   // its suffix chooses the format: .jpg (the usual), .png, .tif or .bmp
+    QString output; // its suffix chooses the format: .jpg (the usual), .png, .tif or .bmp
     bool crop = true; // stitching only: crop to the largest full rectangle
 };
 
 struct JobResult
 {
     Outcome outcome = Outcome::Done;
-    QString message;      // the reason, when not Done
-    QStringList notes;    // remarks on a success
+    QString message; // the reason, when not Done
+    QStringList notes; // remarks on a success
     QStringList unplaced; // stitching: the photos that could not be placed
 };
 

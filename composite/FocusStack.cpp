@@ -234,7 +234,7 @@ private:
     }
 
     int levels;
-    std::vector<cv::Mat> fused;    // CV_32FC3 per level
+    std::vector<cv::Mat> fused; // CV_32FC3 per level
     std::vector<cv::Mat> contrast; // CV_32F per level but the coarsest
     cv::Mat coarsestSum;
     int coarsestCount = 0;

@@ -29,9 +29,9 @@ struct StackOptions
 struct StackResult
 {
     Outcome outcome = Outcome::Done;
-    QString message;   // why it failed, naming the file; empty on success
+    QString message; // why it failed, naming the file; empty on success
     QStringList notes; // things the user may want to know about a success
-    cv::Mat image;     // 8-bit BGR, the size of the photos; empty unless Done
+    cv::Mat image; // 8-bit BGR, the size of the photos; empty unless Done
 };
 
 constexpr int minStackPhotos = 2;

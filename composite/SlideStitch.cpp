@@ -287,13 +287,13 @@ StitchResult stitchSlide(const QStringList& names, const PhotoLoader& load, cons
             std::vector<cv::Point2f> displacements;
             for (const auto& m : knn) {
                 if (m.size() == 2 && m[0].distance < matchRatio * m[1].distance)
-                    displacements.push_back(a.keypoints[size_t(m[0].queryIdx)].pt -
-                                            b.keypoints[size_t(m[0].trainIdx)].pt);
+                    displacements.push_back(a.keypoints[size_t(m[0].queryIdx)].pt
+                                            - b.keypoints[size_t(m[0].trainIdx)].pt);
             }
             cv::Point2d translation;
             int agreeing = 0;
-            if (!voteTranslation(displacements, &translation, &agreeing) || agreeing < minAgreeing ||
-                agreeing < minAgreeingShare * double(displacements.size()))
+            if (!voteTranslation(displacements, &translation, &agreeing) || agreeing < minAgreeing
+                || agreeing < minAgreeingShare * double(displacements.size()))
                 continue;
             // Reduced to full size; pixel centres: x_small = s x + (s - 1) / 2 on both sides, so
             // a difference of positions simply scales.

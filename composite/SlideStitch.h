@@ -37,8 +37,8 @@ struct StitchResult
 {
     Outcome outcome = Outcome::Done;
     QString message;
-    QStringList unplaced;              // the photos that could not be placed, when that is why it failed
-    cv::Mat image;                     // 8-bit BGR; empty unless Done
+    QStringList unplaced; // the photos that could not be placed, when that is why it failed
+    cv::Mat image; // 8-bit BGR; empty unless Done
     std::vector<cv::Point> placements; // top-left corner of every photo in `image`
 };
 

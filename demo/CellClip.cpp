@@ -19,7 +19,7 @@ struct Cell
     cv::Point2d centre;
     cv::Size2d axes;
     double angle;
-    double drift;  // amplitude of its wobble in pixels
+    double drift; // amplitude of its wobble in pixels
     double phase;
     cv::Scalar tint;
 };
@@ -53,8 +53,8 @@ cv::Mat drawFrame(const std::vector<Cell>& cells, int index)
         cv::ellipse(frame, centre, axes, angle, 0, 360, cell.tint, cv::FILLED, cv::LINE_AA);
         cv::ellipse(frame, centre, axes, angle, 0, 360, cell.tint * 0.55, 2, cv::LINE_AA);
         const cv::Size nucleus(axes.width / 3, axes.height / 3);
-        cv::ellipse(frame, centre + cv::Point(axes.width / 6, 0), nucleus, angle, 0, 360, cell.tint * 0.45,
-                    cv::FILLED, cv::LINE_AA);
+        cv::ellipse(frame, centre + cv::Point(axes.width / 6, 0), nucleus, angle, 0, 360, cell.tint * 0.45, cv::FILLED,
+                    cv::LINE_AA);
     }
     cv::GaussianBlur(frame, frame, cv::Size(5, 5), 1.4);
     // Light falls off towards the edge of the field of view.

@@ -33,14 +33,38 @@ QDataStream& operator>>(QDataStream& stream, Photo& photo)
     return stream;
 }
 
-QString Photo::getExifTagData(const QString&) const { return QString(); }
-QString Photo::getIptcTagString(const QString&) const { return QString(); }
-QString Photo::getXmpTagString(const QString&) const { return QString(); }
-QStringList Photo::get_keywords() const { return {}; }
-QStringList Photo::get_keyword_hierarchy() const { return {}; }
-bool Photo::has_georeference() const { return false; }
-double Photo::getGPSLatitudeNumber() const { return 0.0; }
-double Photo::getGPSLongitudeNumber() const { return 0.0; }
+QString Photo::getExifTagData(const QString&) const
+{
+    return QString();
+}
+QString Photo::getIptcTagString(const QString&) const
+{
+    return QString();
+}
+QString Photo::getXmpTagString(const QString&) const
+{
+    return QString();
+}
+QStringList Photo::get_keywords() const
+{
+    return {};
+}
+QStringList Photo::get_keyword_hierarchy() const
+{
+    return {};
+}
+bool Photo::has_georeference() const
+{
+    return false;
+}
+double Photo::getGPSLatitudeNumber() const
+{
+    return 0.0;
+}
+double Photo::getGPSLongitudeNumber() const
+{
+    return 0.0;
+}
 
 bool Photo::getExifTagRational(const QString&, long* numerator, long* denominator, int) const
 {
@@ -51,16 +75,46 @@ bool Photo::getExifTagRational(const QString&, long* numerator, long* denominato
     return false;
 }
 
-bool Photo::setExifTagString(const QString&, const QString&) { return false; }
-bool Photo::setExifTagRational(const QString&, long, long, int) { return false; }
-bool Photo::setIptcTagString(const QString&, const QString&) { return false; }
-bool Photo::setXmpTagString(const QString&, const QString&) { return false; }
-bool Photo::removeIptcTag(const QString&) { return false; }
-bool Photo::removeXmpTag(const QString&) { return false; }
-bool Photo::setGPSInfo(double, double, double) { return false; }
-bool Photo::removeGPSInfo() { return false; }
-bool Photo::set_keywords(const QStringList&) { return false; }
-bool Photo::save_all() { return false; }
+bool Photo::setExifTagString(const QString&, const QString&)
+{
+    return false;
+}
+bool Photo::setExifTagRational(const QString&, long, long, int)
+{
+    return false;
+}
+bool Photo::setIptcTagString(const QString&, const QString&)
+{
+    return false;
+}
+bool Photo::setXmpTagString(const QString&, const QString&)
+{
+    return false;
+}
+bool Photo::removeIptcTag(const QString&)
+{
+    return false;
+}
+bool Photo::removeXmpTag(const QString&)
+{
+    return false;
+}
+bool Photo::setGPSInfo(double, double, double)
+{
+    return false;
+}
+bool Photo::removeGPSInfo()
+{
+    return false;
+}
+bool Photo::set_keywords(const QStringList&)
+{
+    return false;
+}
+bool Photo::save_all()
+{
+    return false;
+}
 
 namespace {
 // Wraps like a store into a 32-bit integer; out-of-range doubles must not reach a plain cast.

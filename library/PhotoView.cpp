@@ -307,8 +307,8 @@ void PhotoView::loadData()
                 appendEntry(new Photo(record.fullpath, record.caption), ThumbnailCache::iconFor(cacheName));
                 continue;
             }
-            missing.append({int(photoList.size()), record.fullpath, ThumbnailCache::sourceFor(record.fullpath),
-                            cacheName});
+            missing.append(
+                {int(photoList.size()), record.fullpath, ThumbnailCache::sourceFor(record.fullpath), cacheName});
             appendEntry(new Photo(record.fullpath, record.caption), ThumbnailCache::placeholderIcon());
         }
     }
@@ -401,8 +401,7 @@ void PhotoView::OpenItem(const QModelIndex& index)
             return;
         }
         if (!isRegularFile(path)) {
-            dialogs->warning(this, tr("Open"),
-                             SafePicture::describe(SafePicture::Problem::NotAFile, path));
+            dialogs->warning(this, tr("Open"), SafePicture::describe(SafePicture::Problem::NotAFile, path));
             return;
         }
         auto* player = new Player(this, path);

@@ -106,7 +106,7 @@ private:
     {
         QVector<ThumbnailJob> jobs;
         int reached = 0; // jobs the worker has finished
-        int shown = 0;   // of those, the ones shown
+        int shown = 0; // of those, the ones shown
         Background::Handle task;
     };
     void makeThumbnails(const QVector<ThumbnailJob>& jobs);
@@ -126,8 +126,8 @@ private:
     // Focus stack or stitch of the selected photos in the background; `crop` for stitching.
     void combineSelected(Composite::Kind kind, bool crop);
 
-    QStandardItemModel* itemModel = nullptr;  // child of the view
-    QList<Photo*> photoList;                  // owned
+    QStandardItemModel* itemModel = nullptr; // child of the view
+    QList<Photo*> photoList; // owned
     QMap<QString, PreviewWindow*> previewMap; // windows own themselves
     std::unique_ptr<PhotoViewDialogs> dialogs;
     CompositeRun* runningComposite = nullptr; // child of the view while it runs

@@ -24,8 +24,7 @@ public:
     // Empty when the user cancels.
     virtual QString existingDirectory(QWidget* parent, const QString& caption, const QString& dir);
     // Empty when the user cancels.
-    virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
-                                 const QString& filter);
+    virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter);
     // The chosen action, or null.
     virtual QAction* execMenu(QMenu* menu, const QPoint& globalPos);
     virtual void openUrl(const QUrl& url);

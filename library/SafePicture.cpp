@@ -89,7 +89,8 @@ QString describe(Problem problem, const QString& path, QSize size)
         return QCoreApplication::translate("SafePicture", "%1 is not a regular file and is not opened as a picture.")
             .arg(file);
     case Problem::NotAPicture:
-        return QCoreApplication::translate("SafePicture", "%1 is empty, damaged or not a picture this program can read.")
+        return QCoreApplication::translate("SafePicture",
+                                           "%1 is empty, damaged or not a picture this program can read.")
             .arg(file);
     case Problem::TooLarge:
         return QCoreApplication::translate("SafePicture",

@@ -26,7 +26,6 @@
 #include <QStatusBar>
 #include <QTimer>
 
-
 namespace {
 MicroscopeType cameraType(const CameraEntry& camera)
 {
@@ -158,7 +157,8 @@ void MainWindow::connectToCamera(int width, int height)
         }
     }
     // Cameras the microscope table does not know offer what they report themselves.
-    const bool ownModes = camera && !detected && !(camera->usb && isRecognisedMicroscope(camera->vendorId, camera->productId));
+    const bool ownModes =
+        camera && !detected && !(camera->usb && isRecognisedMicroscope(camera->vendorId, camera->productId));
     const bool returning = camera && camera->identity() == lostIdentity && lostSize.isValid();
 
     int requestedWidth = 640;
@@ -174,8 +174,8 @@ void MainWindow::connectToCamera(int width, int height)
     if (!captureModeList.isEmpty()) {
         offered.clear();
         currentMode = startingMode(captureModeList, returning ? lostSize : settings->videoSize);
-        if (returning && lostMode >= 0 && lostMode < captureModeList.size() &&
-            QSize(captureModeList[lostMode].width, captureModeList[lostMode].height) == lostSize)
+        if (returning && lostMode >= 0 && lostMode < captureModeList.size()
+            && QSize(captureModeList[lostMode].width, captureModeList[lostMode].height) == lostSize)
             currentMode = lostMode;
         const CaptureMode& mode = captureModeList[currentMode];
         requestedWidth = mode.width;
@@ -271,7 +271,8 @@ void MainWindow::applyStoredControls()
         return;
     CameraControlSet set(std::move(node));
     for (quint32 id : set.apply(stored))
-        qWarning().noquote() << QStringLiteral("WARNING: Camera control 0x%1 could not be restored.").arg(id, 8, 16, QLatin1Char('0'));
+        qWarning().noquote()
+            << QStringLiteral("WARNING: Camera control 0x%1 could not be restored.").arg(id, 8, 16, QLatin1Char('0'));
 }
 
 void MainWindow::bindCameraControls()
@@ -452,8 +453,7 @@ void MainWindow::connectToSource()
     sourceLabel->show();
 }
 
-bool MainWindow::startPipeline(const CameraFactory& cameras, int index, int width, int height, int fourcc,
-                               double rate)
+bool MainWindow::startPipeline(const CameraFactory& cameras, int index, int width, int height, int fourcc, double rate)
 {
     noDeviceLabel->setParent(nullptr);
     noDeviceLabel->hide();
@@ -484,8 +484,7 @@ bool MainWindow::startPipeline(const CameraFactory& cameras, int index, int widt
     connect(ui->frameLabel, &FittedLabel::screenSizeChanged, processing, &ProcessingThread::setScreenSize,
             Qt::DirectConnection);
     processing->setScreenSize(ui->frameLabel->screenSize());
-    connect(processing, &ProcessingThread::captureStatus, this, &MainWindow::VideoCaptureStatus,
-            Qt::QueuedConnection);
+    connect(processing, &ProcessingThread::captureStatus, this, &MainWindow::VideoCaptureStatus, Qt::QueuedConnection);
     connect(processing, &ProcessingThread::cameraLost, this, &MainWindow::doCameraLost, Qt::QueuedConnection);
     connect(this, &MainWindow::startCapture, processing, &ProcessingThread::startAvi, Qt::QueuedConnection);
     connect(this, &MainWindow::stopCapture, processing, &ProcessingThread::stopAvi, Qt::QueuedConnection);

@@ -36,8 +36,7 @@ QString choiceText(const CameraControl& control, int value)
 
 } // namespace
 
-CameraControlsDialog::CameraControlsDialog(QWidget* parent)
-    : QDialog(parent)
+CameraControlsDialog::CameraControlsDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("CameraControlsDialog"));
     auto* layout = new QVBoxLayout(this);
@@ -118,8 +117,8 @@ void CameraControlsDialog::rebuild()
         for (const CameraControl& control : controls->controls()) {
             QWidget* widget = makeWidget(control);
             widgets.insert(control.id, widget);
-            if (control.kind == CameraControl::Kind::Integer || control.kind == CameraControl::Kind::Menu ||
-                control.kind == CameraControl::Kind::IntegerMenu)
+            if (control.kind == CameraControl::Kind::Integer || control.kind == CameraControl::Kind::Menu
+                || control.kind == CameraControl::Kind::IntegerMenu)
                 form->addRow(control.name, widget);
             else
                 form->addRow(QString(), widget);
@@ -177,9 +176,8 @@ QWidget* CameraControlsDialog::makeWidget(const CameraControl& control)
         auto* combo = new QComboBox;
         for (const CameraControl::Choice& choice : control.choices)
             combo->addItem(choice.text, choice.index);
-        connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this, id, combo](int row) {
-            change(id, combo->itemData(row).toInt());
-        });
+        connect(combo, QOverload<int>::of(&QComboBox::activated), this,
+                [this, id, combo](int row) { change(id, combo->itemData(row).toInt()); });
         widget = combo;
         break;
     }
@@ -265,8 +263,8 @@ void CameraControlsDialog::report(const CameraControl& control, int asked, int e
         const bool menu = control.kind == CameraControl::Kind::Menu || control.kind == CameraControl::Kind::IntegerMenu;
         const QString wanted = menu ? choiceText(control, asked) : QString::number(asked);
         const QString current = menu ? choiceText(control, control.value) : QString::number(control.value);
-        message->setText(tr("The camera refused %1 for \"%2\" (%3); it keeps %4.")
-                             .arg(wanted, control.name, reason, current));
+        message->setText(
+            tr("The camera refused %1 for \"%2\" (%3); it keeps %4.").arg(wanted, control.name, reason, current));
     }
     message->show();
 }

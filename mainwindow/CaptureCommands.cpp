@@ -185,9 +185,9 @@ QString MainWindow::newRecordingFile()
         return QString();
     const QString folder = GlobalSettings::instance()->videoDir + QStringLiteral("/");
     if (remakeFolder(folder))
-        ui->statusBar->showMessage(tr("The video folder %1 was missing and was made again.")
-                                       .arg(QDir::toNativeSeparators(folder)),
-                                   kPhotoMessage_ms);
+        ui->statusBar->showMessage(
+            tr("The video folder %1 was missing and was made again.").arg(QDir::toNativeSeparators(folder)),
+            kPhotoMessage_ms);
     const QString base = folder + captureStamp();
     ui->frameLabel->frame().save(base + QStringLiteral(".jpg"));
     return base + QStringLiteral(".mp4");

@@ -78,8 +78,8 @@ void FittedLabel::paintEvent(QPaintEvent* ev)
         for (const QRect& bar : QRegion(rect()).subtracted(QRegion(area.toRect())))
             painter.fillRect(bar, palette().brush(backgroundRole()));
         // A scaled frame made for another size (the window was just resized) is not used.
-        if (!m_shown.isNull() && std::abs(m_shown.width() - area.width() * ratio) <= 1 &&
-            std::abs(m_shown.height() - area.height() * ratio) <= 1) {
+        if (!m_shown.isNull() && std::abs(m_shown.width() - area.width() * ratio) <= 1
+            && std::abs(m_shown.height() - area.height() * ratio) <= 1) {
             const QPointF at(std::round(area.left() * ratio) / ratio, std::round(area.top() * ratio) / ratio);
             painter.drawImage(QRectF(at, QSizeF(m_shown.size()) / ratio), m_shown, QRectF(m_shown.rect()));
             return;

@@ -33,9 +33,8 @@ void MainWindow::SysMagnificationChanged(float)
     const float magnification = GlobalSettings::instance()->systemMagnification;
     ui->frameLabel->scaleBarMagnification = double(magnification);
     ui->frameLabel->update();
-    magnificationEdit->setText(magnification < 1.0f
-                                   ? QCoreApplication::translate("GlobalSettings", "None")
-                                   : magnificationText(magnification));
+    magnificationEdit->setText(magnification < 1.0f ? QCoreApplication::translate("GlobalSettings", "None")
+                                                    : magnificationText(magnification));
 }
 
 void MainWindow::doMagnificationClicked(bool hasFocus)
@@ -112,8 +111,8 @@ void MainWindow::createMeasuringOptions()
     CalibrationStore* store = CalibrationStore::shared();
     CalibrationMenu::attach(calibrationsMenu, store, this,
                             [this](const NamedCalibration& c) { doNamedCalibration(c); });
-    QAction* list = magnificationEdit->addAction(QIcon(QStringLiteral(":/new/res/32/kruler2.png")),
-                                                 QLineEdit::TrailingPosition);
+    QAction* list =
+        magnificationEdit->addAction(QIcon(QStringLiteral(":/new/res/32/kruler2.png")), QLineEdit::TrailingPosition);
     list->setObjectName(QStringLiteral("namedCalibrationsAction"));
     list->setToolTip(tr("Named calibrations"));
     connect(list, &QAction::triggered, this, [this] {
@@ -174,8 +173,8 @@ void MainWindow::doMouseInItem(const QString& path)
     hoverPreviewLabel->setParent(ui->frameLabel);
     hoverPreviewLabel->setFixedSize(ui->frameLabel->width(), ui->frameLabel->height());
     hoverPreviewLabel->move(0, 0);
-    const QString size = QString::number(header.size.width()) + QStringLiteral("*") +
-                         QString::number(header.size.height());
+    const QString size =
+        QString::number(header.size.width()) + QStringLiteral("*") + QString::number(header.size.height());
     hoverPreviewLabel->setToolTip(size);
     statusLabel->setText(header.problem == SafePicture::Problem::None
                              ? size

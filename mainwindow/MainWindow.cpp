@@ -93,9 +93,9 @@ MainWindow::MainWindow(QWidget* parent, MainWindowEnvironment environment)
         QStringList named = missing.mid(0, 5);
         if (missing.size() > named.size())
             named << QStringLiteral("...");
-        const QString message = tr("%n library entries were left out because their files are missing: %1", "",
-                                   missing.size())
-                                    .arg(QDir::toNativeSeparators(named.join(QStringLiteral(", "))));
+        const QString message =
+            tr("%n library entries were left out because their files are missing: %1", "", missing.size())
+                .arg(QDir::toNativeSeparators(named.join(QStringLiteral(", "))));
         QTimer::singleShot(0, this, [this, message] { ui->statusBar->showMessage(message, kLibraryMessage_ms); });
     }
 
@@ -377,8 +377,8 @@ bool MainWindow::closeOtherWindows()
 
 void MainWindow::updateToolTips()
 {
-    for (QAction* action : {ui->actionPhoto, ui->actionVideo, ui->actionFullscreen_mode, ui->actionTimer,
-                            importAction, ui->actionExit}) {
+    for (QAction* action :
+         {ui->actionPhoto, ui->actionVideo, ui->actionFullscreen_mode, ui->actionTimer, importAction, ui->actionExit}) {
         QString text = action->text();
         text.remove(QLatin1Char('&'));
         action->setToolTip(action->shortcut().isEmpty()

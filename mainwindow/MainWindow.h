@@ -38,9 +38,9 @@ class MainWindow;
 struct MainWindowEnvironment
 {
     std::shared_ptr<UserDialogs> dialogs;
-    std::shared_ptr<TimerClock> timerClock;        // null: the system clock
-    std::shared_ptr<CameraFactory> cameraFactory;  // null: V4L2 cameras through OpenCV
-    const DeviceLayer* devices = nullptr;          // null: the machine's /sys and /dev; must outlive the window
+    std::shared_ptr<TimerClock> timerClock; // null: the system clock
+    std::shared_ptr<CameraFactory> cameraFactory; // null: V4L2 cameras through OpenCV
+    const DeviceLayer* devices = nullptr; // null: the machine's /sys and /dev; must outlive the window
     // A video or picture file used as the camera instead of polling for a microscope; empty:
     // poll. With a source, cameraFactory (when set) makes its cameras.
     QString source;
@@ -139,8 +139,7 @@ private:
     // Builds the pipeline on the camera `cameras` opens and wires it to the window; false
     // (and no pipeline) when the camera cannot be opened.
     // A pixel format or frame rate of 0 keeps the camera's own.
-    bool startPipeline(const CameraFactory& cameras, int index, int width, int height, int fourcc = 0,
-                       double rate = 0);
+    bool startPipeline(const CameraFactory& cameras, int index, int width, int height, int fourcc = 0, double rate = 0);
     const DeviceLayer& devices() const;
     int pollInterval() const;
     // The camera menu lists the capture devices present now; the pick is remembered.
@@ -176,18 +175,18 @@ private:
     MainWindowEnvironment env;
     QLabel* statusLabel = nullptr;
     QString thumbnailProgressText; // the status bar message showThumbnailProgress() last set
-    QLabel* recordingLabel = nullptr;       // elapsed time and file while recording
-    QLabel* sourceLabel = nullptr;          // names the source file; hidden with a microscope
+    QLabel* recordingLabel = nullptr; // elapsed time and file while recording
+    QLabel* sourceLabel = nullptr; // names the source file; hidden with a microscope
     QElapsedTimer recordingClock;
     QTimer* recordBlinkTimer = nullptr;
     // How often the window looks for a microscope while none is connected.
     static constexpr int kCameraPollInterval_ms = 1500;
     QTimer* cameraTimer = nullptr;
-    QLabel* noDeviceLabel = nullptr;        // no parent while hidden: deleted by the destructor
+    QLabel* noDeviceLabel = nullptr; // no parent while hidden: deleted by the destructor
     QLabel* magnificationLabel = nullptr;
-    FittedLabel* hoverPreviewLabel = nullptr;    // no parent while hidden: deleted by the destructor
+    FittedLabel* hoverPreviewLabel = nullptr; // no parent while hidden: deleted by the destructor
     QString hoverPreviewPath;
-    Controller* controller = nullptr;       // owned; dismantled by disconnectCamera()
+    Controller* controller = nullptr; // owned; dismantled by disconnectCamera()
     QAction* importAction = nullptr;
     int deviceIndex = -1;
     int imageBufferSize = 0;
@@ -198,7 +197,7 @@ private:
     bool showCrossing = true;
     bool hovering = false;
     MagLineEdit* magnificationEdit = nullptr;
-    QMenu* calibrationsMenu = nullptr;      // offered by the magnification field
+    QMenu* calibrationsMenu = nullptr; // offered by the magnification field
     QAction* scaleBarLiveAction = nullptr;
     QAction* scaleBarPhotoAction = nullptr;
     int frameWidth = 640;
@@ -207,18 +206,18 @@ private:
     // Which files are being recorded and closed; the window carries out what it answers.
     RecordingSession recording{[this] { return newRecordingFile(); }};
 
-    int photosWriting = 0;           // photos being encoded and written
-    bool settling = false;           // settleForExit() waits for photos and recordings
-    bool recordingGivenUp = false;   // the recorder did not finish in time
-    bool closeWhenSettled = false;   // a close waits for the settling
-    bool settledForClose = false;    // the close made again once settled: no second settling
-    QTimer* exitDeadline = nullptr;  // child; ends the wait for the recorder
-    int hoverRequest = 0;            // the newest hover decode; older results are dropped
-    QString cameraIdentity;          // of the connected camera; empty with none or a file
+    int photosWriting = 0; // photos being encoded and written
+    bool settling = false; // settleForExit() waits for photos and recordings
+    bool recordingGivenUp = false; // the recorder did not finish in time
+    bool closeWhenSettled = false; // a close waits for the settling
+    bool settledForClose = false; // the close made again once settled: no second settling
+    QTimer* exitDeadline = nullptr; // child; ends the wait for the recorder
+    int hoverRequest = 0; // the newest hover decode; older results are dropped
+    QString cameraIdentity; // of the connected camera; empty with none or a file
     QString cameraDevicePath;
-    QString cameraName;              // card name and USB ids, for the controls dialog
-    QString sessionCamera;           // picked from the camera menu in this session
-    QString lostIdentity;            // the camera that was lost, and how it ran
+    QString cameraName; // card name and USB ids, for the controls dialog
+    QString sessionCamera; // picked from the camera menu in this session
+    QString lostIdentity; // the camera that was lost, and how it ran
     QSize lostSize;
     int lostMode = -1;
     double lostRate = 0;

@@ -45,9 +45,9 @@ public:
     struct Step
     {
         bool uncheckVideo = false; // no recording is wanted any more (stopped, ended or failed)
-        QString stop;              // the file the recorder must close (stopCapture() closes the open one)
-        QString start;             // the new file the recorder must open (startCapture(start))
-        QString announce;          // a completed file, for the video list
+        QString stop; // the file the recorder must close (stopCapture() closes the open one)
+        QString start; // the new file the recorder must open (startCapture(start))
+        QString announce; // a completed file, for the video list
     };
 
     // newFile is called when a recording is to begin now: it makes the file's name (and the
@@ -86,8 +86,8 @@ private:
 
     std::function<QString()> newFile;
     State state_ = State::Idle;
-    QString current;           // Starting and Recording: the file
-    QString unconfirmed;       // stopped before its status 1 came back; closed when it does
+    QString current; // Starting and Recording: the file
+    QString unconfirmed; // stopped before its status 1 came back; closed when it does
     QSet<QString> closingFiles; // stopped, their status 0 not yet back
-    bool timedClip = false;    // the recording asked for was started by the timer
+    bool timedClip = false; // the recording asked for was started by the timer
 };

@@ -226,8 +226,8 @@ void CalibrationManagerDialog::askDelete()
     if (row < 0)
         return;
     const QString name = m_store->calibrations().at(row).name;
-    if (QMessageBox::question(this, tr("Named Calibrations"), tr("Delete the calibration \"%1\"?").arg(name)) ==
-        QMessageBox::Yes)
+    if (QMessageBox::question(this, tr("Named Calibrations"), tr("Delete the calibration \"%1\"?").arg(name))
+        == QMessageBox::Yes)
         deleteRow(row);
 }
 

@@ -21,15 +21,10 @@ QString magnificationText(double value)
 }
 } // namespace
 
-MagDialog::MagDialog(QWidget* parent, MeasureAbstract* scale, double measured,
-                     float& magnification, bool& useAsMeasure, CalibrationStore* store)
-    : QDialog(parent),
-      ui(std::make_unique<Ui::MagnificationDlg>()),
-      m_scale(scale),
-      m_measured(measured),
-      m_magnification(magnification),
-      m_useAsMeasure(useAsMeasure),
-      m_store(store)
+MagDialog::MagDialog(QWidget* parent, MeasureAbstract* scale, double measured, float& magnification, bool& useAsMeasure,
+                     CalibrationStore* store)
+    : QDialog(parent), ui(std::make_unique<Ui::MagnificationDlg>()), m_scale(scale), m_measured(measured),
+      m_magnification(magnification), m_useAsMeasure(useAsMeasure), m_store(store)
 {
     ui->setupUi(this);
     setUI();
@@ -40,10 +35,10 @@ MagDialog::~MagDialog() = default;
 void MagDialog::setUI()
 {
     const int unit = m_scale->unit();
-    ui->UnitLabel->setText(QCoreApplication::translate("MagnificationDlg", "Unit:") + QLatin1Char('(') +
-                           MeasureAbstract::unitName(unit) + QLatin1Char(')'));
-    ui->MeasuredLabel->setText(QCoreApplication::translate("MagnificationDlg", "Measured length:") +
-                               QLatin1Char(' ') + m_scale->lengthLabel(m_measured));
+    ui->UnitLabel->setText(QCoreApplication::translate("MagnificationDlg", "Unit:") + QLatin1Char('(')
+                           + MeasureAbstract::unitName(unit) + QLatin1Char(')'));
+    ui->MeasuredLabel->setText(QCoreApplication::translate("MagnificationDlg", "Measured length:") + QLatin1Char(' ')
+                               + m_scale->lengthLabel(m_measured));
     m_adjusted = m_scale->magnification >= 1.0 ? m_scale->magnification : 0.0;
     ui->MagEdit->setText(magnificationText(static_cast<float>(m_scale->magnification)));
     auto* validator = new QDoubleValidator(0.1, 3000.0, 2, ui->AdjustEdit);
@@ -53,7 +48,8 @@ void MagDialog::setUI()
     connect(ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->useMag, &QCheckBox::toggled, this, [this] { showLimit(); });
 
-    m_saveNamed = new QPushButton(QCoreApplication::translate("MagnificationDlg", "Save as named calibration\u2026"), this);
+    m_saveNamed =
+        new QPushButton(QCoreApplication::translate("MagnificationDlg", "Save as named calibration\u2026"), this);
     m_saveNamed->setObjectName(QStringLiteral("saveNamedButton"));
     m_saveNamed->setAutoDefault(false);
     ui->hboxLayout->insertWidget(0, m_saveNamed);
@@ -84,10 +80,10 @@ void MagDialog::showLimit()
     const double limit = PictureDensity::maxMagnification(PictureDensity::Format::Jpeg);
     const bool tooLarge = ui->useMag->isChecked() && m_adjusted > limit;
     ui->okButton->setEnabled(!tooLarge);
-    showMessage(tooLarge ? QCoreApplication::translate(
-                               "MagnificationDlg", "Photos can store a magnification of at most %1. Uncheck "
-                                                   "\"Use adjusted mag. as measure mag.\" to use it for this "
-                                                   "picture only.")
+    showMessage(tooLarge ? QCoreApplication::translate("MagnificationDlg",
+                                                       "Photos can store a magnification of at most %1. Uncheck "
+                                                       "\"Use adjusted mag. as measure mag.\" to use it for this "
+                                                       "picture only.")
                                .arg(QString::number(limit, 'f', 2))
                          : QString());
 }
@@ -130,8 +126,8 @@ bool MagDialog::saveNamedCalibration(const QString& name, const QString& note)
         showMessage(error);
         return false;
     }
-    showMessage(QCoreApplication::translate("MagnificationDlg", "Saved as named calibration \"%1\".")
-                    .arg(calibration.name));
+    showMessage(
+        QCoreApplication::translate("MagnificationDlg", "Saved as named calibration \"%1\".").arg(calibration.name));
     return true;
 }
 

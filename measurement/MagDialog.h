@@ -23,8 +23,8 @@ class MagDialog : public QDialog
 public:
     // `scale` is the scene's record (not owned); `measured` the line's length in its unit.
     // "Save as named calibration…" keeps the result in `store` (null: the program's store).
-    MagDialog(QWidget* parent, MeasureAbstract* scale, double measured, float& magnification,
-              bool& useAsMeasure, CalibrationStore* store = nullptr);
+    MagDialog(QWidget* parent, MeasureAbstract* scale, double measured, float& magnification, bool& useAsMeasure,
+              CalibrationStore* store = nullptr);
     ~MagDialog() override;
 
     void setUI();

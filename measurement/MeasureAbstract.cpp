@@ -5,12 +5,10 @@
 
 namespace {
 // Indexed by DrawingProperty::unit.
-const char16_t* const unitNames[MeasureAbstract::unitCount] = {u"mm", u"cm", u"pixel", u"inch",
-                                                               u"\u00B0", u""};
+const char16_t* const unitNames[MeasureAbstract::unitCount] = {u"mm", u"cm", u"pixel", u"inch", u"\u00B0", u""};
 } // namespace
 
-MeasureAbstract::MeasureAbstract(DrawingProperty* measureStyle)
-    : dpi(96), pixelsPerMeter(3780.0f), style(measureStyle)
+MeasureAbstract::MeasureAbstract(DrawingProperty* measureStyle) : dpi(96), pixelsPerMeter(3780.0f), style(measureStyle)
 {
     magnification = static_cast<double>(pixelsPerMeter / baseResolution(dpi));
 }
@@ -39,8 +37,7 @@ void MeasureAbstract::setPicture(const PictureDensity::Density& density, int wid
         return;
     }
     magnification = 0.0;
-    pixelsPerMeter = density.dotsPerMeter > 0.0 ? static_cast<float>(density.dotsPerMeter)
-                                                : baseResolution(dpi);
+    pixelsPerMeter = density.dotsPerMeter > 0.0 ? static_cast<float>(density.dotsPerMeter) : baseResolution(dpi);
 }
 
 void MeasureAbstract::setMagnification(double m)

@@ -110,10 +110,7 @@ QRectF squareAround(const QPointF& centre, qreal side)
 // ---------------------------------------------------------------- MeasureLine
 
 MeasureLine::MeasureLine(QGraphicsItem* parent, DiagramScene* scene)
-    : QGraphicsLineItem(parent),
-      m_font(styleOf(scene).font),
-      m_color(styleOf(scene).color),
-      m_pen(styleOf(scene).pen)
+    : QGraphicsLineItem(parent), m_font(styleOf(scene).font), m_color(styleOf(scene).color), m_pen(styleOf(scene).pen)
 {
     setAcceptHoverEvents(false);
 }
@@ -139,8 +136,7 @@ QRectF MeasureLine::boundingRect() const
     if (whole > text.width())
         label = QRectF(p1.x(), p1.y(), whole, text.height() + 4);
     else
-        label = QRectF(p1.x() - int((text.width() - whole) * 0.5), p1.y(), text.width(),
-                       text.height() + 4);
+        label = QRectF(p1.x() - int((text.width() - whole) * 0.5), p1.y(), text.width(), text.height() + 4);
     return grow(alongLine(p1, l.angle()).mapRect(label), margin(pen().width()));
 }
 
@@ -184,12 +180,8 @@ void MeasureLine::paint(QPainter* painter, const QStyleOptionGraphicsItem* optio
 // ---------------------------------------------------------------- MeasureCircle
 
 MeasureCircle::MeasureCircle(QGraphicsItem* parent, DiagramScene* scene)
-    : QGraphicsLineItem(parent),
-      m_font(styleOf(scene).font),
-      m_color(styleOf(scene).color),
-      m_pen(styleOf(scene).pen)
-{
-}
+    : QGraphicsLineItem(parent), m_font(styleOf(scene).font), m_color(styleOf(scene).color), m_pen(styleOf(scene).pen)
+{}
 
 MeasureCircle::~MeasureCircle() = default;
 
@@ -217,8 +209,8 @@ QString MeasureCircle::labelText() const
 QRectF MeasureCircle::boundingRect() const
 {
     const QRectF circle = circleRect(line());
-    const QSizeF text = labelSize(scaleOf(this), m_font,
-                                  QStringLiteral("R= 0.000000 MM\nC= 0.000000 MM\nS= 0.000000 MM^2"));
+    const QSizeF text =
+        labelSize(scaleOf(this), m_font, QStringLiteral("R= 0.000000 MM\nC= 0.000000 MM\nS= 0.000000 MM^2"));
     QRectF label(QPointF(0, 0), text);
     label.moveCenter(circle.center());
     return grow(circle.united(label), margin(pen().width()));
@@ -251,10 +243,7 @@ void MeasureCircle::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
 
 // ---------------------------------------------------------------- MeasureHalfCircle
 
-MeasureHalfCircle::MeasureHalfCircle(QGraphicsItem* parent, DiagramScene* scene)
-    : MeasureCircle(parent, scene)
-{
-}
+MeasureHalfCircle::MeasureHalfCircle(QGraphicsItem* parent, DiagramScene* scene) : MeasureCircle(parent, scene) {}
 
 QRectF MeasureHalfCircle::circleRect(const QLineF& line) const
 {
@@ -269,12 +258,8 @@ QString MeasureHalfCircle::firstLabelLine(const MeasureAbstract& scale, double r
 // ---------------------------------------------------------------- MeasureAngle
 
 MeasureAngle::MeasureAngle(QGraphicsItem* parent, DiagramScene* scene)
-    : QGraphicsItem(parent),
-      m_font(styleOf(scene).font),
-      m_color(styleOf(scene).color),
-      m_pen(styleOf(scene).pen)
-{
-}
+    : QGraphicsItem(parent), m_font(styleOf(scene).font), m_color(styleOf(scene).color), m_pen(styleOf(scene).pen)
+{}
 
 MeasureAngle::~MeasureAngle() = default;
 
@@ -309,8 +294,8 @@ QRectF MeasureAngle::boundingRect() const
     const int width = scale.style ? scale.style->pen.width() : m_pen.width();
     const QSizeF text = labelSize(scale, m_font, QStringLiteral("R= 360 0C"));
     const QPointF vertex = m_arm1.p1();
-    QRectF rect = alongLine(vertex, m_arm1.angle())
-                      .mapRect(QRectF(vertex.x(), vertex.y(), m_arm1.length(), text.height() + 4));
+    QRectF rect =
+        alongLine(vertex, m_arm1.angle()).mapRect(QRectF(vertex.x(), vertex.y(), m_arm1.length(), text.height() + 4));
     for (const QLineF& arm : {m_arm1, m_arm2})
         rect |= QRectF(arm.p1(), QSizeF(arm.dx(), arm.dy())).normalized();
     // The arc can bulge past both arms (a span over 90 degrees); outside the bounds it
@@ -341,8 +326,7 @@ void MeasureAngle::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
     const QSizeF text = labelSize(scaleOf(this), m_font, label);
     painter->setTransform(alongLine(vertex, start), true);
     painter->setPen(labelPen(m_pen, m_color));
-    painter->drawText(QRectF(vertex.x(), vertex.y(), m_arm1.length(), text.height() + 4.0),
-                      angleLabelFlags, label);
+    painter->drawText(QRectF(vertex.x(), vertex.y(), m_arm1.length(), text.height() + 4.0), angleLabelFlags, label);
 }
 
 // Finished measurements are selectable (results table, Ctrl+click, Delete), but a plain press

@@ -68,7 +68,7 @@ public:
 private:
     std::unique_ptr<QPointF> m_anchor;
     MeasureLine* m_line = nullptr; // current segment, in the scene
-    int m_chain;                   // marks the segments of this line (ItemData::PolylineChain)
+    int m_chain; // marks the segments of this line (ItemData::PolylineChain)
 };
 
 // Diameter circle: press and release at the two ends of a diameter.
@@ -105,9 +105,9 @@ public:
     void mouseRelease(DiagramScene* scene, Qt::MouseButton button, QPointF pos) override;
 
     enum State {
-        FirstArm = 0,  // waiting for the vertex, or dragging the first arm from it
+        FirstArm = 0, // waiting for the vertex, or dragging the first arm from it
         SecondArm = 1, // the first arm is set; the second follows the pointer
-        Placed = 2     // the second arm is pressed; the release records the angle
+        Placed = 2 // the second arm is pressed; the release records the angle
     };
     State state() const { return m_state; }
 

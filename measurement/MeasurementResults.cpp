@@ -238,8 +238,8 @@ QList<QStringList> table(const QVector<Row>& rows, const QString& pictureFile, d
 
 QString quoted(const QString& field, QChar separator)
 {
-    if (!field.contains(separator) && !field.contains(QLatin1Char('"')) && !field.contains(QLatin1Char('\n')) &&
-        !field.contains(QLatin1Char('\r')))
+    if (!field.contains(separator) && !field.contains(QLatin1Char('"')) && !field.contains(QLatin1Char('\n'))
+        && !field.contains(QLatin1Char('\r')))
         return field;
     QString inner = field;
     inner.replace(QLatin1String("\""), QLatin1String("\"\""));

@@ -27,8 +27,8 @@ struct Row
 {
     Kind kind = Kind::Line;
     QList<QGraphicsItem*> items; // on the picture; a continuous line has one per segment
-    double values[ValueCount];   // NaN where the kind has no such value
-    QString unit;                // the length unit's name, or "°" for angles (areas: its square)
+    double values[ValueCount]; // NaN where the kind has no such value
+    QString unit; // the length unit's name, or "°" for angles (areas: its square)
 
     Row();
     bool has(Value v) const;
@@ -57,7 +57,7 @@ QVector<Summary> summarize(const QVector<Row>& rows);
 QString displayText(double value);
 
 enum class CsvStyle {
-    CommaPoint,            // "," between fields, "." as decimal point
+    CommaPoint, // "," between fields, "." as decimal point
     SemicolonLocaleDecimal // ";" between fields, the locale's decimal separator
 };
 // RFC 4180: CRLF line ends, fields with a separator, quote or line break in quotes, quotes

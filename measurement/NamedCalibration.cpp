@@ -39,8 +39,8 @@ bool NamedCalibration::needsScaling(int width) const
 
 bool operator==(const NamedCalibration& a, const NamedCalibration& b)
 {
-    return a.name == b.name && a.magnification == b.magnification && a.resolution == b.resolution && a.date == b.date &&
-           a.note == b.note;
+    return a.name == b.name && a.magnification == b.magnification && a.resolution == b.resolution && a.date == b.date
+           && a.note == b.note;
 }
 
 QByteArray CalibrationJson::write(const QVector<NamedCalibration>& calibrations)
@@ -95,8 +95,8 @@ bool CalibrationJson::read(const QByteArray& bytes, QVector<NamedCalibration>* o
             QSize(entry.value(QStringLiteral("width")).toInt(), entry.value(QStringLiteral("height")).toInt());
         c.date = QDateTime::fromString(entry.value(QStringLiteral("date")).toString(), Qt::ISODate).toUTC();
         c.note = entry.value(QStringLiteral("note")).toString();
-        if (c.name.isEmpty() || !(c.magnification >= 1.0) || !std::isfinite(c.magnification) ||
-            c.resolution.width() < 0 || c.resolution.height() < 0)
+        if (c.name.isEmpty() || !(c.magnification >= 1.0) || !std::isfinite(c.magnification) || c.resolution.width() < 0
+            || c.resolution.height() < 0)
             return fail(CalibrationStore::tr("entry %1 has no name or no valid magnification").arg(i + 1));
         if (c.resolution.isNull())
             c.resolution = QSize(); // unknown, as it was before it was saved

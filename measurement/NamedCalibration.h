@@ -13,7 +13,7 @@ struct NamedCalibration
     QString name;
     double magnification = 0.0;
     QSize resolution; // camera (picture) size the calibration was made at; may be empty
-    QDateTime date;   // UTC
+    QDateTime date; // UTC
     QString note;
 
     // The magnification at another camera resolution of the same optics: the same field of

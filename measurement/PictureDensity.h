@@ -18,7 +18,7 @@ Format formatOf(const QByteArray& data);
 struct Density
 {
     double dotsPerMeter = 0.0; // 0 when the file states no density
-    double step = 1.0;         // the resolution of the field that holds it, in dots per metre
+    double step = 1.0; // the resolution of the field that holds it, in dots per metre
 };
 // The density the file states; dotsPerMeter 0 when it has none or is no JPEG or PNG.
 Density read(const QByteArray& data);

@@ -32,7 +32,7 @@ constexpr double widthShare = 0.2;
 
 struct Geometry
 {
-    bool shown = false;  // false: no magnification, or no picture
+    bool shown = false; // false: no magnification, or no picture
     double length = 0.0; // in the unit
     QString label;
     QRectF bar;

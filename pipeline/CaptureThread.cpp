@@ -6,8 +6,8 @@
 
 #include <QDebug>
 
-CaptureThread::CaptureThread(ImageBuffer* buffer, const CameraFactory& cameraFactory,
-                             int deviceNumber, int width, int height, int, int)
+CaptureThread::CaptureThread(ImageBuffer* buffer, const CameraFactory& cameraFactory, int deviceNumber, int width,
+                             int height, int, int)
     : imageBuffer(buffer), deviceNumber(deviceNumber)
 {
     std::unique_ptr<Camera> camera = cameraFactory.create();
@@ -72,7 +72,9 @@ void CaptureThread::changeMode(int width, int height, int fourcc, double fps)
         // Waiting for the thread, not for the flag to drop: a loop that ends on its own
         // (camera lost) never clears it.
         wait();
-        { std::lock_guard<std::mutex> finished(runMutex); }
+        {
+            std::lock_guard<std::mutex> finished(runMutex);
+        }
         {
             std::lock_guard<std::mutex> lock(stopMutex);
             stopped = false;

@@ -21,8 +21,8 @@ class CaptureThread : public QThread
 public:
     // Opens camera deviceNumber through the factory (used here only, not kept) and requests
     // width x height. The last two integers are accepted and ignored.
-    CaptureThread(ImageBuffer* buffer, const CameraFactory& cameraFactory, int deviceNumber,
-                  int width, int height, int, int);
+    CaptureThread(ImageBuffer* buffer, const CameraFactory& cameraFactory, int deviceNumber, int width, int height, int,
+                  int);
     // The thread must have finished. Releases the camera.
     ~CaptureThread() override;
 

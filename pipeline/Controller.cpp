@@ -6,8 +6,8 @@
 
 #include <QDebug>
 
-Controller::Controller(const CameraFactory& cameraFactory, int deviceNumber, int imageBufferSize,
-                       int width, int height, int spare1, int spare2)
+Controller::Controller(const CameraFactory& cameraFactory, int deviceNumber, int imageBufferSize, int width, int height,
+                       int spare1, int spare2)
     : imageBuffer(std::make_unique<ImageBuffer>(imageBufferSize)), imageBufferSize(imageBufferSize)
 {
     captureThread = new CaptureThread(imageBuffer.get(), cameraFactory, deviceNumber, width, height, spare1, spare2);

@@ -26,8 +26,8 @@ public:
     // kept) at the requested width x height; the processing thread starts out at the size the
     // camera really delivers. The last two integers go to the capture thread, which ignores
     // them. The threads are created, not started.
-    Controller(const CameraFactory& cameraFactory, int deviceNumber, int imageBufferSize,
-               int width, int height, int, int);
+    Controller(const CameraFactory& cameraFactory, int deviceNumber, int imageBufferSize, int width, int height, int,
+               int);
     ~Controller() override;
 
     int getInputSourceWidth() const;

@@ -23,8 +23,7 @@ bool plausibleFps(double fps)
 
 FileCamera::FileCamera(std::string path, std::shared_ptr<FrameClock> clock)
     : path(std::move(path)), clock(clock ? std::move(clock) : std::make_shared<SteadyClock>())
-{
-}
+{}
 
 FileCamera::~FileCamera()
 {
@@ -92,8 +91,8 @@ bool FileCamera::read(cv::Mat& frame)
     // period. A reader slower than the clip (the capture loop rests 30 ms after each frame)
     // skips the frames it missed, so the clip keeps its own speed; after a long stall the pace
     // starts again instead.
-    const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(1.0 / fps));
+    const auto period =
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / fps));
     const FrameClock::TimePoint now = clock->now();
     if (!started)
         due = now;
@@ -140,8 +139,7 @@ void FileCamera::release()
 
 FileCameraFactory::FileCameraFactory(std::string path, std::shared_ptr<FrameClock> clock)
     : path(std::move(path)), clock(std::move(clock))
-{
-}
+{}
 
 std::unique_ptr<Camera> FileCameraFactory::create() const
 {

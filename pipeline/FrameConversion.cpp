@@ -11,8 +11,7 @@ cv::Mat wholeImage(const cv::Mat& image)
     cv::Point offset;
     image.locateROI(whole, offset);
     cv::Mat full = image;
-    full.adjustROI(offset.y, whole.height - image.rows - offset.y,
-                   offset.x, whole.width - image.cols - offset.x);
+    full.adjustROI(offset.y, whole.height - image.rows - offset.y, offset.x, whole.width - image.cols - offset.x);
     return full;
 }
 

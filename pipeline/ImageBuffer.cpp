@@ -2,10 +2,8 @@
 
 #include <QDebug>
 
-ImageBuffer::ImageBuffer(int size)
-    : bufferSize(size), freeSlots(size), usedSlots(0), producerGate(1), consumerGate(1)
-{
-}
+ImageBuffer::ImageBuffer(int size) : bufferSize(size), freeSlots(size), usedSlots(0), producerGate(1), consumerGate(1)
+{}
 
 void ImageBuffer::addFrame(const cv::Mat& image)
 {

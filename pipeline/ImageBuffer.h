@@ -47,7 +47,7 @@ private:
     mutable std::mutex imageQueueMutex; // guards imageQueue and producerFinished
     bool producerFinished = false;
     CountingSemaphore freeSlots;
-    CountingSemaphore usedSlots;    // queued frames, plus one wake-up unit once finished
+    CountingSemaphore usedSlots; // queued frames, plus one wake-up unit once finished
     CountingSemaphore producerGate; // held for the whole of one add, and by the clearer
     CountingSemaphore consumerGate; // held for the whole of one take, and by the clearer
 };

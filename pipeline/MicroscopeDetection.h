@@ -21,8 +21,7 @@ constexpr int kDeviceNameSize = 128;
 // 1 when a USB device with both identifiers is present (its name is copied into `name`, cut to
 // 127 bytes at a character boundary), 0 when none is, -1 when the USB registry cannot be read
 // (`name` untouched).
-int findDevice(unsigned vendorId, unsigned productId, char* name,
-               const DeviceLayer& devices = DeviceLayer::system());
+int findDevice(unsigned vendorId, unsigned productId, char* name, const DeviceLayer& devices = DeviceLayer::system());
 
 // Index of the last capture-capable video node whose display name contains `name` (UTF-8,
 // case-sensitive; an empty or null name is contained in none); -1 when none does; 0 when

@@ -13,12 +13,8 @@
 #include <utility>
 
 ProcessingThread::ProcessingThread(ImageBuffer* buffer, int width, int height)
-    : imageBuffer(buffer),
-      frameWidth(width),
-      frameHeight(height),
-      fullFrameRegion(0, 0, width, height),
-      currentRegion(fullFrameRegion),
-      videoWriter(std::make_unique<VideoRecorder>())
+    : imageBuffer(buffer), frameWidth(width), frameHeight(height), fullFrameRegion(0, 0, width, height),
+      currentRegion(fullFrameRegion), videoWriter(std::make_unique<VideoRecorder>())
 {
     if (width > 0 && height > 0)
         workImage.create(height, width, CV_8UC3);
@@ -26,7 +22,9 @@ ProcessingThread::ProcessingThread(ImageBuffer* buffer, int width, int height)
 
 ProcessingThread::~ProcessingThread()
 {
-    { std::lock_guard<std::mutex> finished(runMutex); }
+    {
+        std::lock_guard<std::mutex> finished(runMutex);
+    }
     // Completes the files first: a pending close still reports through this object.
     videoWriter.reset();
 }
@@ -222,19 +220,23 @@ void ProcessingThread::applyOperations(cv::Mat& region)
             cv::Mat smoothed;
             switch (settings.smoothType) {
             case 0:
-                cv::boxFilter(region, smoothed, -1, cv::Size(width, height), cv::Point(-1, -1), false, cv::BORDER_REPLICATE);
+                cv::boxFilter(region, smoothed, -1, cv::Size(width, height), cv::Point(-1, -1), false,
+                              cv::BORDER_REPLICATE);
                 break;
             case 1:
-                cv::boxFilter(region, smoothed, -1, cv::Size(width, height), cv::Point(-1, -1), true, cv::BORDER_REPLICATE);
+                cv::boxFilter(region, smoothed, -1, cv::Size(width, height), cv::Point(-1, -1), true,
+                              cv::BORDER_REPLICATE);
                 break;
             case 2:
-                cv::GaussianBlur(region, smoothed, cv::Size(width, height), settings.smoothSigma1, settings.smoothSigma2, cv::BORDER_REPLICATE);
+                cv::GaussianBlur(region, smoothed, cv::Size(width, height), settings.smoothSigma1,
+                                 settings.smoothSigma2, cv::BORDER_REPLICATE);
                 break;
             case 3:
                 cv::medianBlur(region, smoothed, width);
                 break;
             case 4:
-                cv::bilateralFilter(region, smoothed, width, settings.smoothSigma1, settings.smoothSigma2, cv::BORDER_REPLICATE);
+                cv::bilateralFilter(region, smoothed, width, settings.smoothSigma1, settings.smoothSigma2,
+                                    cv::BORDER_REPLICATE);
                 break;
             default:
                 break;

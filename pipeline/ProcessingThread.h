@@ -121,9 +121,9 @@ private:
     std::atomic<int> screenWidth{0};
     std::atomic<int> screenHeight{0};
     std::mutex latestMutex;
-    QImage latest;                // guarded by latestMutex
-    QImage latestShown;           // guarded by latestMutex
-    bool announced = false;       // guarded by latestMutex
+    QImage latest; // guarded by latestMutex
+    QImage latestShown; // guarded by latestMutex
+    bool announced = false; // guarded by latestMutex
 
     // Loop thread only.
     QElapsedTimer loopTimer;
@@ -137,7 +137,7 @@ private:
     std::mutex settingsMutex;
     int frameWidth;
     int frameHeight;
-    cv::Mat workImage;       // whole frame; processing touches workImage(currentRegion)
+    cv::Mat workImage; // whole frame; processing touches workImage(currentRegion)
     cv::Rect fullFrameRegion;
     cv::Rect currentRegion;
     bool smoothOn = false;

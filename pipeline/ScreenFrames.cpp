@@ -11,7 +11,7 @@ struct ScreenFramePool::Shared
 {
     std::mutex mutex;
     std::vector<Lease*> idle; // guarded by mutex
-    std::size_t bytes = 0;    // size of the buffers in `idle`
+    std::size_t bytes = 0; // size of the buffers in `idle`
     std::size_t allocated = 0;
     ~Shared();
 };

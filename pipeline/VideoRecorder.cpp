@@ -5,9 +5,7 @@
 #include <opencv2/imgproc.hpp>
 #include <opencv2/videoio.hpp>
 
-VideoRecorder::VideoRecorder(std::size_t maxQueuedBytes) : maxQueuedBytes(maxQueuedBytes)
-{
-}
+VideoRecorder::VideoRecorder(std::size_t maxQueuedBytes) : maxQueuedBytes(maxQueuedBytes) {}
 
 VideoRecorder::~VideoRecorder()
 {
@@ -53,22 +51,21 @@ std::string VideoRecorder::gstreamerPipeline(const QString& fileName, cv::Size f
     if (encoding.planar && frameSize.area() > 0) {
         // The frames arrive as one grey plane holding Y, U and V: relabel, do not convert.
         // OpenCV's conversion uses the BT.601 matrix; say so, or players of HD sizes assume BT.709.
-        input = "appsrc ! capssetter caps=\"video/x-raw,format=I420,width=" + std::to_string(frameSize.width) +
-                ",height=" + std::to_string(frameSize.height) + ",colorimetry=bt601\" ! ";
+        input = "appsrc ! capssetter caps=\"video/x-raw,format=I420,width=" + std::to_string(frameSize.width)
+                + ",height=" + std::to_string(frameSize.height) + ",colorimetry=bt601\" ! ";
     }
     // In quality mode x264enc still caps the rate at `bitrate` (2 Mbit/s unless set), which would
     // smear any large or detailed picture: lift the cap so the quality alone decides.
     // A fragmented file is playable up to its last fragment when the program dies while
     // recording; a plain MP4 has no index until it is closed and plays nothing. Each fragment
     // goes to the file at once, not when filesink's buffer happens to fill.
-    return input + "x264enc speed-preset=" + encoding.preset + " pass=qual quantizer=23 bitrate=2048000 threads=" +
-           std::to_string(encoding.threads) + " ! mp4mux fragment-duration=" + std::to_string(kFragment_ms) +
-           " ! filesink buffer-mode=unbuffered location=\"" + location + "\"";
+    return input + "x264enc speed-preset=" + encoding.preset + " pass=qual quantizer=23 bitrate=2048000 threads="
+           + std::to_string(encoding.threads) + " ! mp4mux fragment-duration=" + std::to_string(kFragment_ms)
+           + " ! filesink buffer-mode=unbuffered location=\"" + location + "\"";
 }
 
-std::unique_ptr<cv::VideoWriter> VideoRecorder::createWriter(const QString& fileName, double fps,
-                                                             cv::Size frameSize, std::string* backend,
-                                                             Encoding* used)
+std::unique_ptr<cv::VideoWriter> VideoRecorder::createWriter(const QString& fileName, double fps, cv::Size frameSize,
+                                                             std::string* backend, Encoding* used)
 {
     if (fileName.isEmpty() || frameSize.width <= 0 || frameSize.height <= 0 || !(fps > 0))
         return nullptr;
@@ -181,7 +178,8 @@ void VideoRecorder::enqueue(Job job)
     {
         std::unique_lock<std::mutex> lock(queueMutex);
         // Always room for one frame, however large.
-        queueChanged.wait(lock, [&] { return bytes == 0 || queuedBytes == 0 || queuedBytes + bytes <= maxQueuedBytes; });
+        queueChanged.wait(lock,
+                          [&] { return bytes == 0 || queuedBytes == 0 || queuedBytes + bytes <= maxQueuedBytes; });
         queuedBytes += bytes;
         jobs.push_back(std::move(job));
     }
@@ -220,8 +218,8 @@ void VideoRecorder::encodeLoop()
             }
         } catch (const cv::Exception&) {
         }
-        const std::size_t bytes = job.picture.isNull() ? job.frame.total() * job.frame.elemSize()
-                                                       : std::size_t(job.picture.sizeInBytes());
+        const std::size_t bytes =
+            job.picture.isNull() ? job.frame.total() * job.frame.elemSize() : std::size_t(job.picture.sizeInBytes());
         job.frame.release();
         job.picture = QImage(); // the buffer goes back to whoever lends it
         {

@@ -55,7 +55,7 @@ public:
     // How frames reach the encoder, and how hard it works, for a frame size.
     struct Encoding
     {
-        bool planar = false;     // frames go in as I420, converted here (GStreamer pipeline only)
+        bool planar = false; // frames go in as I420, converted here (GStreamer pipeline only)
         const char* preset = ""; // x264 speed preset
         int threads = 1;
     };
@@ -63,14 +63,11 @@ public:
 
     // The writer behind open(); backend receives "GStreamer x264 PRESET" or "FFmpeg" on success.
     // `encoding` tells how to feed it; write frames with writeFrame().
-    static std::unique_ptr<cv::VideoWriter> createWriter(const QString& fileName, double fps,
-                                                         cv::Size frameSize,
-                                                         std::string* backend = nullptr,
-                                                         Encoding* encoding = nullptr);
+    static std::unique_ptr<cv::VideoWriter> createWriter(const QString& fileName, double fps, cv::Size frameSize,
+                                                         std::string* backend = nullptr, Encoding* encoding = nullptr);
     // Writes a BGR or BGRA frame of the writer's frame size the way `encoding` says; `scratch`
     // holds the conversion and is reused from frame to frame.
-    static void writeFrame(cv::VideoWriter& writer, const Encoding& encoding, const cv::Mat& frame,
-                           cv::Mat& scratch);
+    static void writeFrame(cv::VideoWriter& writer, const Encoding& encoding, const cv::Mat& frame, cv::Mat& scratch);
     // The GStreamer pipeline text that writes to fileName.
     static std::string gstreamerPipeline(const QString& fileName, cv::Size frameSize = cv::Size());
 
@@ -79,9 +76,9 @@ private:
     {
         std::shared_ptr<cv::VideoWriter> writer;
         Encoding encoding;
-        cv::Mat frame;                   // empty for a close job, or when `picture` carries it
-        QImage picture;                  // RGB32
-        cv::Size size;                   // the file's frame size
+        cv::Mat frame; // empty for a close job, or when `picture` carries it
+        QImage picture; // RGB32
+        cv::Size size; // the file's frame size
         std::function<void()> whenClosed;
         bool close = false;
     };
@@ -96,9 +93,9 @@ private:
 
     std::mutex queueMutex;
     std::condition_variable queueChanged;
-    std::deque<Job> jobs;            // guarded by queueMutex
-    std::size_t queuedBytes = 0;     // guarded by queueMutex
-    bool quitting = false;           // guarded by queueMutex
-    std::thread encoder;             // started with the first file
-    cv::Mat scratch;                 // encoder thread only
+    std::deque<Job> jobs; // guarded by queueMutex
+    std::size_t queuedBytes = 0; // guarded by queueMutex
+    bool quitting = false; // guarded by queueMutex
+    std::thread encoder; // started with the first file
+    cv::Mat scratch; // encoder thread only
 };

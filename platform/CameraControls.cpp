@@ -121,8 +121,7 @@ QVector<CameraControl> CameraControlSet::query(V4l2Node& node)
     return found;
 }
 
-CameraControlSet::CameraControlSet(std::unique_ptr<V4l2Node> node)
-    : m_node(std::move(node))
+CameraControlSet::CameraControlSet(std::unique_ptr<V4l2Node> node) : m_node(std::move(node))
 {
     refresh();
 }
@@ -177,8 +176,8 @@ QVector<quint32> CameraControlSet::resetToDefaults()
     for (const bool switches : {false, true, false}) {
         const QVector<CameraControl> current = m_controls;
         for (const CameraControl& control : current) {
-            if (control.isSwitch() != switches || control.kind == CameraControl::Kind::Button ||
-                !control.isWritable() || control.isInactive() || control.value == control.defaultValue)
+            if (control.isSwitch() != switches || control.kind == CameraControl::Kind::Button || !control.isWritable()
+                || control.isInactive() || control.value == control.defaultValue)
                 continue;
             refused.removeAll(control.id);
             if (write(control.id, control.defaultValue) != 0)

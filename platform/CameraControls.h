@@ -27,7 +27,7 @@ struct CameraControl
     int defaultValue = 0;
     quint32 flags = 0;
     QVector<Choice> choices; // menus: the entries the driver names, by index
-    int value = 0;           // in force; meaningless for buttons
+    int value = 0; // in force; meaningless for buttons
 
     // Shown but not for changing: read-only, or taken by another program.
     bool isReadOnly() const;

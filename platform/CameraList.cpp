@@ -35,8 +35,8 @@ void readUsbIdentity(const QString& nodeSysfs, CameraEntry& entry)
             entry.usb = true;
             entry.vendorId = *vendor;
             entry.productId = *product;
-            entry.serial = QString::fromUtf8(
-                readSysfsAttribute(dir + QStringLiteral("/serial")).value_or(QByteArray()).trimmed());
+            entry.serial =
+                QString::fromUtf8(readSysfsAttribute(dir + QStringLiteral("/serial")).value_or(QByteArray()).trimmed());
             entry.port = QFileInfo(dir).fileName();
             return;
         }

@@ -13,14 +13,14 @@ class DeviceLayer;
 // camera again after its /dev/videoN number changed.
 struct CameraEntry
 {
-    int index = -1;              // N of /dev/videoN
+    int index = -1; // N of /dev/videoN
     QString devicePath;
-    QString card;                // the driver's card name (the sysfs name when it can't be asked)
+    QString card; // the driver's card name (the sysfs name when it can't be asked)
     bool usb = false;
     quint16 vendorId = 0;
     quint16 productId = 0;
-    QString serial;              // empty when the device has none
-    QString port;                // the USB port path, such as "1-2.3"
+    QString serial; // empty when the device has none
+    QString port; // the USB port path, such as "1-2.3"
 
     // "vvvv:pppp#SERIAL", or "vvvv:pppp@PORT" without a serial; "/dev/videoN" off USB.
     QString identity() const;

@@ -28,8 +28,7 @@ QVector<double> frameRates(V4l2Node& node, quint32 fourcc, int width, int height
         }
     }
     std::sort(rates.begin(), rates.end(), std::greater<double>());
-    rates.erase(std::unique(rates.begin(), rates.end(),
-                            [](double a, double b) { return qAbs(a - b) < 0.01; }),
+    rates.erase(std::unique(rates.begin(), rates.end(), [](double a, double b) { return qAbs(a - b) < 0.01; }),
                 rates.end());
     return rates;
 }

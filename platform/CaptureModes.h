@@ -8,11 +8,11 @@ class V4l2Node;
 // One picture size a camera offers in one pixel format, with the frame rates it offers there.
 struct CaptureMode
 {
-    quint32 fourcc = 0;      // V4L2 pixel format, first character in the low byte
-    QString formatName;      // "MJPG", "YUYV", ...
+    quint32 fourcc = 0; // V4L2 pixel format, first character in the low byte
+    QString formatName; // "MJPG", "YUYV", ...
     int width = 0;
     int height = 0;
-    QVector<double> rates;   // frames per second, highest first; empty when the camera does not say
+    QVector<double> rates; // frames per second, highest first; empty when the camera does not say
 
     double bestRate() const { return rates.isEmpty() ? 0.0 : rates.first(); }
 };

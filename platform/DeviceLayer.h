@@ -18,8 +18,7 @@ class DeviceLayer
 {
 public:
     // `probe` must not be null; a null `opener` opens the real nodes.
-    DeviceLayer(const QString& sysfsRoot, const QString& devRoot,
-                std::unique_ptr<CaptureCapabilityProbe> probe,
+    DeviceLayer(const QString& sysfsRoot, const QString& devRoot, std::unique_ptr<CaptureCapabilityProbe> probe,
                 std::unique_ptr<V4l2Opener> opener = nullptr);
 
     DeviceLayer(const DeviceLayer&) = delete;

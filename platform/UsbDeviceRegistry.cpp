@@ -24,10 +24,7 @@ std::optional<quint16> readId(const QString& path)
 
 } // namespace
 
-UsbDeviceIterator::UsbDeviceIterator(QVector<UsbDevice> devices)
-    : m_devices(std::move(devices))
-{
-}
+UsbDeviceIterator::UsbDeviceIterator(QVector<UsbDevice> devices) : m_devices(std::move(devices)) {}
 
 std::optional<UsbDevice> UsbDeviceIterator::next()
 {
@@ -36,10 +33,7 @@ std::optional<UsbDevice> UsbDeviceIterator::next()
     return m_devices.at(m_position++);
 }
 
-UsbDeviceRegistry::UsbDeviceRegistry(QString sysfsRoot)
-    : m_sysfsRoot(std::move(sysfsRoot))
-{
-}
+UsbDeviceRegistry::UsbDeviceRegistry(QString sysfsRoot) : m_sysfsRoot(std::move(sysfsRoot)) {}
 
 std::optional<QVector<UsbDevice>> UsbDeviceRegistry::devices() const
 {

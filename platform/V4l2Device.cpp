@@ -20,10 +20,7 @@ public:
     int queryCapability(v4l2_capability& cap) override { return call(VIDIOC_QUERYCAP, &cap); }
     int enumFormat(v4l2_fmtdesc& format) override { return call(VIDIOC_ENUM_FMT, &format); }
     int enumFrameSizes(v4l2_frmsizeenum& size) override { return call(VIDIOC_ENUM_FRAMESIZES, &size); }
-    int enumFrameIntervals(v4l2_frmivalenum& interval) override
-    {
-        return call(VIDIOC_ENUM_FRAMEINTERVALS, &interval);
-    }
+    int enumFrameIntervals(v4l2_frmivalenum& interval) override { return call(VIDIOC_ENUM_FRAMEINTERVALS, &interval); }
     int queryControl(v4l2_queryctrl& control) override { return call(VIDIOC_QUERYCTRL, &control); }
     int queryMenu(v4l2_querymenu& item) override { return call(VIDIOC_QUERYMENU, &item); }
     int getControl(v4l2_control& control) override { return call(VIDIOC_G_CTRL, &control); }

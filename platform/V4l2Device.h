@@ -47,10 +47,10 @@ public:
 
 // Why a camera node could not be opened for streaming.
 enum class CameraOpenFailure {
-    Unknown,    // nothing we can name
+    Unknown, // nothing we can name
     Permission, // EACCES/EPERM: the user is not in the group that owns the node
-    Busy,       // another program streams from it
-    Gone,       // the node vanished (unplugged)
+    Busy, // another program streams from it
+    Gone, // the node vanished (unplugged)
 };
 
 CameraOpenFailure diagnoseOpenFailure(const V4l2Opener& opener, const QString& devicePath);

@@ -30,13 +30,9 @@ int nodeNumber(const QString& entry)
 
 } // namespace
 
-VideoCaptureDeviceList::VideoCaptureDeviceList(QString sysfsRoot, QString devRoot,
-                                               const CaptureCapabilityProbe& probe)
-    : m_sysfsRoot(std::move(sysfsRoot))
-    , m_devRoot(std::move(devRoot))
-    , m_probe(probe)
-{
-}
+VideoCaptureDeviceList::VideoCaptureDeviceList(QString sysfsRoot, QString devRoot, const CaptureCapabilityProbe& probe)
+    : m_sysfsRoot(std::move(sysfsRoot)), m_devRoot(std::move(devRoot)), m_probe(probe)
+{}
 
 QVector<VideoNode> VideoCaptureDeviceList::nodes() const
 {
@@ -54,8 +50,7 @@ QVector<VideoNode> VideoCaptureDeviceList::nodes() const
         found.append(node);
     }
     // Numeric order: video10 comes after video2.
-    std::sort(found.begin(), found.end(),
-              [](const VideoNode& a, const VideoNode& b) { return a.index < b.index; });
+    std::sort(found.begin(), found.end(), [](const VideoNode& a, const VideoNode& b) { return a.index < b.index; });
     return found;
 }
 
@@ -68,8 +63,9 @@ bool VideoCaptureDeviceList::canCapture(const VideoNode& node) const
     // sysfs shows it as its device's first stream, where a UVC camera puts its pictures (the
     // metadata node comes second), so the user hears that the camera could not be opened
     // instead of that there is no microscope.
-    const std::optional<QByteArray> stream = readSysfsAttribute(
-        m_sysfsRoot + QStringLiteral("/class/video4linux/video") + QString::number(node.index) + QStringLiteral("/index"));
+    const std::optional<QByteArray> stream =
+        readSysfsAttribute(m_sysfsRoot + QStringLiteral("/class/video4linux/video") + QString::number(node.index)
+                           + QStringLiteral("/index"));
     return stream && stream->trimmed() == "0";
 }
 

@@ -199,8 +199,8 @@ void Player::setStatusInfo(const QString& info)
 void Player::handleCursor(QMediaPlayer::MediaStatus status)
 {
 #ifndef QT_NO_CURSOR
-    if (status == QMediaPlayer::LoadingMedia || status == QMediaPlayer::BufferingMedia ||
-        status == QMediaPlayer::StalledMedia)
+    if (status == QMediaPlayer::LoadingMedia || status == QMediaPlayer::BufferingMedia
+        || status == QMediaPlayer::StalledMedia)
         setCursor(QCursor(Qt::BusyCursor));
     else
         unsetCursor();

@@ -20,8 +20,7 @@ QMessageBox::StandardButton PreviewDialogs::askSaveChanges()
     return QMessageBox::warning(nullptr, QObject::tr("Kestrova Pro"),
                                 QObject::tr("The Image has been modified.\n"
                                             "Do you want to save the changes?"),
-                                QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                                QMessageBox::Save);
+                                QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
 }
 
 QString PreviewDialogs::saveFileName(QWidget* parent, const QString& caption, const QString& filter,
@@ -49,8 +48,7 @@ bool PreviewDialogs::font(const QFont& initial, QWidget* parent, QFont* chosen)
     return ok;
 }
 
-bool PreviewDialogs::magnification(QWidget* parent, const QString& title, const QString& prompt,
-                                   double* value)
+bool PreviewDialogs::magnification(QWidget* parent, const QString& title, const QString& prompt, double* value)
 {
     bool ok = false;
     const double v = QInputDialog::getDouble(parent, title, prompt, 1.00, 1.00, 9999.99, 2, &ok);

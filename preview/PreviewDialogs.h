@@ -27,8 +27,7 @@ public:
     // False when the user cancels; `chosen` is then left alone.
     virtual bool font(const QFont& initial, QWidget* parent, QFont* chosen);
     // The magnification input; false when the user cancels.
-    virtual bool magnification(QWidget* parent, const QString& title, const QString& prompt,
-                               double* value);
+    virtual bool magnification(QWidget* parent, const QString& title, const QString& prompt, double* value);
 
     // The answers in force; never null.
     static PreviewDialogs& current();

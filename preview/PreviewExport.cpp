@@ -49,8 +49,7 @@ QString PreviewWindow::askExportName(const QString& caption, const QString& filt
     // A bare name gets the extension of the filter chosen, as the user expects.
     if (chosenFilter.isEmpty())
         chosenFilter = filter.section(QStringLiteral(";;"), 0, 0);
-    const QRegularExpressionMatch suffix =
-        QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(chosenFilter);
+    const QRegularExpressionMatch suffix = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(chosenFilter);
     if (suffix.hasMatch())
         name += QLatin1Char('.') + suffix.captured(1);
     return name;
@@ -82,8 +81,7 @@ bool PreviewWindow::saveRenderingAs(const QString& caption, const QString& filte
 
 bool PreviewWindow::saveRenderingAsImage()
 {
-    return saveRenderingAs(QStringLiteral("Save image..."),
-                           QStringLiteral("*.jpg;;*.bmp;;*.png;;*.tif"));
+    return saveRenderingAs(QStringLiteral("Save image..."), QStringLiteral("*.jpg;;*.bmp;;*.png;;*.tif"));
 }
 
 void PreviewWindow::saveJPG()
@@ -98,8 +96,7 @@ void PreviewWindow::savePNG()
 
 void PreviewWindow::savePDF()
 {
-    const QString name =
-        askExportName(QStringLiteral("Save a PDF image..."), QStringLiteral("PDF files (*.pdf)"));
+    const QString name = askExportName(QStringLiteral("Save a PDF image..."), QStringLiteral("PDF files (*.pdf)"));
     if (name.isEmpty())
         return;
     QSaveFile file(name);
@@ -107,8 +104,7 @@ void PreviewWindow::savePDF()
     if (saved) {
         QPdfWriter writer(&file);
         writer.setPageSize(QPageSize(QPageSize::A3));
-        writer.setPageMargins(QMarginsF(kPdfMarginPt, kPdfMarginPt, kPdfMarginPt, kPdfMarginPt),
-                              QPageLayout::Point);
+        writer.setPageMargins(QMarginsF(kPdfMarginPt, kPdfMarginPt, kPdfMarginPt, kPdfMarginPt), QPageLayout::Point);
         writer.setResolution(kPdfResolution);
         QPainter painter(&writer);
         saved = painter.isActive();

@@ -7,8 +7,7 @@
 
 #include <QApplication>
 
-void openPhotoPreview(PhotoView* view, QList<Photo*>& list, int index,
-                      QMap<QString, PreviewWindow*>& previews)
+void openPhotoPreview(PhotoView* view, QList<Photo*>& list, int index, QMap<QString, PreviewWindow*>& previews)
 {
     // The library view passes one of its own rows.
     if (!KESTROVA_EXPECT(index >= 0 && index < list.size() && list.at(index)))

@@ -226,8 +226,8 @@ void PreviewWindow::doChangeMagnification(const QString& text)
         // back to the magnification in force, so it never shows one that is not.
         statusBar()->showMessage(
             tr("This picture's file can store a magnification of at most %1.").arg(limitText(limit)));
-        QMetaObject::invokeMethod(this, [this] { showMagnification(float(scaleRecord()->magnification)); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { showMagnification(float(scaleRecord()->magnification)); }, Qt::QueuedConnection);
         return;
     }
     statusBar()->clearMessage();
@@ -251,8 +251,7 @@ void PreviewWindow::adjustMagnification(PreviewToolBar::MagnificationCommand com
     double value = 1.0;
     switch (command) {
     case PreviewToolBar::SetPictureMagnification:
-        if (!PreviewDialogs::current().magnification(this, tr("Set Picture Maginification"), prompt,
-                                                     &value)
+        if (!PreviewDialogs::current().magnification(this, tr("Set Picture Maginification"), prompt, &value)
             || !pictureCanCarry(value))
             return;
         m_scene->setMagnification(value);
@@ -260,8 +259,7 @@ void PreviewWindow::adjustMagnification(PreviewToolBar::MagnificationCommand com
         MagnificationChanged(float(value));
         break;
     case PreviewToolBar::SetCaptureMagnification:
-        if (!PreviewDialogs::current().magnification(this, tr("Set Capture Maginification"), prompt,
-                                                     &value)
+        if (!PreviewDialogs::current().magnification(this, tr("Set Capture Maginification"), prompt, &value)
             || !photosCanCarry(value))
             return;
         settings->setSystemMagnification(float(value));
@@ -292,15 +290,13 @@ void PreviewWindow::adjustMagnification(PreviewToolBar::MagnificationCommand com
 void PreviewWindow::readStyles()
 {
     // Without a readable file the records keep their defaults with the fallback colours.
-    StyleFile::load(GlobalSettings::instance()->penStylePath, m_lineStyle, m_measureStyle,
-                    m_noteStyle);
+    StyleFile::load(GlobalSettings::instance()->penStylePath, m_lineStyle, m_measureStyle, m_noteStyle);
 }
 
 void PreviewWindow::writeStyles()
 {
     // A file that cannot be written is skipped: the styles of this window are lost.
-    StyleFile::save(GlobalSettings::instance()->penStylePath, m_lineStyle, m_measureStyle,
-                    m_noteStyle);
+    StyleFile::save(GlobalSettings::instance()->penStylePath, m_lineStyle, m_measureStyle, m_noteStyle);
 }
 
 void PreviewWindow::writeMagnificationToFile()

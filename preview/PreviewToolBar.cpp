@@ -38,8 +38,8 @@ struct PreviewToolBar::ToolEntry
     const char* icon;
 };
 
-PreviewToolBar::PreviewToolBar(DrawingProperty& lineStyle, DrawingProperty& measureStyle,
-                               DrawingProperty& noteStyle, QWidget* parent)
+PreviewToolBar::PreviewToolBar(DrawingProperty& lineStyle, DrawingProperty& measureStyle, DrawingProperty& noteStyle,
+                               QWidget* parent)
     : QToolBar(parent), m_lineStyle(lineStyle), m_measureStyle(measureStyle), m_noteStyle(noteStyle)
 {
     setObjectName(QStringLiteral("editToolBar"));
@@ -60,30 +60,25 @@ PreviewToolBar::PreviewToolBar(DrawingProperty& lineStyle, DrawingProperty& meas
     // The buttons show the checked state of their tool actions, which exclude each other.
     m_toolActions = new QActionGroup(this);
     m_drawingButton = makeToolButton("drawingButton", drawMenu, ":/new/res/32/pencil.png", tr("Drawing"));
-    m_noteButton = makeToolButton("noteButton", createTextMenu(m_noteStyle), ":/images/text.png",
-                                  tr("Note"));
+    m_noteButton = makeToolButton("noteButton", createTextMenu(m_noteStyle), ":/images/text.png", tr("Note"));
 
     static const ToolEntry measureEntries[] = {
         {DiagramScene::MeasureAnyAngleLine, QT_TR_NOOP("Any Angle Line"), ":/images/ruler.png"},
         {DiagramScene::MeasureContinuousLine, QT_TR_NOOP("Continuous Line"), ":/images/lines.png"},
         {DiagramScene::MeasureRadiusCircle, QT_TR_NOOP("Radius Circle"), ":/images/halfcircle.png"},
         {DiagramScene::MeasureDiameterCircle, QT_TR_NOOP("Diameter Circle"), ":/images/circle.png"},
-        {DiagramScene::MeasureThreePointAngle, QT_TR_NOOP("Three Points Angle"),
-         ":/images/angle.png"},
+        {DiagramScene::MeasureThreePointAngle, QT_TR_NOOP("Three Points Angle"), ":/images/angle.png"},
     };
     m_measureToolGroup = new QActionGroup(this);
-    QMenu* measureMenu =
-        createToolMenu(measureEntries, int(std::size(measureEntries)), m_measureToolGroup);
+    QMenu* measureMenu = createToolMenu(measureEntries, int(std::size(measureEntries)), m_measureToolGroup);
     connect(m_measureToolGroup, &QActionGroup::triggered, this, &PreviewToolBar::chooseMeasureTool);
     measureMenu->addSeparator();
     measureMenu->addMenu(createLineMenu(m_measureStyle));
     measureMenu->addMenu(createTextMenu(m_measureStyle));
     measureMenu->addMenu(createUnitMenu());
-    m_measureButton = makeToolButton("measureButton", measureMenu, ":/new/res/32/kruler.png",
-                                     tr("Measurement"));
+    m_measureButton = makeToolButton("measureButton", measureMenu, ":/new/res/32/kruler.png", tr("Measurement"));
 
-    m_rulerButton = makeToolButton("rulerButton", createRulerMenu(), ":/new/res/32/kruler2.png",
-                                   tr("Calibration"));
+    m_rulerButton = makeToolButton("rulerButton", createRulerMenu(), ":/new/res/32/kruler2.png", tr("Calibration"));
 
     m_magLabel = new QLabel(this);
     m_magField = new QLineEdit(this);
@@ -108,8 +103,7 @@ PreviewToolBar::PreviewToolBar(DrawingProperty& lineStyle, DrawingProperty& meas
     m_editToolGroup->addButton(m_measureButton, MeasurementTool);
     m_editToolGroup->addButton(m_noteButton, NoteTool);
     m_editToolGroup->addButton(m_rulerButton, RulerTool);
-    connect(m_editToolGroup, &QButtonGroup::idClicked, this,
-            [this](int id) { chooseTool(EditTool(id)); });
+    connect(m_editToolGroup, &QButtonGroup::idClicked, this, [this](int id) { chooseTool(EditTool(id)); });
 
     retranslateUi();
 
@@ -130,8 +124,7 @@ void PreviewToolBar::retranslateUi()
     m_magLabel->setText(tr("Magnification: "));
 }
 
-QToolButton* PreviewToolBar::makeToolButton(const char* objectName, QMenu* menu, const char* icon,
-                                           const QString& text)
+QToolButton* PreviewToolBar::makeToolButton(const char* objectName, QMenu* menu, const char* icon, const QString& text)
 {
     auto* button = new QToolButton(this);
     button->setObjectName(QLatin1String(objectName));
@@ -148,8 +141,7 @@ QMenu* PreviewToolBar::createToolMenu(const ToolEntry* entries, int count, QActi
 {
     auto* menu = new QMenu(this);
     for (int i = 0; i < count; ++i) {
-        QAction* entry = menu->addAction(QIcon(QString::fromLatin1(entries[i].icon)),
-                                         tr(entries[i].text));
+        QAction* entry = menu->addAction(QIcon(QString::fromLatin1(entries[i].icon)), tr(entries[i].text));
         entry->setCheckable(true);
         entry->setData(int(entries[i].mode));
         group->addAction(entry);
@@ -168,8 +160,7 @@ QMenu* PreviewToolBar::createLineMenu(DrawingProperty& style)
     menu->addAction(penStyle);
 
     auto* penWidth = new PenWidthAction(style.pen.width(), this);
-    connect(penWidth, &PenWidthAction::PenWidthChanged, this,
-            [&style](int width) { style.pen.setWidth(width); });
+    connect(penWidth, &PenWidthAction::PenWidthChanged, this, [&style](int width) { style.pen.setWidth(width); });
     menu->addAction(penWidth);
 
     QAction* color = menu->addAction(colorIcon(style.pen.color()), tr("Line Color"));
@@ -183,8 +174,7 @@ QMenu* PreviewToolBar::createLineMenu(DrawingProperty& style)
 QMenu* PreviewToolBar::createTextMenu(DrawingProperty& style)
 {
     auto* menu = new QMenu(tr("Text Properties"), this);
-    QAction* font =
-        menu->addAction(QIcon(QStringLiteral(":/images/text_size.png")), tr("Choose Font"));
+    QAction* font = menu->addAction(QIcon(QStringLiteral(":/images/text_size.png")), tr("Choose Font"));
     connect(font, &QAction::triggered, this, [this, &style, font] { pickFont(style, font); });
     QAction* color = menu->addAction(colorIcon(style.color), tr("Text Color"));
     connect(color, &QAction::triggered, this, [this, &style, color] { pickTextColor(style, color); });
@@ -198,8 +188,7 @@ QMenu* PreviewToolBar::createUnitMenu()
     m_unitMenu = new QMenu(tr("Set Units"), this);
     m_unitMenu->setObjectName(QStringLiteral("unitMenu"));
     auto* group = new QActionGroup(this);
-    const char* const names[kUnitCount] = {QT_TR_NOOP("mm"), QT_TR_NOOP("cm"), QT_TR_NOOP("pixel"),
-                                           QT_TR_NOOP("inch")};
+    const char* const names[kUnitCount] = {QT_TR_NOOP("mm"), QT_TR_NOOP("cm"), QT_TR_NOOP("pixel"), QT_TR_NOOP("inch")};
     for (int unit = 0; unit < kUnitCount; ++unit) {
         QAction* entry = m_unitMenu->addAction(tr(names[unit]));
         entry->setCheckable(true);
@@ -217,16 +206,14 @@ QAction* PreviewToolBar::addRulerEntry(QMenu* menu, MagnificationCommand command
 {
     QAction* entry = menu->addAction(text);
     entry->setData(int(command));
-    connect(entry, &QAction::triggered, this,
-            [this, command] { emit magnificationCommandChosen(command); });
+    connect(entry, &QAction::triggered, this, [this, command] { emit magnificationCommandChosen(command); });
     return entry;
 }
 
 QMenu* PreviewToolBar::createRulerMenu()
 {
     auto* menu = new QMenu(this);
-    addRulerEntry(menu, Calibration, tr("Calibration"))
-        ->setIcon(QIcon(QStringLiteral(":/new/res/32/kruler2.png")));
+    addRulerEntry(menu, Calibration, tr("Calibration"))->setIcon(QIcon(QStringLiteral(":/new/res/32/kruler2.png")));
     menu->addSeparator();
     QMenu* set = menu->addMenu(tr("Set Magnification"));
     addRulerEntry(set, SetPictureMagnification, tr("Set Picture Magnification"));

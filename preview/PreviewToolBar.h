@@ -35,8 +35,8 @@ public:
     enum EditTool { DrawingTool = 0, MeasurementTool = 1, NoteTool = 2, RulerTool = 3 };
     Q_ENUM(EditTool)
 
-    PreviewToolBar(DrawingProperty& lineStyle, DrawingProperty& measureStyle,
-                   DrawingProperty& noteStyle, QWidget* parent);
+    PreviewToolBar(DrawingProperty& lineStyle, DrawingProperty& measureStyle, DrawingProperty& noteStyle,
+                   QWidget* parent);
 
     QLineEdit* magnificationField() const { return m_magField; }
     // The ruler menu's list of named calibrations; the window fills it.
@@ -67,8 +67,7 @@ private:
     struct ToolEntry; // one entry of a tool menu
 
     // A tool button whose default action, checkable in the exclusive tool group, it shows.
-    QToolButton* makeToolButton(const char* objectName, QMenu* menu, const char* icon,
-                                const QString& text);
+    QToolButton* makeToolButton(const char* objectName, QMenu* menu, const char* icon, const QString& text);
     QMenu* createToolMenu(const ToolEntry* entries, int count, QActionGroup* group);
     QMenu* createLineMenu(DrawingProperty& style);
     QMenu* createTextMenu(DrawingProperty& style);

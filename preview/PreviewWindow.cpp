@@ -37,10 +37,7 @@ constexpr double kWheelNotch = 120.0;
 class HideCommand : public QUndoCommand
 {
 public:
-    HideCommand(QList<QGraphicsItem*> items, QGraphicsScene* scene)
-        : m_items(std::move(items)), m_scene(scene)
-    {
-    }
+    HideCommand(QList<QGraphicsItem*> items, QGraphicsScene* scene) : m_items(std::move(items)), m_scene(scene) {}
     void redo() override { show(false); }
     void undo() override { show(true); }
 
@@ -59,8 +56,7 @@ private:
 
 QString withShortcut(const QString& text, const QKeySequence& shortcut)
 {
-    return shortcut.isEmpty() ? text
-                              : QStringLiteral("%1 (%2)").arg(text, shortcut.toString(QKeySequence::NativeText));
+    return shortcut.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, shortcut.toString(QKeySequence::NativeText));
 }
 } // namespace
 
@@ -68,9 +64,8 @@ PreviewWindow::PreviewWindow(QWidget* parent, const QList<Photo*>& list, int ind
                              QMap<QString, PreviewWindow*>& previews)
     : QMainWindow(parent), m_list(&list), m_index(index), m_previews(&previews)
 {
-    const QString path = (index >= 0 && index < list.size() && list.at(index))
-                             ? list.at(index)->get_fullpath()
-                             : QString();
+    const QString path =
+        (index >= 0 && index < list.size() && list.at(index)) ? list.at(index)->get_fullpath() : QString();
     CommonInit(parent, path);
 }
 
@@ -159,23 +154,20 @@ struct PreviewWindow::Command
 void PreviewWindow::createActions()
 {
     static const Command commands[] = {
-        {"saveAction", QT_TR_NOOP("Save"), ":/new/res/32/save.png", QKeySequence::Save, 0,
-         &PreviewWindow::saveJPG},
-        {"copyAction", QT_TR_NOOP("Copy to clipboard"), ":/new/res/32/file_copy.png",
-         QKeySequence::Copy, 0, &PreviewWindow::copyToClip},
-        {"copyFileAction", QT_TR_NOOP("Copy file"), ":/new/res/32/restore.png",
-         QKeySequence::UnknownKey, 0, &PreviewWindow::copyFileUrl},
-        {"previousAction", QT_TR_NOOP("Previous"), ":/new/res/32/back.png",
-         QKeySequence::UnknownKey, Qt::Key_PageUp, &PreviewWindow::priorPic},
-        {"nextAction", QT_TR_NOOP("Next"), ":/new/res/32/forward.png", QKeySequence::UnknownKey,
-         Qt::Key_PageDown, &PreviewWindow::nextPic},
+        {"saveAction", QT_TR_NOOP("Save"), ":/new/res/32/save.png", QKeySequence::Save, 0, &PreviewWindow::saveJPG},
+        {"copyAction", QT_TR_NOOP("Copy to clipboard"), ":/new/res/32/file_copy.png", QKeySequence::Copy, 0,
+         &PreviewWindow::copyToClip},
+        {"copyFileAction", QT_TR_NOOP("Copy file"), ":/new/res/32/restore.png", QKeySequence::UnknownKey, 0,
+         &PreviewWindow::copyFileUrl},
+        {"previousAction", QT_TR_NOOP("Previous"), ":/new/res/32/back.png", QKeySequence::UnknownKey, Qt::Key_PageUp,
+         &PreviewWindow::priorPic},
+        {"nextAction", QT_TR_NOOP("Next"), ":/new/res/32/forward.png", QKeySequence::UnknownKey, Qt::Key_PageDown,
+         &PreviewWindow::nextPic},
         {"zoomInAction", QT_TR_NOOP("Zoom In"), "", QKeySequence::ZoomIn, 0, &PreviewWindow::zoomIn},
-        {"zoomOutAction", QT_TR_NOOP("Zoom Out"), "", QKeySequence::ZoomOut, 0,
-         &PreviewWindow::zoomOut},
-        {"fitAction", QT_TR_NOOP("Fit to Window"), "", QKeySequence::UnknownKey,
-         int(Qt::CTRL) | Qt::Key_0, &PreviewWindow::fitToWindow},
-        {"deleteAction", QT_TR_NOOP("Delete"), "", QKeySequence::Delete, 0,
-         &PreviewWindow::deleteSelection},
+        {"zoomOutAction", QT_TR_NOOP("Zoom Out"), "", QKeySequence::ZoomOut, 0, &PreviewWindow::zoomOut},
+        {"fitAction", QT_TR_NOOP("Fit to Window"), "", QKeySequence::UnknownKey, int(Qt::CTRL) | Qt::Key_0,
+         &PreviewWindow::fitToWindow},
+        {"deleteAction", QT_TR_NOOP("Delete"), "", QKeySequence::Delete, 0, &PreviewWindow::deleteSelection},
         {"closeAction", QT_TR_NOOP("Close"), "", QKeySequence::Close, 0, &PreviewWindow::closeWindow},
     };
     m_toolsToolBar = new QToolBar(tr("Tools"), this);
@@ -220,8 +212,7 @@ void PreviewWindow::createToolbars()
     m_toolBar = new PreviewToolBar(m_lineStyle, m_measureStyle, m_noteStyle, this);
     connect(m_toolBar, &PreviewToolBar::modeChosen, this, &PreviewWindow::applyMode);
     connect(m_toolBar, &PreviewToolBar::unitChosen, this, &PreviewWindow::applyUnit);
-    connect(m_toolBar, &PreviewToolBar::magnificationCommandChosen, this,
-            &PreviewWindow::adjustMagnification);
+    connect(m_toolBar, &PreviewToolBar::magnificationCommandChosen, this, &PreviewWindow::adjustMagnification);
     m_magField = m_toolBar->magnificationField();
     connect(m_magField, &QLineEdit::textChanged, this, &PreviewWindow::doChangeMagnification);
 

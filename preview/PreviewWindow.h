@@ -38,8 +38,7 @@ public:
     // The library's constructor: shows entry `index` of `list` and keeps itself entered in
     // `previews` under the path it shows. Both belong to the library view and must outlive
     // the window, or be let go with detachLibrary() first.
-    PreviewWindow(QWidget* parent, const QList<Photo*>& list, int index,
-                  QMap<QString, PreviewWindow*>& previews);
+    PreviewWindow(QWidget* parent, const QList<Photo*>& list, int index, QMap<QString, PreviewWindow*>& previews);
     // A lone picture: no list to move through, no map to keep.
     PreviewWindow(QWidget* parent, const QString& path);
     ~PreviewWindow() override;
@@ -180,7 +179,7 @@ private:
     QString m_picturePath;
     DiagramScene* m_scene = nullptr; // child of the window
     QGraphicsView* m_view = nullptr;
-    const QList<Photo*>* m_list = nullptr;       // the library view's
+    const QList<Photo*>* m_list = nullptr; // the library view's
     int m_index = -1;
     QMap<QString, PreviewWindow*>* m_previews = nullptr; // the library view's
 
@@ -193,9 +192,9 @@ private:
     QLabel* m_cursorLabel = nullptr;
     QLineEdit* m_magField = nullptr; // the tool bar's
     ResultsDock* m_resultsDock = nullptr; // child of the window
-    QImage m_image;                  // the picture, for the colour under the cursor
-    bool m_fitted = false;           // fitted to the window once, when first shown
-    bool m_loading = false;          // a picture is being decoded: closing and moving wait
+    QImage m_image; // the picture, for the colour under the cursor
+    bool m_fitted = false; // fitted to the window once, when first shown
+    bool m_loading = false; // a picture is being decoded: closing and moving wait
 
     PictureDensity::Format m_pictureFormat = PictureDensity::Format::Unknown;
     // Set while the window itself writes into the magnification field.

@@ -239,9 +239,8 @@ bool ResultsDock::exportCsv()
     if (saved) {
         emit message(tr("Results saved to %1").arg(shown));
     } else {
-        PreviewDialogs::current().warning(
-            parentWidget(), tr("Export Results"),
-            tr("The results could not be saved to\n%1\n%2").arg(shown, reason));
+        PreviewDialogs::current().warning(parentWidget(), tr("Export Results"),
+                                          tr("The results could not be saved to\n%1\n%2").arg(shown, reason));
     }
     return saved;
 }

@@ -16,32 +16,35 @@
 
 namespace {
 
-int fail(const QString &message)
+int fail(const QString& message)
 {
     std::fprintf(stderr, "kestrova_icongen: %s\n", qPrintable(message));
     return 1;
 }
 
-QSize parseSize(const QString &text)
+QSize parseSize(const QString& text)
 {
     const QStringList parts = text.split(QLatin1Char('x'));
     bool okW = false;
     bool okH = false;
     const int w = parts.first().toInt(&okW);
-    const int h = parts.last().toInt(&okH);  // "N" alone gives a square
+    const int h = parts.last().toInt(&okH); // "N" alone gives a square
     if (parts.size() > 2 || !okW || !okH || w <= 0 || h <= 0 || w > 1024 || h > 1024)
         return {};
     return {w, h};
 }
 
-bool penStyle(const QString &name, Qt::PenStyle *style)
+bool penStyle(const QString& name, Qt::PenStyle* style)
 {
-    static const struct { const char *name; Qt::PenStyle style; } table[] = {
-        {"solid", Qt::SolidLine},     {"dash", Qt::DashLine},
-        {"dot", Qt::DotLine},         {"dashdot", Qt::DashDotLine},
+    static const struct
+    {
+        const char* name;
+        Qt::PenStyle style;
+    } table[] = {
+        {"solid", Qt::SolidLine},           {"dash", Qt::DashLine}, {"dot", Qt::DotLine}, {"dashdot", Qt::DashDotLine},
         {"dashdotdot", Qt::DashDotDotLine},
     };
-    for (const auto &entry : table) {
+    for (const auto& entry : table) {
         if (name == QLatin1String(entry.name)) {
             *style = entry.style;
             return true;
@@ -51,7 +54,7 @@ bool penStyle(const QString &name, Qt::PenStyle *style)
 }
 
 // A transparent image means a broken source; better to stop the build than ship it.
-bool isBlank(const QImage &image)
+bool isBlank(const QImage& image)
 {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -62,16 +65,16 @@ bool isBlank(const QImage &image)
 
 } // namespace
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 5)
         return fail(QStringLiteral("usage: kestrova_icongen svg|pen SOURCE OUT.png SIZE"));
 
-    const QString &kind = args.at(1);
-    const QString &source = args.at(2);
-    const QString &output = args.at(3);
+    const QString& kind = args.at(1);
+    const QString& source = args.at(2);
+    const QString& output = args.at(3);
     const QSize size = parseSize(args.at(4));
     if (!size.isValid())
         return fail(QStringLiteral("bad size '%1'").arg(args.at(4)));

@@ -18,10 +18,8 @@ void showWarningBox(const QString& title, const QString& text)
 } // namespace
 
 MyTimer::MyTimer(QWidget* parent, std::shared_ptr<TimerClock> clock)
-    : QDialog(parent)
-    , ui(std::make_unique<Ui::MyTimer>())
-    , clock(clock ? std::move(clock) : systemTimerClock())
-    , warn(showWarningBox)
+    : QDialog(parent), ui(std::make_unique<Ui::MyTimer>()), clock(clock ? std::move(clock) : systemTimerClock()),
+      warn(showWarningBox)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);

@@ -77,7 +77,7 @@ private:
     WarningHandler warn;
     QTimer* timer = nullptr; // child of the dialog
     Phase phase = Phase::Idle;
-    qint32 remaining = 0;     // captures still to take after the current one; below 0 with total 0
+    qint32 remaining = 0; // captures still to take after the current one; below 0 with total 0
     unsigned runGeneration = 0; // bumped by Stop(), so a clip wait knows its run has ended
     bool inClip = false;
     bool closed = false;

@@ -50,8 +50,7 @@ struct SceneFixture
         return list;
     }
 
-    template <typename T>
-    QList<T*> drawnOf() const
+    template <typename T> QList<T*> drawnOf() const
     {
         QList<T*> list;
         for (QGraphicsItem* item : drawn()) {

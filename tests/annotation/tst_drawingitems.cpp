@@ -174,8 +174,8 @@ void TestDrawingItems::noteStopsEditingWhenItLosesFocus()
     QApplication::setActiveWindow(&view);
     QVERIFY(QTest::qWaitForWindowActive(&view));
     auto* note = new DiagramTextItem(nullptr, &scene);
-    QVERIFY(!(note->flags() & (QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable
-                               | QGraphicsItem::ItemIsFocusable)));
+    QVERIFY(!(note->flags()
+              & (QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemIsFocusable)));
     scene.addItem(note);
     note->setTextInteractionFlags(Qt::TextEditorInteraction);
     note->setFocus();
@@ -215,11 +215,10 @@ void TestDrawingItems::doubleClickReopensOnlyAFinishedNote()
 
     const QPoint at = view.mapFromScene(note->mapToScene(note->boundingRect().center()));
     const QPoint global = view.viewport()->mapToGlobal(at);
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
-                              QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                              QEvent::MouseButtonRelease}) {
         const bool down = type != QEvent::MouseButtonRelease;
-        QMouseEvent event(type, at, global, Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton,
-                          Qt::NoModifier);
+        QMouseEvent event(type, at, global, Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(view.viewport(), &event);
     }
 

@@ -35,8 +35,7 @@ QByteArray encode(const DrawingProperty& a, const DrawingProperty& b, const Draw
 }
 
 // Overwrites bytes with a big-endian number, as the stream writes it.
-template <typename T>
-void putBigEndian(QByteArray& bytes, int at, T value)
+template <typename T> void putBigEndian(QByteArray& bytes, int at, T value)
 {
     QByteArray raw;
     QDataStream out(&raw, QIODevice::WriteOnly);
@@ -249,7 +248,7 @@ void TestStyleFile::unknownColourModelGivesTheDefaultColour()
     const DrawingProperty d;
     QByteArray bytes = encode(first, d, d);
     bytes[brushStyleAt + 1] = char(9); // the pen's colour: QColor has no ninth model
-    bytes[penBytes] = char(9);         // the record's own colour
+    bytes[penBytes] = char(9); // the record's own colour
     const QString path = m_dir.filePath(QStringLiteral("model.dat"));
     QVERIFY(TestSupport::writeFile(path, bytes));
 

@@ -145,7 +145,8 @@ private slots:
     void doneMayDeleteTheContext()
     {
         QPointer<QObject> context = new QObject;
-        Background::run(context.data(), [] { return 1; }, [&context](int) { delete context.data(); });
+        Background::run(
+            context.data(), [] { return 1; }, [&context](int) { delete context.data(); });
         QTRY_VERIFY_WITH_TIMEOUT(context.isNull(), kWait_ms);
         QTest::qWait(10);
     }

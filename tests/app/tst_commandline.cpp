@@ -19,8 +19,8 @@ private:
     QTemporaryDir dir;
     QString picture;
     QStringList slices; // a small focus stack, magnification 80
-    QStringList tiles;  // 2 x 2 tiles with 30 % overlap
-    QStringList apart;  // 2 x 2 tiles with 5 % overlap
+    QStringList tiles; // 2 x 2 tiles with 30 % overlap
+    QStringList apart; // 2 x 2 tiles with 5 % overlap
 
 private slots:
     void initTestCase()
@@ -155,7 +155,7 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("output"); // a part of what goes to standard output
-        QTest::addColumn<QString>("error");  // a part of what goes to standard error
+        QTest::addColumn<QString>("error"); // a part of what goes to standard error
         const QString missing = dir.filePath(QStringLiteral("missing.avi"));
         const QString notes = dir.filePath(QStringLiteral("notes.txt"));
         QTest::newRow("nothing") << QStringList() << -1 << QString() << QString() << QString();

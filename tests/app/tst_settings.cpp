@@ -143,36 +143,35 @@ private slots:
         QTest::addColumn<QVariant>("expected");
         QTest::addColumn<bool>("told");
 
-        QTest::newRow("magnification-negative") << QByteArray("SystemMagnification=-40") << "magnification"
-                                                << QVariant(0.0f) << true;
-        QTest::newRow("magnification-1e38") << QByteArray("SystemMagnification=1e38") << "magnification"
-                                            << QVariant(0.0f) << true;
-        QTest::newRow("magnification-nan") << QByteArray("SystemMagnification=nan") << "magnification"
-                                           << QVariant(0.0f) << true;
-        QTest::newRow("magnification-inf") << QByteArray("SystemMagnification=inf") << "magnification"
-                                           << QVariant(0.0f) << true;
-        QTest::newRow("magnification-in-range") << QByteArray("SystemMagnification=250.5") << "magnification"
-                                                << QVariant(250.5f) << false;
-        QTest::newRow("video-size-negative") << QByteArray("VideoSize=@Size(-640 -480)") << "videoSize"
-                                             << QVariant(QSize(320, 240)) << true;
-        QTest::newRow("video-size-empty") << QByteArray("VideoSize=@Size(0 0)") << "videoSize"
-                                          << QVariant(QSize(320, 240)) << true;
+        QTest::newRow("magnification-negative")
+            << QByteArray("SystemMagnification=-40") << "magnification" << QVariant(0.0f) << true;
+        QTest::newRow("magnification-1e38")
+            << QByteArray("SystemMagnification=1e38") << "magnification" << QVariant(0.0f) << true;
+        QTest::newRow("magnification-nan")
+            << QByteArray("SystemMagnification=nan") << "magnification" << QVariant(0.0f) << true;
+        QTest::newRow("magnification-inf")
+            << QByteArray("SystemMagnification=inf") << "magnification" << QVariant(0.0f) << true;
+        QTest::newRow("magnification-in-range")
+            << QByteArray("SystemMagnification=250.5") << "magnification" << QVariant(250.5f) << false;
+        QTest::newRow("video-size-negative")
+            << QByteArray("VideoSize=@Size(-640 -480)") << "videoSize" << QVariant(QSize(320, 240)) << true;
+        QTest::newRow("video-size-empty")
+            << QByteArray("VideoSize=@Size(0 0)") << "videoSize" << QVariant(QSize(320, 240)) << true;
         QTest::newRow("video-size-huge") << QByteArray("VideoSize=@Size(2000000 1000000)") << "videoSize"
                                          << QVariant(QSize(320, 240)) << true;
-        QTest::newRow("video-size-text") << QByteArray("VideoSize=large") << "videoSize"
-                                         << QVariant(QSize(320, 240)) << true;
-        QTest::newRow("video-size-in-range") << QByteArray("VideoSize=@Size(1600 1200)") << "videoSize"
-                                             << QVariant(QSize(1600, 1200)) << false;
-        QTest::newRow("still-size-negative") << QByteArray("StillSize=@Size(-1 5)") << "stillSize"
-                                             << QVariant(QSize(0, 0)) << true;
-        QTest::newRow("still-size-none") << QByteArray("StillSize=@Size(0 0)") << "stillSize"
-                                         << QVariant(QSize(0, 0)) << false;
-        QTest::newRow("crossing-not-a-flag") << QByteArray("ShowCrossing=perhaps") << "crossing" << QVariant(true)
-                                             << true;
-        QTest::newRow("date-time-number-flag") << QByteArray("ShowDateTimeString=1") << "dateTime"
-                                               << QVariant(true) << false;
-        QTest::newRow("device-type-text") << QByteArray("LastDeviceType=six") << "deviceType" << QVariant(0)
-                                          << true;
+        QTest::newRow("video-size-text") << QByteArray("VideoSize=large") << "videoSize" << QVariant(QSize(320, 240))
+                                         << true;
+        QTest::newRow("video-size-in-range")
+            << QByteArray("VideoSize=@Size(1600 1200)") << "videoSize" << QVariant(QSize(1600, 1200)) << false;
+        QTest::newRow("still-size-negative")
+            << QByteArray("StillSize=@Size(-1 5)") << "stillSize" << QVariant(QSize(0, 0)) << true;
+        QTest::newRow("still-size-none") << QByteArray("StillSize=@Size(0 0)") << "stillSize" << QVariant(QSize(0, 0))
+                                         << false;
+        QTest::newRow("crossing-not-a-flag")
+            << QByteArray("ShowCrossing=perhaps") << "crossing" << QVariant(true) << true;
+        QTest::newRow("date-time-number-flag")
+            << QByteArray("ShowDateTimeString=1") << "dateTime" << QVariant(true) << false;
+        QTest::newRow("device-type-text") << QByteArray("LastDeviceType=six") << "deviceType" << QVariant(0) << true;
         QTest::newRow("language-empty") << QByteArray("Language=") << "language" << QVariant("en_US") << true;
     }
 
@@ -222,12 +221,16 @@ private slots:
         QTest::addColumn<QString>("version");
 
         QTest::newRow("no-file") << QByteArray() << QString() << QString() << "mainicon.png" << QString();
-        QTest::newRow("both-copyright-lines")
-            << QByteArray("[settings]\nAppname=Lab Scope\nCopyright=A Corp\nCopyright2=B Ltd\nIcon=x.png\nVersion=9.1\n")
-            << "Lab Scope" << "A Corp,B Ltd" << "x.png" << "9.1";
+        QTest::newRow("both-copyright-lines") << QByteArray(
+            "[settings]\nAppname=Lab Scope\nCopyright=A Corp\nCopyright2=B Ltd\nIcon=x.png\nVersion=9.1\n")
+                                              << "Lab Scope"
+                                              << "A Corp,B Ltd"
+                                              << "x.png"
+                                              << "9.1";
         QTest::newRow("empty-second-line-no-comma")
-            << QByteArray("[settings]\nAppname=Lab Scope\nCopyright=A Corp\nCopyright2=\nIcon=x.png\n")
-            << "Lab Scope" << "A Corp" << "x.png" << QString();
+            << QByteArray("[settings]\nAppname=Lab Scope\nCopyright=A Corp\nCopyright2=\nIcon=x.png\n") << "Lab Scope"
+            << "A Corp"
+            << "x.png" << QString();
         QTest::newRow("appname-missing-ignores-file")
             << QByteArray("[settings]\nCopyright=A Corp\nIcon=x.png\nVersion=2\n") << QString() << QString()
             << "mainicon.png" << QString();

@@ -19,9 +19,10 @@ private slots:
             return cond;
         };
         QVERIFY(KESTROVA_EXPECT(check(true)));
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("^WARNING: .*tst_softassert.cpp:%1: expected check\\(false\\)$")
-                                                    .arg(__LINE__ + 1)));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression(
+                QStringLiteral("^WARNING: .*tst_softassert.cpp:%1: expected check\\(false\\)$").arg(__LINE__ + 1)));
         QVERIFY(!KESTROVA_EXPECT(check(false)));
         QCOMPARE(calls, 2); // the condition is evaluated once
     }

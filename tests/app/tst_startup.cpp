@@ -24,8 +24,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->isWindow() && firstShownAt < 0)
+        if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()
+            && firstShownAt < 0)
             firstShownAt = clock.elapsed();
         return false;
     }
@@ -93,9 +93,11 @@ private slots:
         QTest::addColumn<bool>("loaded");
         QTest::addColumn<QString>("languageAfter");
         const QString locale = QLocale::system().name();
-        QTest::newRow("stored-language") << "Language_German" << "Language_German.qm" << true << "Language_German";
+        QTest::newRow("stored-language") << "Language_German"
+                                         << "Language_German.qm" << true << "Language_German";
         QTest::newRow("locale-fallback") << "Language_Gone" << locale + ".qm" << true << locale;
-        QTest::newRow("nothing-found") << "Language_German" << "" << false << "Language_German";
+        QTest::newRow("nothing-found") << "Language_German"
+                                       << "" << false << "Language_German";
     }
 
     void translationFromStoredLanguageOrLocale()

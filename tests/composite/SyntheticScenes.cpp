@@ -188,8 +188,8 @@ bool writePhoto(const QString& path, const cv::Mat& image, double magnification)
     if (!cv::imencode(".jpg", image, encoded, {cv::IMWRITE_JPEG_QUALITY, 95}))
         return false;
     QByteArray bytes(reinterpret_cast<const char*>(encoded.data()), int(encoded.size()));
-    if (magnification > 0 &&
-        PictureDensity::write(bytes, PictureDensity::densityFor(magnification)) != PictureDensity::Result::Ok)
+    if (magnification > 0
+        && PictureDensity::write(bytes, PictureDensity::densityFor(magnification)) != PictureDensity::Result::Ok)
         return false;
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();

@@ -19,7 +19,7 @@ enum class Depth { TiltedPlane, Dome };
 
 struct Stack
 {
-    cv::Mat sharp;               // the all-in-focus truth, in the middle slice's frame
+    cv::Mat sharp; // the all-in-focus truth, in the middle slice's frame
     std::vector<cv::Mat> slices; // 8-bit BGR, focus from near to far
 };
 

@@ -125,8 +125,8 @@ void TestSlideStitch::shuffledOrderMakesNoDifference()
     const StitchResult result = stitchSlide(tileNames(9), fromMemory(shuffled), Feedback());
     QVERIFY2(result.outcome == Outcome::Done, qPrintable(result.message));
     for (int k = 1; k < 9; ++k) {
-        const cv::Point error = (result.placements[k] - result.placements[0]) -
-                                (grid.origins[size_t(order[k])] - grid.origins[size_t(order[0])]);
+        const cv::Point error = (result.placements[k] - result.placements[0])
+                                - (grid.origins[size_t(order[k])] - grid.origins[size_t(order[0])]);
         QVERIFY(std::abs(error.x) <= 1 && std::abs(error.y) <= 1);
     }
 }

@@ -44,7 +44,7 @@ private:
     QStringList damagedFiles(QMap<QString, int>* damagePerWriter, int* strays) const;
 
     QTemporaryDir dir;
-    QString round;                     // the folder the helper writes in
+    QString round; // the folder the helper writes in
     QMap<QString, QByteArray> oldFiles; // path relative to `round` -> contents
     QMap<QString, QByteArray> newFiles;
     QString longestKilledRecording;
@@ -181,13 +181,12 @@ void TestKilledWrites::initTestCase()
     changed.removeDuplicates();
     changed.sort();
     QCOMPARE(changed, QStringList({"calibrations", "catalog", "csv", "magnification", "style"}));
-    Player::setServiceWarning([](QWidget*, const QString& title, const QString&) {
-        QFAIL(qPrintable("unexpected warning: " + title));
-    });
+    Player::setServiceWarning(
+        [](QWidget*, const QString& title, const QString&) { QFAIL(qPrintable("unexpected warning: " + title)); });
 }
 
 TestKilledWrites::Kill TestKilledWrites::runAndKill(int delay_ms, bool afterFragment, const QString& target,
-                                                   int after_us)
+                                                    int after_us)
 {
     Kill kill;
     QProcess helper;
@@ -289,8 +288,8 @@ void TestKilledWrites::everyFileIsOldOrNewAfterAKill()
                 if (target.isEmpty() || midWrite.value(writer) < midWrite.value(target))
                     target = writer;
         }
-        const Kill kill = runAndKill(int(random.bounded(kMaxDelay_ms)), afterFragment, target,
-                                     int(random.bounded(kMaxAfterGo_us)));
+        const Kill kill =
+            runAndKill(int(random.bounded(kMaxDelay_ms)), afterFragment, target, int(random.bounded(kMaxAfterGo_us)));
         QVERIFY2(kill.fedAtKill > 0 || !kill.midWrite.isEmpty(), "the helper did not start");
         for (auto it = kill.midWrite.cbegin(); it != kill.midWrite.cend(); ++it)
             midWrite[it.key()] += it.value();
@@ -328,7 +327,8 @@ void TestKilledWrites::everyFileIsOldOrNewAfterAKill()
     for (auto it = midWrite.cbegin(); it != midWrite.cend(); ++it)
         kills << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
     qInfo("%d rounds, killed at a random instant up to %d ms after the writes began, or (every other round) "
-          "up to %d us into the write caught least so far", rounds, kMaxDelay_ms, kMaxAfterGo_us);
+          "up to %d us into the write caught least so far",
+          rounds, kMaxDelay_ms, kMaxAfterGo_us);
     qInfo("kills in the middle of a write: %s", qPrintable(kills.join(", ")));
     qInfo("files damaged: %d; temporary files left behind: %d", damaged, strays);
     qInfo("recordings checked against the disk before the kill: %d; most frames lost at a kill: %d ms",
@@ -348,9 +348,8 @@ void TestKilledWrites::killedRecordingPlays()
     const double intact_ms = longestKilledFrames * 1000 / kFps;
     const auto plausible = [intact_ms](double ms) { return ms > intact_ms - 100 && ms < intact_ms + 350; };
     const qint64 played = playedTo(longestKilledRecording);
-    QVERIFY2(plausible(played), qPrintable(QStringLiteral("played to %1 ms, %2 frames intact")
-                                               .arg(played)
-                                               .arg(longestKilledFrames)));
+    QVERIFY2(plausible(played),
+             qPrintable(QStringLiteral("played to %1 ms, %2 frames intact").arg(played).arg(longestKilledFrames)));
     const double probed = probedDuration(longestKilledRecording);
     if (probed >= 0)
         QVERIFY2(plausible(probed * 1000), qPrintable(QString::number(probed)));

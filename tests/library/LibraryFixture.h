@@ -23,7 +23,7 @@ struct DialogScript
     QString menuChoice; // text of the action to pick; empty closes the menu
 
     int questions = 0;
-    QStringList questionTexts;            // "title|text" of every question
+    QStringList questionTexts; // "title|text" of every question
     QList<QMessageBox::StandardButton> questionDefaults;
     QStringList warnings;
     QStringList menuEntries;
@@ -80,6 +80,6 @@ inline bool writePicture(const QString& path, const QColor& colour, QSize size =
 
 inline bool sameColour(const QColor& a, const QColor& b, int tolerance = 12)
 {
-    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
-           qAbs(a.blue() - b.blue()) <= tolerance;
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
+           && qAbs(a.blue() - b.blue()) <= tolerance;
 }

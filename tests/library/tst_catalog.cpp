@@ -244,7 +244,7 @@ void TestCatalog::failedWriteKeepsOldCatalogAndWarns()
     }
     // A full disk, as far as this process can tell: writes past 256 bytes fail.
     std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved {};
+    rlimit saved{};
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
     rlimit small = saved;
     small.rlim_cur = 256;
@@ -296,15 +296,25 @@ void TestCatalog::thumbnailIsMadeSmallOnceAndThenReused()
 void TestCatalog::thumbnailSource_data()
 {
     QTest::addColumn<QString>("entry");
-    QTest::addColumn<QString>("picture");  // written as a picture; empty: none
-    QTest::addColumn<QString>("garbage");  // written as undecodable bytes; empty: none
+    QTest::addColumn<QString>("picture"); // written as a picture; empty: none
+    QTest::addColumn<QString>("garbage"); // written as undecodable bytes; empty: none
     QTest::addColumn<bool>("cached");
 
-    QTest::newRow("picture") << "p.png" << "p.png" << "" << true;
-    QTest::newRow("video-with-still") << "v.mp4" << "v.jpg" << "v.mp4" << true;
-    QTest::newRow("video-without-still") << "v.mp4" << "" << "v.mp4" << false;
-    QTest::newRow("video-with-damaged-still") << "v.mp4" << "" << "v.jpg" << false;
-    QTest::newRow("undecodable-picture") << "bad.jpg" << "" << "bad.jpg" << false;
+    QTest::newRow("picture") << "p.png"
+                             << "p.png"
+                             << "" << true;
+    QTest::newRow("video-with-still") << "v.mp4"
+                                      << "v.jpg"
+                                      << "v.mp4" << true;
+    QTest::newRow("video-without-still") << "v.mp4"
+                                         << ""
+                                         << "v.mp4" << false;
+    QTest::newRow("video-with-damaged-still") << "v.mp4"
+                                              << ""
+                                              << "v.jpg" << false;
+    QTest::newRow("undecodable-picture") << "bad.jpg"
+                                         << ""
+                                         << "bad.jpg" << false;
 }
 
 void TestCatalog::thumbnailSource()

@@ -103,13 +103,20 @@ void TestPhoto::detectLanguageAlt_data()
     QTest::addColumn<bool>("languageNull");
     QTest::addColumn<QString>("rest");
 
-    QTest::newRow("marker") << "lang=\"en-US\" Hello" << "en-US" << false << "Hello";
-    QTest::newRow("x-default") << "lang=\"x-default\" A b" << "x-default" << false << "A b";
-    QTest::newRow("marker-only") << "lang=\"de\"" << "de" << false << "";
-    QTest::newRow("plain") << "plain text" << "" << true << "plain text";
-    QTest::newRow("unclosed") << "lang=\"de Hallo" << "" << true << "lang=\"de Hallo";
-    QTest::newRow("too-short") << "lang=\"" << "" << true << "lang=\"";
-    QTest::newRow("case-sensitive") << "Lang=\"en\" x" << "" << true << "Lang=\"en\" x";
+    QTest::newRow("marker") << "lang=\"en-US\" Hello"
+                            << "en-US" << false << "Hello";
+    QTest::newRow("x-default") << "lang=\"x-default\" A b"
+                               << "x-default" << false << "A b";
+    QTest::newRow("marker-only") << "lang=\"de\""
+                                 << "de" << false << "";
+    QTest::newRow("plain") << "plain text"
+                           << "" << true << "plain text";
+    QTest::newRow("unclosed") << "lang=\"de Hallo"
+                              << "" << true << "lang=\"de Hallo";
+    QTest::newRow("too-short") << "lang=\""
+                               << "" << true << "lang=\"";
+    QTest::newRow("case-sensitive") << "Lang=\"en\" x"
+                                    << "" << true << "Lang=\"en\" x";
 }
 
 void TestPhoto::detectLanguageAlt()

@@ -400,9 +400,9 @@ void TestPhotoView::saveAllCopiesIntoTheChosenFolder()
 void TestPhotoView::saveAs_data()
 {
     QTest::addColumn<QString>("entry");
-    QTest::addColumn<QString>("target");       // empty: the dialog is cancelled
+    QTest::addColumn<QString>("target"); // empty: the dialog is cancelled
     QTest::addColumn<QString>("expectedFile"); // what must exist afterwards; empty: nothing new
-    QTest::addColumn<QString>("how");          // "copy", "kept" or the converted format
+    QTest::addColumn<QString>("how"); // "copy", "kept" or the converted format
     QTest::addColumn<QString>("filter");
 
     const QString pictures = "*.jpg;;*.bmp;;*.png;;*.tif";

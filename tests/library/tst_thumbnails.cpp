@@ -31,10 +31,7 @@ private:
     QStringList writeLibrary(int count);
     static QColor colourOf(int i) { return QColor::fromHsv((i * 37) % 360, 220, 220); }
     // The thumbnail files in the cache folder.
-    static int cachedCount()
-    {
-        return QDir(ThumbnailCache::dataFolder()).entryList({"*.jpg"}, QDir::Files).size();
-    }
+    static int cachedCount() { return QDir(ThumbnailCache::dataFolder()).entryList({"*.jpg"}, QDir::Files).size(); }
 
     QTemporaryDir dir;
 };
@@ -115,8 +112,8 @@ void TestThumbnails::namesThatFitKeepTheirOldForm()
     // SHA-1 of the source's absolute path, the source's suffix.
     const QString video = dir.filePath(QStringLiteral("clip 1.mp4"));
     const QString source = dir.filePath(QStringLiteral("clip 1.jpg"));
-    const QString digest = QString::fromLatin1(
-        QCryptographicHash::hash(source.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+    const QString digest =
+        QString::fromLatin1(QCryptographicHash::hash(source.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
     QCOMPARE(ThumbnailCache::cacheNameFor(video),
              ThumbnailCache::dataFolder() + QStringLiteral("/clip 1-") + digest + QStringLiteral(".jpg"));
 }

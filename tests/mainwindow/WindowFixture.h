@@ -21,9 +21,9 @@
 class ScriptedDialogs : public UserDialogs
 {
 public:
-    QStringList messages;        // "title|text" of every information, warning and about box
-    QString directoryAnswer;     // what the folder dialog returns
-    QStringList filesAnswer;     // what the file dialog returns
+    QStringList messages; // "title|text" of every information, warning and about box
+    QString directoryAnswer; // what the folder dialog returns
+    QStringList filesAnswer; // what the file dialog returns
 
     void information(QWidget*, const QString& title, const QString& text) override
     {
@@ -121,8 +121,7 @@ struct WindowFixture
         return window.get();
     }
 
-    template <typename T = QAction>
-    T* find(const char* name) const
+    template <typename T = QAction> T* find(const char* name) const
     {
         return window->findChild<T*>(QString::fromLatin1(name));
     }

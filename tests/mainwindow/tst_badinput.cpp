@@ -94,8 +94,8 @@ QByteArray pngBomb()
     out << quint32(20000) << quint32(20000) << quint8(8) << quint8(2) << quint8(0) << quint8(0) << quint8(0);
     const QByteArray rows(16 * (1 + 3 * 20000), '\0');
     const QByteArray zlib = qCompress(rows).mid(4); // without Qt's length prefix
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", zlib) +
-           pngChunk("IEND", QByteArray());
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", zlib)
+           + pngChunk("IEND", QByteArray());
 }
 
 QByteArray catalogOf(const QStringList& paths)
@@ -127,8 +127,8 @@ private:
     // Everything the window has said: its dialogs, the status bar and its message.
     static QString told(const WindowFixture& f)
     {
-        return f.dialogs->messages.join(QLatin1Char('\n')) + QLatin1Char('\n') + f.statusText() +
-               QLatin1Char('\n') + f.window->statusBar()->currentMessage();
+        return f.dialogs->messages.join(QLatin1Char('\n')) + QLatin1Char('\n') + f.statusText() + QLatin1Char('\n')
+               + f.window->statusBar()->currentMessage();
     }
 
     // Files that existed are unchanged; new ones appear only in the program's data folder
@@ -140,8 +140,8 @@ private:
         for (auto it = before.cbegin(); it != before.cend(); ++it)
             QVERIFY2(after.value(it.key()) == it.value(), qPrintable(QStringLiteral("changed: ") + it.key()));
         for (auto it = after.cbegin(); it != after.cend(); ++it) {
-            if (before.contains(it.key()) || it.key().startsWith(ThumbnailCache::dataFolder() + QLatin1Char('/')) ||
-                it.key().startsWith(home.filePath(QStringLiteral("XDG_CACHE_HOME/"))))
+            if (before.contains(it.key()) || it.key().startsWith(ThumbnailCache::dataFolder() + QLatin1Char('/'))
+                || it.key().startsWith(home.filePath(QStringLiteral("XDG_CACHE_HOME/"))))
                 continue;
             QVERIFY2(!alsoAllowed.isEmpty() && it.key().startsWith(alsoAllowed),
                      qPrintable(QStringLiteral("written: ") + it.key()));
@@ -174,9 +174,9 @@ private slots:
     {
         QTest::addColumn<QByteArray>("catalog"); // written as it is; empty: one entry for the file
         QTest::addColumn<Entry>("entry");
-        QTest::addColumn<QByteArray>("name");    // of the entry's file, raw bytes
+        QTest::addColumn<QByteArray>("name"); // of the entry's file, raw bytes
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<QString>("answer");     // part of what the user is told
+        QTest::addColumn<QString>("answer"); // part of what the user is told
 
         QByteArray garbage(4096, '\0');
         quint32 seed = 19;
@@ -204,15 +204,13 @@ private slots:
         QTest::newRow("fifo") << QByteArray() << Entry::Fifo << QByteArray("pipe.jpg") << QByteArray()
                               << "not a regular file";
         // Odd names are nothing wrong: the picture is listed and shown with its size.
-        QTest::newRow("name-spaces") << QByteArray() << Entry::File << QByteArray("my photo 1.jpg") << jpeg
-                                     << "64*48";
+        QTest::newRow("name-spaces") << QByteArray() << Entry::File << QByteArray("my photo 1.jpg") << jpeg << "64*48";
         QTest::newRow("name-quotes") << QByteArray() << Entry::File << QByteArray("it's \"best\".jpg") << jpeg
                                      << "64*48";
-        QTest::newRow("name-newline") << QByteArray() << Entry::File << QByteArray("two\nlines.jpg") << jpeg
-                                      << "64*48";
+        QTest::newRow("name-newline") << QByteArray() << Entry::File << QByteArray("two\nlines.jpg") << jpeg << "64*48";
         // Qt cannot name a file whose name is not UTF-8: the entry is reported as missing.
-        QTest::newRow("name-invalid-utf8") << QByteArray() << Entry::RawName << QByteArray("bad\xff\xfe.jpg")
-                                           << jpeg << "missing";
+        QTest::newRow("name-invalid-utf8")
+            << QByteArray() << Entry::RawName << QByteArray("bad\xff\xfe.jpg") << jpeg << "missing";
     }
 
     void libraryAtStart()

@@ -45,10 +45,7 @@ class TestCamera : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        TestSupport::useProgramIdentity();
-    }
+    void initTestCase() { TestSupport::useProgramIdentity(); }
 
     void init() { WindowFixture::resetStore(); }
 
@@ -91,9 +88,12 @@ private slots:
 
         const QStringList small{"320*240", "640*480"};
         const QStringList type6{"320*240", "640*480", "800*600", "1600*1200"};
-        QTest::newRow("type1-same-type-large-stored") << quint16(0x6366) << 1 << QSize(1600, 1200) << QSize(1600, 1200) << small;
-        QTest::newRow("type1-same-type-small-stored") << quint16(0x6366) << 1 << QSize(640, 480) << QSize(1280, 1024) << small;
-        QTest::newRow("type1-other-type-stored") << quint16(0x6366) << 6 << QSize(1600, 1200) << QSize(1280, 1024) << small;
+        QTest::newRow("type1-same-type-large-stored")
+            << quint16(0x6366) << 1 << QSize(1600, 1200) << QSize(1600, 1200) << small;
+        QTest::newRow("type1-same-type-small-stored")
+            << quint16(0x6366) << 1 << QSize(640, 480) << QSize(1280, 1024) << small;
+        QTest::newRow("type1-other-type-stored")
+            << quint16(0x6366) << 6 << QSize(1600, 1200) << QSize(1280, 1024) << small;
         QTest::newRow("type6") << quint16(0x6353) << 6 << QSize(1600, 1200) << QSize(1600, 1200) << type6;
         // A supported camera chip that is not one of the typed microscopes.
         QTest::newRow("untyped-always-640") << quint16(0x9320) << 8 << QSize(1600, 1200) << QSize(640, 480) << small;
@@ -112,7 +112,8 @@ private slots:
         f.open();
         QTRY_VERIFY_WITH_TIMEOUT(f.hasPicture(), kTick);
         QFETCH(QSize, delivered);
-        QTRY_COMPARE_WITH_TIMEOUT(f.statusText(), QStringLiteral("%1*%2").arg(delivered.width()).arg(delivered.height()), kTick);
+        QTRY_COMPARE_WITH_TIMEOUT(f.statusText(),
+                                  QStringLiteral("%1*%2").arg(delivered.width()).arg(delivered.height()), kTick);
         QTEST(visibleResolutions(f), "offered");
         QVERIFY(f.find("action320_240")->isEnabled());
     }
@@ -226,8 +227,9 @@ private slots:
         const int capture = lines.indexOf(QStringLiteral("Capture thread successfully stopped."));
         QVERIFY(processing >= 0);
         QVERIFY(capture > processing);
-        QVERIFY(lines.indexOf(QStringLiteral("Image buffer successfully cleared."), capture) > capture ||
-                lines.indexOf(QStringLiteral("WARNING: Could not clear image buffer: already empty."), capture) > capture);
+        QVERIFY(lines.indexOf(QStringLiteral("Image buffer successfully cleared."), capture) > capture
+                || lines.indexOf(QStringLiteral("WARNING: Could not clear image buffer: already empty."), capture)
+                       > capture);
     }
 
     void unpluggedCameraStillClosesCleanly()
@@ -291,7 +293,8 @@ private slots:
         }
         QTRY_VERIFY_WITH_TIMEOUT(f.hasPicture(), kTick);
         QVERIFY2(threadCount() <= threadsAfterFirst + 2, // the pipeline's own two, running again
-                 qPrintable(QStringLiteral("%1 threads, %2 after the first cycle").arg(threadCount()).arg(threadsAfterFirst)));
+                 qPrintable(
+                     QStringLiteral("%1 threads, %2 after the first cycle").arg(threadCount()).arg(threadsAfterFirst)));
         const QStringList clips = QDir(media.path()).entryList({QStringLiteral("*.mp4")}, QDir::Files);
         QCOMPARE(clips.size(), cycles);
         for (const QString& clip : clips) {

@@ -81,8 +81,8 @@ private slots:
             f.open();
             QTRY_VERIFY_WITH_TIMEOUT(f.notice() != nullptr, kTick); // no microscope, no pick yet
             QMenu* menu = cameraMenu(f);
-            QCOMPARE(entries(menu), (QStringList{"Integrated Camera (" + f.devices.devRoot() + "/video0)",
-                                                 "HD Webcam (1bcf:2c99)"}));
+            QCOMPARE(entries(menu),
+                     (QStringList{"Integrated Camera (" + f.devices.devRoot() + "/video0)", "HD Webcam (1bcf:2c99)"}));
             QVERIFY(entries(menu, true).isEmpty());
 
             entryNamed(menu, "HD Webcam")->trigger();

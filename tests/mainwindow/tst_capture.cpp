@@ -127,10 +127,7 @@ private:
     PhotoView* videos(const WindowFixture& f) const { return f.find<PhotoView>("VideolistView"); }
 
 private slots:
-    void initTestCase()
-    {
-        TestSupport::useProgramIdentity();
-    }
+    void initTestCase() { TestSupport::useProgramIdentity(); }
 
     void init()
     {
@@ -408,8 +405,7 @@ private slots:
         QVERIFY(f.find("actionVideos_Directory")->toolTip().contains(QDir::toNativeSeparators(media.path())));
 
         f.find("actionAbout_us")->trigger();
-        QCOMPARE(f.dialogs->messages.last(),
-                 QStringLiteral("About us...|<h4>Kestrova Plus</h4><p>Version 3.1.2</p>"));
+        QCOMPARE(f.dialogs->messages.last(), QStringLiteral("About us...|<h4>Kestrova Plus</h4><p>Version 3.1.2</p>"));
     }
 
     void timedPhotos_data()
@@ -543,7 +539,7 @@ private slots:
     void magnificationField_data()
     {
         QTest::addColumn<float>("stored");
-        QTest::addColumn<QString>("typed");      // empty: only click and leave
+        QTest::addColumn<QString>("typed"); // empty: only click and leave
         QTest::addColumn<int>("messages");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<float>("storedAfter");

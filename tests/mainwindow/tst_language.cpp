@@ -52,10 +52,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        TestSupport::useProgramIdentity();
-    }
+    void initTestCase() { TestSupport::useProgramIdentity(); }
 
     void init()
     {
@@ -65,10 +62,7 @@ private slots:
         translator = std::make_unique<QTranslator>();
     }
 
-    void cleanup()
-    {
-        QCoreApplication::removeTranslator(translator.get());
-    }
+    void cleanup() { QCoreApplication::removeTranslator(translator.get()); }
 
     void noFilesLeavesOnlyEnglish()
     {

@@ -74,8 +74,8 @@ private slots:
         label.showCrossing = true;
         // grab() runs paintEvent(), where the crosshair is drawn.
         const QImage picture = label.grab().toImage();
-        QVERIFY(isBlue(picture.pixelColor(100, 10)));  // vertical line
-        QVERIFY(isBlue(picture.pixelColor(10, 50)));   // horizontal line
+        QVERIFY(isBlue(picture.pixelColor(100, 10))); // vertical line
+        QVERIFY(isBlue(picture.pixelColor(10, 50))); // horizontal line
         QCOMPARE(picture.pixelColor(20, 20), QColor(Qt::darkGray));
 
         label.showCrossing = false;
@@ -147,7 +147,8 @@ private slots:
         const QRect red = areaOf(shown, Qt::red);
         const QRect green = areaOf(shown, Qt::green);
         QVERIFY(!red.isEmpty() && !green.isEmpty());
-        QVERIFY2(qAbs(red.width() - red.height()) <= 1, qPrintable(QStringLiteral("%1x%2").arg(red.width()).arg(red.height())));
+        QVERIFY2(qAbs(red.width() - red.height()) <= 1,
+                 qPrintable(QStringLiteral("%1x%2").arg(red.width()).arg(red.height())));
         // The crosshair passes through the frame's centre pixel.
         const QPoint centre = label.fromPicture(QPointF(640, 512)).toPoint();
         QVERIFY(isBlue(shown.pixelColor(centre.x(), centre.y() - 5)));

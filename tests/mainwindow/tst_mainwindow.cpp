@@ -87,10 +87,12 @@ private slots:
     {
         auto w = makeWindow();
         QCOMPARE(w->objectName(), QStringLiteral("MainWindow"));
-        for (const char* name : {"centralWidget", "frameLabel", "tabWidget", "phototab", "videotab", "PhotolistView",
-                                 "VideolistView", "menuBar", "mainToolBar", "statusBar", "menuFile", "menuOptions",
-                                 "menuPreview_Size", "menuDate_Time_2", "menuLanguage", "menuCrossing", "menuCapture",
-                                 "menuHelp", "verticalLayout_2", "horizontalLayout", "verticalLayout_3", "verticalLayout"})
+        for (const char* name :
+             {"centralWidget",    "frameLabel",    "tabWidget",        "phototab",         "videotab",
+              "PhotolistView",    "VideolistView", "menuBar",          "mainToolBar",      "statusBar",
+              "menuFile",         "menuOptions",   "menuPreview_Size", "menuDate_Time_2",  "menuLanguage",
+              "menuCrossing",     "menuCapture",   "menuHelp",         "verticalLayout_2", "horizontalLayout",
+              "verticalLayout_3", "verticalLayout"})
             QVERIFY2(w->findChild<QObject*>(QString::fromLatin1(name)), name);
         QCOMPARE(w->findChild<QObject*>(QStringLiteral("frameLabel"))->metaObject()->className(), "FrameLabel");
         QCOMPARE(w->findChild<QObject*>(QStringLiteral("PhotolistView"))->metaObject()->className(), "PhotoView");
@@ -116,7 +118,8 @@ private slots:
         QCOMPARE(titles, (QStringList{"File", "Options", "Capture", "Help"}));
 
         QCOMPARE(entries(w->findChild<QMenu*>(QStringLiteral("menuOptions"))),
-                 (QStringList{"Camera", "Camera Controls…", "-", "Resolution", "Date/Time", "Language", "Crossing", "Scale Bar", "-", "Fullscreen mode"}));
+                 (QStringList{"Camera", "Camera Controls…", "-", "Resolution", "Date/Time", "Language", "Crossing",
+                              "Scale Bar", "-", "Fullscreen mode"}));
         QCOMPARE(entries(w->findChild<QMenu*>(QStringLiteral("menuPreview_Size"))),
                  (QStringList{"320*240", "640*480", "720*480", "800*600", "1280*720", "1280*960", "1280*1024",
                               "1920*1080", "1600*1200", "2048*1536", "2320*1744", "2592*1944", "2816*2112 (6M)",
@@ -132,9 +135,9 @@ private slots:
             keys << a->statusTip();
             texts << a->text();
         }
-        QCOMPARE(texts, (QStringList{"English", "Deutsch", "French", "Spanish", "Russian", "Italian", "Portugese",
-                                     "Dutch", "Polski", "Japanese", "Korean", "Chinese", "Ukrainian", "Lithuanian",
-                                     "Hungarian"}));
+        QCOMPARE(texts,
+                 (QStringList{"English", "Deutsch", "French", "Spanish", "Russian", "Italian", "Portugese", "Dutch",
+                              "Polski", "Japanese", "Korean", "Chinese", "Ukrainian", "Lithuanian", "Hungarian"}));
         QCOMPARE(keys.first(), QStringLiteral("Language_Eng"));
         QCOMPARE(keys.at(6), QStringLiteral("Language_Portuguese"));
         QCOMPARE(keys.last(), QStringLiteral("Language_Hungarian"));
@@ -164,7 +167,7 @@ private slots:
     void initialStates()
     {
         GlobalSettings::resetInstance();
-        GlobalSettings::instance()->showDateTime = true;  // stored On must not show before a camera connects
+        GlobalSettings::instance()->showDateTime = true; // stored On must not show before a camera connects
         GlobalSettings::instance()->showCrossing = false;
         auto w = std::make_unique<MainWindow>(nullptr, isolatedEnvironment());
         for (QAction* a : w->findChild<QMenu*>(QStringLiteral("menuPreview_Size"))->actions())

@@ -23,8 +23,8 @@ private slots:
             << QStringList{"start f1 -> Starting", "uncheck -> Closing", "stop f1 -> Closing", "announce f1 -> Idle"};
         QTest::newRow("start-held-until-the-closing-file-is-announced")
             << QStringList{"start", "1 f1", "stop", "start", "start", "0 f1", "1 f2"}
-            << QStringList{"start f1 -> Starting",   "-> Recording",       "uncheck, stop f1 -> Closing",
-                           "-> WaitingToStart",      "-> WaitingToStart",  "start f2, announce f1 -> Starting",
+            << QStringList{"start f1 -> Starting", "-> Recording",      "uncheck, stop f1 -> Closing",
+                           "-> WaitingToStart",    "-> WaitingToStart", "start f2, announce f1 -> Starting",
                            "-> Recording"};
         QTest::newRow("stop-and-start-again-before-the-first-start-is-confirmed")
             << QStringList{"start", "stop", "start", "1 f1", "0 f1", "1 f2", "stop", "0 f2"}
@@ -37,22 +37,22 @@ private slots:
                            "uncheck, stop f2 -> Closing",
                            "announce f2 -> Idle"};
         QTest::newRow("held-start-dropped-by-stop-or-by-a-missing-picture")
-            << QStringList{"start", "1 f1", "stop", "start", "stop", "0 f1",
+            << QStringList{"start", "1 f1", "stop", "start", "stop",       "0 f1",
                            "start", "1 f2", "stop", "start", "no-picture", "0 f2"}
-            << QStringList{"start f1 -> Starting", "-> Recording",  "uncheck, stop f1 -> Closing",
+            << QStringList{"start f1 -> Starting", "-> Recording",       "uncheck, stop f1 -> Closing",
                            "-> WaitingToStart",    "uncheck -> Closing", "announce f1 -> Idle",
-                           "start f2 -> Starting", "-> Recording",  "uncheck, stop f2 -> Closing",
-                           "-> WaitingToStart",    "-> WaitingToStart", "uncheck, announce f2 -> Idle"};
+                           "start f2 -> Starting", "-> Recording",       "uncheck, stop f2 -> Closing",
+                           "-> WaitingToStart",    "-> WaitingToStart",  "uncheck, announce f2 -> Idle"};
         // A file the session no longer waits for is still listed, and the current one runs on.
         QTest::newRow("older-file-reports-after-the-new-one-started")
             << QStringList{"start", "1 f1", "1 old", "0 old", "stop", "0 f1"}
-            << QStringList{"start f1 -> Starting", "-> Recording", "-> Recording", "announce old -> Recording",
-                           "uncheck, stop f1 -> Closing", "announce f1 -> Idle"};
+            << QStringList{
+                   "start f1 -> Starting",        "-> Recording",       "-> Recording", "announce old -> Recording",
+                   "uncheck, stop f1 -> Closing", "announce f1 -> Idle"};
         QTest::newRow("failed-start-leaves-nothing-behind")
             << QStringList{"start", "-1 f1", "start", "stop", "start", "-1 f2", "start"}
-            << QStringList{"start f1 -> Starting", "uncheck -> Idle",   "start f2 -> Starting",
-                           "uncheck -> Closing",   "-> WaitingToStart", "uncheck -> Idle",
-                           "start f3 -> Starting"};
+            << QStringList{"start f1 -> Starting", "uncheck -> Idle", "start f2 -> Starting", "uncheck -> Closing",
+                           "-> WaitingToStart",    "uncheck -> Idle", "start f3 -> Starting"};
         // The recorder ended the file by itself (camera lost).
         QTest::newRow("file-ended-without-a-stop")
             << QStringList{"start", "1 f1", "0 f1", "start"}
@@ -60,12 +60,20 @@ private slots:
                            "start f2 -> Starting"};
         // The timer's clips follow each other; a clip asked for while the last one closes waits.
         QTest::newRow("timer-clips-and-the-users-recording")
-            << QStringList{"timer-start", "1 f1", "timer-stop", "timer-start", "0 f1", "1 f2", "timer-stop",
-                           "timer-stop", "0 f2", "start", "1 f3", "timer-start", "timer-stop"}
-            << QStringList{"start f1 -> Starting",   "-> Recording",  "uncheck, stop f1 -> Closing",
-                           "-> WaitingToStart",      "start f2, announce f1 -> Starting", "-> Recording",
-                           "uncheck, stop f2 -> Closing", "-> Closing", "announce f2 -> Idle",
-                           "start f3 -> Starting",   "-> Recording",  "refused -> Recording",
+            << QStringList{"timer-start", "1 f1", "timer-stop", "timer-start", "0 f1",        "1 f2",      "timer-stop",
+                           "timer-stop",  "0 f2", "start",      "1 f3",        "timer-start", "timer-stop"}
+            << QStringList{"start f1 -> Starting",
+                           "-> Recording",
+                           "uncheck, stop f1 -> Closing",
+                           "-> WaitingToStart",
+                           "start f2, announce f1 -> Starting",
+                           "-> Recording",
+                           "uncheck, stop f2 -> Closing",
+                           "-> Closing",
+                           "announce f2 -> Idle",
+                           "start f3 -> Starting",
+                           "-> Recording",
+                           "refused -> Recording",
                            "-> Recording"};
         QTest::newRow("closing-during-a-recording-or-a-start")
             << QStringList{"close", "start", "1 f1", "close", "0 f1", "start", "close", "1 f2", "0 f2"}

@@ -44,14 +44,30 @@ private slots:
         // Where the key must be named for the user: an action's own tip, a button, or nowhere.
         QTest::addColumn<QString>("tipOf");
 
-        QTest::newRow("main-photo") << false << "actionPhoto" << "Space" << "actionPhoto";
-        QTest::newRow("main-record") << false << "actionVideo" << "Ctrl+R" << "actionVideo";
-        QTest::newRow("main-full-screen") << false << "actionFullscreen_mode" << "F11" << "actionFullscreen_mode";
-        QTest::newRow("main-import") << false << "Import" << "Ctrl+I" << "Import";
-        QTest::newRow("main-quit") << false << "actionExit" << "Ctrl+Q" << "actionExit";
-        QTest::newRow("player-play-pause") << true << "playPauseAction" << "Space" << "playButton";
-        QTest::newRow("player-back") << true << "stepBackAction" << "Left" << "";
-        QTest::newRow("player-forward") << true << "stepForwardAction" << "Right" << "";
+        QTest::newRow("main-photo") << false << "actionPhoto"
+                                    << "Space"
+                                    << "actionPhoto";
+        QTest::newRow("main-record") << false << "actionVideo"
+                                     << "Ctrl+R"
+                                     << "actionVideo";
+        QTest::newRow("main-full-screen") << false << "actionFullscreen_mode"
+                                          << "F11"
+                                          << "actionFullscreen_mode";
+        QTest::newRow("main-import") << false << "Import"
+                                     << "Ctrl+I"
+                                     << "Import";
+        QTest::newRow("main-quit") << false << "actionExit"
+                                   << "Ctrl+Q"
+                                   << "actionExit";
+        QTest::newRow("player-play-pause") << true << "playPauseAction"
+                                           << "Space"
+                                           << "playButton";
+        QTest::newRow("player-back") << true << "stepBackAction"
+                                     << "Left"
+                                     << "";
+        QTest::newRow("player-forward") << true << "stepForwardAction"
+                                        << "Right"
+                                        << "";
     }
 
     void keysReachTheirCommands()
@@ -99,7 +115,8 @@ private slots:
         WindowFixture::resetStore();
         MainWindow main(nullptr, isolatedEnvironment());
         Player player(nullptr, QString());
-        QList<QToolButton*> buttons = main.findChild<QToolBar*>(QStringLiteral("mainToolBar"))->findChildren<QToolButton*>();
+        QList<QToolButton*> buttons =
+            main.findChild<QToolBar*>(QStringLiteral("mainToolBar"))->findChildren<QToolButton*>();
         buttons += player.findChild<QWidget*>(QStringLiteral("controls"))->findChildren<QToolButton*>();
         QVERIFY(buttons.size() >= 10);
         for (QToolButton* button : buttons)

@@ -29,8 +29,7 @@ struct DialogParts
           cancel(d.findChild<QPushButton*>(QStringLiteral("cancelButton"))),
           measured(d.findChild<QLabel*>(QStringLiteral("MeasuredLabel"))),
           message(d.findChild<QLabel*>(QStringLiteral("MessageLabel")))
-    {
-    }
+    {}
     bool complete() const { return unit && adjust && mag && useMag && ok && cancel && measured && message; }
 
     QLabel* unit;
@@ -112,14 +111,30 @@ void TestCalibration::adjustedMagnification_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("locale");
-    QTest::newRow("x20-half-mm-is-a-quarter") << 20.0 << 0.5 << "0.25" << "40.00" << "C";
-    QTest::newRow("decimal-comma-where-the-user-writes-one") << 20.0 << 0.5 << "0,25" << "40.00" << "de_DE";
-    QTest::newRow("decimal-point-there-too") << 20.0 << 0.5 << "0.25" << "40.00" << "de_DE";
-    QTest::newRow("unknown-counts-as-30") << 0.0 << 2.0 << "1" << "60.00" << "C";
-    QTest::newRow("cleared") << 20.0 << 0.5 << "" << "None" << "C";
-    QTest::newRow("actual-zero") << 20.0 << 0.5 << "0" << "None" << "C";
-    QTest::newRow("not-a-number") << 20.0 << 0.5 << "abc" << "None" << "C";
-    QTest::newRow("below-one") << 20.0 << 0.01 << "1" << "None" << "C";
+    QTest::newRow("x20-half-mm-is-a-quarter") << 20.0 << 0.5 << "0.25"
+                                              << "40.00"
+                                              << "C";
+    QTest::newRow("decimal-comma-where-the-user-writes-one") << 20.0 << 0.5 << "0,25"
+                                                             << "40.00"
+                                                             << "de_DE";
+    QTest::newRow("decimal-point-there-too") << 20.0 << 0.5 << "0.25"
+                                             << "40.00"
+                                             << "de_DE";
+    QTest::newRow("unknown-counts-as-30") << 0.0 << 2.0 << "1"
+                                          << "60.00"
+                                          << "C";
+    QTest::newRow("cleared") << 20.0 << 0.5 << ""
+                             << "None"
+                             << "C";
+    QTest::newRow("actual-zero") << 20.0 << 0.5 << "0"
+                                 << "None"
+                                 << "C";
+    QTest::newRow("not-a-number") << 20.0 << 0.5 << "abc"
+                                  << "None"
+                                  << "C";
+    QTest::newRow("below-one") << 20.0 << 0.01 << "1"
+                               << "None"
+                               << "C";
 }
 
 void TestCalibration::adjustedMagnification()

@@ -38,7 +38,14 @@ void TestMeasureAbstract::workedValues_data()
     QTest::addColumn<int>("unit");
     QTest::addColumn<QString>("label");
 
-    struct Row { const char* name; double magnification; const char* mm; const char* cm; const char* inch; };
+    struct Row
+    {
+        const char* name;
+        double magnification;
+        const char* mm;
+        const char* cm;
+        const char* inch;
+    };
     const Row rows[] = {
         {"x50", 50.0, "0.529 mm", "0.053 cm", "0.021 inch"},
         {"unknown", 0.0, "0.882 mm", "0.088 cm", "0.035 inch"},

@@ -111,8 +111,8 @@ void TestMeasureItems::itemsTakeTheMeasurementStyle()
             green += c.green() > 200 && c.red() < 50 && c.blue() < 50;
         }
     }
-    QVERIFY(red > 300);  // line and ticks
-    QVERIFY(blue > 20);  // label
+    QVERIFY(red > 300); // line and ticks
+    QVERIFY(blue > 20); // label
     QCOMPARE(green, 0);
 }
 
@@ -138,10 +138,10 @@ void TestMeasureItems::circleLabels_data()
     QTest::addColumn<bool>("byRadius");
     QTest::addColumn<QLineF>("line");
     QTest::addColumn<QString>("label");
-    QTest::newRow("radius-50-pixels")
-        << true << QLineF(100, 100, 150, 100) << QStringLiteral("R=0.265 mm\nC=1.662 mm\nS=0.220 mm^2");
-    QTest::newRow("diameter-100-pixels")
-        << false << QLineF(100, 100, 200, 100) << QStringLiteral("D=0.529 mm\nC=1.662 mm\nS=0.220 mm^2");
+    QTest::newRow("radius-50-pixels") << true << QLineF(100, 100, 150, 100)
+                                      << QStringLiteral("R=0.265 mm\nC=1.662 mm\nS=0.220 mm^2");
+    QTest::newRow("diameter-100-pixels") << false << QLineF(100, 100, 200, 100)
+                                         << QStringLiteral("D=0.529 mm\nC=1.662 mm\nS=0.220 mm^2");
 }
 
 void TestMeasureItems::circleLabels()
@@ -242,7 +242,8 @@ void TestMeasureItems::paintStaysInsideTheBoundingRect_data()
         QLineF l = QLineF::fromPolar(180, angle).translated(400, 400);
         QTest::newRow(qPrintable(QStringLiteral("line-%1").arg(angle))) << 0 << l;
         QTest::newRow(qPrintable(QStringLiteral("circle-%1").arg(angle))) << 1 << l;
-        QTest::newRow(qPrintable(QStringLiteral("radius-circle-%1").arg(angle))) << 2 << QLineF::fromPolar(150, angle).translated(400, 400);
+        QTest::newRow(qPrintable(QStringLiteral("radius-circle-%1").arg(angle)))
+            << 2 << QLineF::fromPolar(150, angle).translated(400, 400);
         QTest::newRow(qPrintable(QStringLiteral("angle-%1").arg(angle))) << 3 << l;
     }
     QTest::newRow("short-line") << 0 << QLineF(400, 400, 405, 400);
@@ -263,8 +264,7 @@ void TestMeasureItems::paintStaysInsideTheBoundingRect()
     }
     case 1:
     case 2: {
-        auto* c = kind == 1 ? new MeasureCircle(nullptr, f.scene.get())
-                            : new MeasureHalfCircle(nullptr, f.scene.get());
+        auto* c = kind == 1 ? new MeasureCircle(nullptr, f.scene.get()) : new MeasureHalfCircle(nullptr, f.scene.get());
         c->setLine(line);
         item.reset(c);
         break;
@@ -283,8 +283,14 @@ void TestMeasureItems::paintStaysInsideTheBoundingRect()
     QVERIFY(!painted.isNull());
     QVERIFY2(bounds.adjusted(-1, -1, 1, 1).contains(QRectF(painted)),
              qPrintable(QStringLiteral("painted %1,%2 %3x%4 outside %5,%6 %7x%8")
-                            .arg(painted.x()).arg(painted.y()).arg(painted.width()).arg(painted.height())
-                            .arg(bounds.x()).arg(bounds.y()).arg(bounds.width()).arg(bounds.height())));
+                            .arg(painted.x())
+                            .arg(painted.y())
+                            .arg(painted.width())
+                            .arg(painted.height())
+                            .arg(bounds.x())
+                            .arg(bounds.y())
+                            .arg(bounds.width())
+                            .arg(bounds.height())));
 }
 
 QTEST_MAIN(TestMeasureItems)
@@ -310,9 +316,9 @@ void TestMeasureItems::lineDrawnLeftwardsKeepsItsLabelUpright()
     QVERIFY(qAbs(turned.height() - upright.height()) <= 1);
     // Upright text resembles upright text far more than text standing on its head.
     const QImage upsideDown = upright.mirrored(true, true);
-    QVERIFY2(unlikeness(turned, upright) * 3 < unlikeness(turned, upsideDown),
-             qPrintable(QStringLiteral("%1 vs %2").arg(unlikeness(turned, upright))
-                            .arg(unlikeness(turned, upsideDown))));
+    QVERIFY2(
+        unlikeness(turned, upright) * 3 < unlikeness(turned, upsideDown),
+        qPrintable(QStringLiteral("%1 vs %2").arg(unlikeness(turned, upright)).arg(unlikeness(turned, upsideDown))));
     // The geometry is the line's, whichever way it was drawn.
     QCOMPARE(leftwards.boundingRect().height(), rightwards.boundingRect().height());
 }

@@ -146,7 +146,8 @@ void TestNamedCalibration::renameAndDelete()
     // A row the list never shows is a broken invariant: reported (expected here), file untouched.
     const QByteArray saved = TestSupport::readFile(path());
     for (int row : {-1, 1}) {
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^WARNING: .*NamedCalibration.cpp:\\d+: expected ")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^WARNING: .*NamedCalibration.cpp:\\d+: expected ")));
         QVERIFY(!store.remove(row));
     }
     QCOMPARE(TestSupport::readFile(path()), saved);

@@ -105,15 +105,15 @@ void TestScaleBar::lengthForPictureWidths_data()
     QTest::addColumn<int>("unit");
     QTest::addColumn<QString>("label");
     // A fifth of the width in mm: width / 5 x 25.4 / (96 x magnification).
-    QTest::newRow("640-at-10x") << 640 << 10.0 << 0 << "5 mm";            // 3.39 mm
-    QTest::newRow("1280-at-10x") << 1280 << 10.0 << 0 << "5 mm";          // 6.77 mm
-    QTest::newRow("1600-at-10x") << 1600 << 10.0 << 0 << "10 mm";         // 8.47 mm
-    QTest::newRow("2592-at-50x") << 2592 << 50.0 << 0 << "2 mm";          // 2.74 mm
-    QTest::newRow("1280-at-200x") << 1280 << 200.0 << 0 << "0.5 mm";      // 0.339 mm
-    QTest::newRow("640-at-400x") << 640 << 400.0 << 0 << "0.1 mm";        // 0.0847 mm
-    QTest::newRow("1280-at-200x-cm") << 1280 << 200.0 << 1 << "0.05 cm";  // 0.0339 cm
+    QTest::newRow("640-at-10x") << 640 << 10.0 << 0 << "5 mm"; // 3.39 mm
+    QTest::newRow("1280-at-10x") << 1280 << 10.0 << 0 << "5 mm"; // 6.77 mm
+    QTest::newRow("1600-at-10x") << 1600 << 10.0 << 0 << "10 mm"; // 8.47 mm
+    QTest::newRow("2592-at-50x") << 2592 << 50.0 << 0 << "2 mm"; // 2.74 mm
+    QTest::newRow("1280-at-200x") << 1280 << 200.0 << 0 << "0.5 mm"; // 0.339 mm
+    QTest::newRow("640-at-400x") << 640 << 400.0 << 0 << "0.1 mm"; // 0.0847 mm
+    QTest::newRow("1280-at-200x-cm") << 1280 << 200.0 << 1 << "0.05 cm"; // 0.0339 cm
     QTest::newRow("1280-at-10x-inch") << 1280 << 10.0 << 3 << "0.2 inch"; // 0.267 inch
-    QTest::newRow("1280-pixels") << 1280 << 10.0 << 2 << "200 pixel";     // 256 pixels
+    QTest::newRow("1280-pixels") << 1280 << 10.0 << 2 << "200 pixel"; // 256 pixels
 }
 
 void TestScaleBar::lengthForPictureWidths()

@@ -27,10 +27,10 @@ public:
     ~FrameProbe() override;
 
     int frameCount() const;
-    QImage lastImage() const;              // null unless keepImages
-    QVector<int> numbers() const;          // synthetic frame numbers, -1 where none
+    QImage lastImage() const; // null unless keepImages
+    QVector<int> numbers() const; // synthetic frame numbers, -1 where none
     QVector<QSize> sizes() const;
-    QVector<qint64> arrivalsMs() const;    // since construction, one per frame
+    QVector<qint64> arrivalsMs() const; // since construction, one per frame
     QVector<Status> statuses() const;
 
     // Wait until `count` frames / statuses have arrived in all; false on time-out. The bounds

@@ -56,8 +56,7 @@ int LogCapture::countStartingWith(const QString& prefix) const
 bool LogCapture::waitFor(const QString& line, int timeoutMs, int times)
 {
     std::unique_lock<std::mutex> lock(mutex);
-    return written.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                            [&] { return recorded.count(line) >= times; });
+    return written.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return recorded.count(line) >= times; });
 }
 
 QStringList LogCapture::lines() const

@@ -104,8 +104,8 @@ cv::Mat SyntheticDevice::makeFrame(cv::Size size, int number)
 
     const std::string digits = "#" + std::to_string(number);
     const double scale = std::max(0.5, size.height / 160.0);
-    cv::putText(frame, digits, cv::Point(size.width / 8, size.height / 2), cv::FONT_HERSHEY_SIMPLEX,
-                scale, cv::Scalar(255, 255, 255), std::max(1, int(scale * 2)), cv::LINE_AA);
+    cv::putText(frame, digits, cv::Point(size.width / 8, size.height / 2), cv::FONT_HERSHEY_SIMPLEX, scale,
+                cv::Scalar(255, 255, 255), std::max(1, int(scale * 2)), cv::LINE_AA);
 
     const BarCode code = barCode(size);
     cv::rectangle(frame, cv::Rect(0, code.y0 - 4, size.width, code.cell + 8), cv::Scalar(0, 0, 0), cv::FILLED);
@@ -159,10 +159,7 @@ int SyntheticDevice::frameNumber(const QImage& frame, QSize original)
     return number;
 }
 
-SyntheticCamera::SyntheticCamera(std::shared_ptr<SyntheticDevice> device)
-    : device(std::move(device))
-{
-}
+SyntheticCamera::SyntheticCamera(std::shared_ptr<SyntheticDevice> device) : device(std::move(device)) {}
 
 bool SyntheticCamera::open(int deviceNumber)
 {
@@ -254,10 +251,7 @@ void SyntheticCamera::release()
     opened = false;
 }
 
-SyntheticCameraFactory::SyntheticCameraFactory(std::shared_ptr<SyntheticDevice> device)
-    : device(std::move(device))
-{
-}
+SyntheticCameraFactory::SyntheticCameraFactory(std::shared_ptr<SyntheticDevice> device) : device(std::move(device)) {}
 
 std::unique_ptr<Camera> SyntheticCameraFactory::create() const
 {

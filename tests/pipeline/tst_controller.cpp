@@ -28,8 +28,7 @@ std::shared_ptr<SyntheticDevice> device(std::vector<cv::Size> sizes)
 
 // Runs a call that must return; a hang ends the run with a clear message instead of
 // waiting for the test time-out.
-template<typename F>
-void mustReturn(F call, const char* what)
+template <typename F> void mustReturn(F call, const char* what)
 {
     auto done = std::async(std::launch::async, call);
     if (done.wait_for(std::chrono::seconds(30)) == std::future_status::timeout)
@@ -181,10 +180,13 @@ void TestController::stopAfterCameraUnplugged()
     // Counted on the processing thread: Qt's event queue hands over in ways ThreadSanitizer cannot see.
     std::atomic<int> lost{0};
     std::atomic<int> framesWhenLost{-1};
-    QObject::connect(controller.processingThread, &ProcessingThread::cameraLost, &probe, [&] {
-        framesWhenLost = probe.frameCount();
-        ++lost;
-    }, Qt::DirectConnection);
+    QObject::connect(
+        controller.processingThread, &ProcessingThread::cameraLost, &probe,
+        [&] {
+            framesWhenLost = probe.frameCount();
+            ++lost;
+        },
+        Qt::DirectConnection);
     start(controller);
     QVERIFY(probe.waitForFrames(3));
     if (recording) {

@@ -30,16 +30,14 @@ bool arrives(std::future<cv::Mat>& f)
 struct Producer
 {
     Producer(ImageBuffer& buffer, int count)
-        : buffer(buffer)
-        , thread([this, count] {
-            for (int i = 0; i < count; ++i) {
-                this->buffer.addFrame(frameWithId(i));
-                takesAtAdd.push_back(takesBegun.load());
-                added.release();
-            }
-        })
-    {
-    }
+        : buffer(buffer), thread([this, count] {
+              for (int i = 0; i < count; ++i) {
+                  this->buffer.addFrame(frameWithId(i));
+                  takesAtAdd.push_back(takesBegun.load());
+                  added.release();
+              }
+          })
+    {}
 
     // The take is announced before it starts, so a waiting add always sees it.
     cv::Mat take()
@@ -55,15 +53,14 @@ struct Producer
     }
 
     ImageBuffer& buffer;
-    CountingSemaphore added;       // released after each add
+    CountingSemaphore added; // released after each add
     std::atomic<int> takesBegun{0};
-    std::vector<int> takesAtAdd;   // the thread's own until join()
-    std::thread thread;            // last: starts once the members above exist
+    std::vector<int> takesAtAdd; // the thread's own until join()
+    std::thread thread; // last: starts once the members above exist
 };
 
 // Runs a call that must not hang; a hang ends the test run with a clear message.
-template<typename F>
-void mustReturn(F call, const char* what)
+template <typename F> void mustReturn(F call, const char* what)
 {
     auto done = std::async(std::launch::async, call);
     if (done.wait_for(std::chrono::seconds(20)) == std::future_status::timeout)

@@ -30,8 +30,8 @@ void connectQueued(Sender& sender, ProcessingThread& thread)
                              SLOT(updateProcessingFlags(ProcessingFlags)), Qt::QueuedConnection));
     QVERIFY(QObject::connect(&sender, SIGNAL(newProcessingSettings(ProcessingSettings)), &thread,
                              SLOT(updateProcessingSettings(ProcessingSettings)), Qt::QueuedConnection));
-    QVERIFY(QObject::connect(&sender, SIGNAL(newTaskData(TaskData)), &thread,
-                             SLOT(updateTaskData(TaskData)), Qt::QueuedConnection));
+    QVERIFY(QObject::connect(&sender, SIGNAL(newTaskData(TaskData)), &thread, SLOT(updateTaskData(TaskData)),
+                             Qt::QueuedConnection));
 }
 
 QImage expected(const cv::Mat& frame)

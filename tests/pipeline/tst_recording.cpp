@@ -6,7 +6,6 @@
 
 #include <QtTest>
 
-
 namespace {
 using Status = QPair<QString, int>;
 

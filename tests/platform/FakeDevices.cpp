@@ -11,8 +11,7 @@
 
 namespace {
 
-template <typename T, typename Kept>
-std::unique_ptr<T> make(Kept*& keep)
+template <typename T, typename Kept> std::unique_ptr<T> make(Kept*& keep)
 {
     auto made = std::make_unique<T>();
     keep = made.get();
@@ -41,11 +40,9 @@ std::optional<quint32> FileCapabilityProbe::deviceCaps(const QString& devicePath
 }
 
 FakeDevices::FakeDevices(const QString& folder)
-    : m_sysfsRoot(folder + QStringLiteral("/sys"))
-    , m_devRoot(folder + QStringLiteral("/dev"))
-    , m_probe(nullptr)
-    , m_opener(nullptr)
-    , m_layer(m_sysfsRoot, m_devRoot, make<FileCapabilityProbe>(m_probe), make<FakeV4l2Opener>(m_opener))
+    : m_sysfsRoot(folder + QStringLiteral("/sys")), m_devRoot(folder + QStringLiteral("/dev")), m_probe(nullptr),
+      m_opener(nullptr),
+      m_layer(m_sysfsRoot, m_devRoot, make<FileCapabilityProbe>(m_probe), make<FakeV4l2Opener>(m_opener))
 {
     QDir().mkpath(m_sysfsRoot + QStringLiteral("/bus/usb/devices"));
     QDir().mkpath(m_sysfsRoot + QStringLiteral("/class/video4linux"));
@@ -53,8 +50,7 @@ FakeDevices::FakeDevices(const QString& folder)
 }
 
 void FakeDevices::addUsbDevice(const QString& busId, quint16 vendorId, quint16 productId,
-                               const std::optional<QByteArray>& product,
-                               const std::optional<QByteArray>& serial)
+                               const std::optional<QByteArray>& product, const std::optional<QByteArray>& serial)
 {
     // Kernel attributes end with a newline.
     const QString dir = m_sysfsRoot + QStringLiteral("/bus/usb/devices/") + busId;
@@ -85,8 +81,8 @@ void FakeDevices::addVideoNode(int n, const QByteArray& name, quint32 caps, cons
     TestSupport::writeFile(path, QByteArray::number(caps, 16));
     m_opener->cameras.insert(path, std::make_shared<FakeUvcCamera>(name, caps));
     if (!usbBusId.isEmpty()) {
-        const QString interface = m_sysfsRoot + QStringLiteral("/bus/usb/devices/") + usbBusId +
-                                  QLatin1Char('/') + usbBusId + QStringLiteral(":1.0");
+        const QString interface = m_sysfsRoot + QStringLiteral("/bus/usb/devices/") + usbBusId + QLatin1Char('/')
+                                  + usbBusId + QStringLiteral(":1.0");
         QDir().mkpath(interface);
         QFile::link(interface, sysfs + QStringLiteral("/device"));
     }

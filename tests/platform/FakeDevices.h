@@ -43,8 +43,7 @@ public:
     // A device entry under bus/usb/devices/ (`busId` like "1-2"); no `product` file when `product`
     // is nothing, no `serial` file when `serial` is nothing.
     void addUsbDevice(const QString& busId, quint16 vendorId, quint16 productId,
-                      const std::optional<QByteArray>& product,
-                      const std::optional<QByteArray>& serial = std::nullopt);
+                      const std::optional<QByteArray>& product, const std::optional<QByteArray>& serial = std::nullopt);
     void removeUsbDevice(const QString& busId);
 
     // class/video4linux/videoN with its name, and dev/videoN answering `caps` and opening a
@@ -60,6 +59,6 @@ private:
     QString m_sysfsRoot;
     QString m_devRoot;
     const FileCapabilityProbe* m_probe; // owned by m_layer
-    FakeV4l2Opener* m_opener;           // owned by m_layer
+    FakeV4l2Opener* m_opener; // owned by m_layer
     DeviceLayer m_layer;
 };

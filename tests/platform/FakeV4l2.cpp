@@ -5,8 +5,8 @@
 
 namespace {
 
-v4l2_queryctrl makeQuery(quint32 id, quint32 type, const char* name, int minimum, int maximum,
-                         int step, int defaultValue, quint32 flags = 0)
+v4l2_queryctrl makeQuery(quint32 id, quint32 type, const char* name, int minimum, int maximum, int step,
+                         int defaultValue, quint32 flags = 0)
 {
     v4l2_queryctrl q{};
     q.id = id;
@@ -27,7 +27,10 @@ public:
     int queryCapability(v4l2_capability& cap) override { return camera->gone ? ENODEV : camera->queryCapability(cap); }
     int enumFormat(v4l2_fmtdesc& f) override { return camera->gone ? ENODEV : camera->enumFormat(f); }
     int enumFrameSizes(v4l2_frmsizeenum& s) override { return camera->gone ? ENODEV : camera->enumFrameSizes(s); }
-    int enumFrameIntervals(v4l2_frmivalenum& i) override { return camera->gone ? ENODEV : camera->enumFrameIntervals(i); }
+    int enumFrameIntervals(v4l2_frmivalenum& i) override
+    {
+        return camera->gone ? ENODEV : camera->enumFrameIntervals(i);
+    }
     int queryControl(v4l2_queryctrl& q) override { return camera->gone ? ENODEV : camera->queryControl(q); }
     int queryMenu(v4l2_querymenu& m) override { return camera->gone ? ENODEV : camera->queryMenu(m); }
     int getControl(v4l2_control& c) override { return camera->gone ? ENODEV : camera->getControl(c); }
@@ -35,15 +38,13 @@ public:
     int probeStreaming() override { return camera->gone ? ENODEV : camera->streamingError; }
 
 private:
-    
     const std::shared_ptr<FakeUvcCamera> camera;
 };
 
 } // namespace
 
 FakeUvcCamera::FakeUvcCamera(QByteArray cardName, quint32 capabilities)
-    : card(std::move(cardName))
-    , caps(capabilities ? capabilities : V4L2_CAP_VIDEO_CAPTURE | V4L2_CAP_STREAMING)
+    : card(std::move(cardName)), caps(capabilities ? capabilities : V4L2_CAP_VIDEO_CAPTURE | V4L2_CAP_STREAMING)
 {
     formats = {
         {V4L2_PIX_FMT_YUYV, false, {{640, 480, {30, 15}}, {1280, 1024, {8}}}},
@@ -53,7 +54,9 @@ FakeUvcCamera::FakeUvcCamera(QByteArray cardName, quint32 capabilities)
     const quint32 user = V4L2_CTRL_TYPE_INTEGER;
     controls = {
         {makeQuery(V4L2_CID_USER_CLASS, V4L2_CTRL_TYPE_CTRL_CLASS, "User Controls", 0, 0, 0, 0,
-                   V4L2_CTRL_FLAG_READ_ONLY | V4L2_CTRL_FLAG_WRITE_ONLY), {}, 0},
+                   V4L2_CTRL_FLAG_READ_ONLY | V4L2_CTRL_FLAG_WRITE_ONLY),
+         {},
+         0},
         {makeQuery(V4L2_CID_BRIGHTNESS, user, "Brightness", -64, 64, 1, 0), {}, 0},
         {makeQuery(V4L2_CID_CONTRAST, user, "Contrast", 0, 64, 1, 32), {}, 32},
         {makeQuery(V4L2_CID_SATURATION, user, "Saturation", 0, 128, 1, 64), {}, 64},
@@ -61,18 +64,24 @@ FakeUvcCamera::FakeUvcCamera(QByteArray cardName, quint32 capabilities)
         {makeQuery(V4L2_CID_GAMMA, user, "Gamma", 72, 500, 1, 100), {}, 100},
         {makeQuery(V4L2_CID_GAIN, user, "Gain", 0, 100, 1, 0), {}, 0},
         {makeQuery(V4L2_CID_POWER_LINE_FREQUENCY, V4L2_CTRL_TYPE_MENU, "Power Line Frequency", 0, 2, 1, 1),
-         {{0, "Disabled"}, {1, "50 Hz"}, {2, "60 Hz"}}, 1},
+         {{0, "Disabled"}, {1, "50 Hz"}, {2, "60 Hz"}},
+         1},
         {makeQuery(V4L2_CID_WHITE_BALANCE_TEMPERATURE, user, "White Balance Temperature", 2800, 6500, 10, 4600),
-         {}, 4600},
+         {},
+         4600},
         {makeQuery(V4L2_CID_SHARPNESS, user, "Sharpness", 0, 6, 1, 3, V4L2_CTRL_FLAG_DISABLED), {}, 3},
         {makeQuery(V4L2_CID_CAMERA_CLASS, V4L2_CTRL_TYPE_CTRL_CLASS, "Camera Controls", 0, 0, 0, 0,
-                   V4L2_CTRL_FLAG_READ_ONLY | V4L2_CTRL_FLAG_WRITE_ONLY), {}, 0},
+                   V4L2_CTRL_FLAG_READ_ONLY | V4L2_CTRL_FLAG_WRITE_ONLY),
+         {},
+         0},
         // Uvcvideo's automatic exposure offers only manual and aperture priority.
         {makeQuery(V4L2_CID_EXPOSURE_AUTO, V4L2_CTRL_TYPE_MENU, "Auto Exposure", 0, 3, 1, 3),
-         {{1, "Manual Mode"}, {3, "Aperture Priority Mode"}}, 3},
+         {{1, "Manual Mode"}, {3, "Aperture Priority Mode"}},
+         3},
         {makeQuery(V4L2_CID_EXPOSURE_ABSOLUTE, user, "Exposure Time, Absolute", 1, 5000, 1, 156), {}, 156},
         {makeQuery(V4L2_CID_PAN_RESET, V4L2_CTRL_TYPE_BUTTON, "Pan, Reset", 0, 0, 0, 0, V4L2_CTRL_FLAG_WRITE_ONLY),
-         {}, 0},
+         {},
+         0},
         {makeQuery(ledId, V4L2_CTRL_TYPE_BOOLEAN, "LED", 0, 1, 1, 1), {}, 1},
     };
 }

@@ -44,15 +44,15 @@ public:
     QByteArray card;
     quint32 caps;
     QVector<Format> formats;
-    QVector<Control> controls;  // in ascending id
-    int openError = 0;          // errno of open(); 0 opens
-    int streamingError = 0;     // what the streaming probe answers (EBUSY: in use elsewhere)
-    bool gone = false;          // every call fails with ENODEV
-    QSet<quint32> broken;       // S_CTRL fails with EIO, and the value stays
+    QVector<Control> controls; // in ascending id
+    int openError = 0; // errno of open(); 0 opens
+    int streamingError = 0; // what the streaming probe answers (EBUSY: in use elsewhere)
+    bool gone = false; // every call fails with ENODEV
+    QSet<quint32> broken; // S_CTRL fails with EIO, and the value stays
 
     Control* control(quint32 id);
     int value(quint32 id) { return control(id)->value; }
-    int sets = 0;               // successful S_CTRL calls
+    int sets = 0; // successful S_CTRL calls
 
     // The V4L2 answers; 0 or an errno.
     int queryCapability(v4l2_capability& cap) const;

@@ -136,8 +136,7 @@ void TestDeviceLayer::canCaptureAsksTheNode_data()
     QTest::addColumn<bool>("capture");
 
     QTest::newRow("capture") << QByteArray::number(FakeDevices::captureCaps, 16) << QByteArray("1") << true;
-    QTest::newRow("uvc-metadata-node") << QByteArray::number(FakeDevices::metadataCaps, 16) << QByteArray("0")
-                                       << false;
+    QTest::newRow("uvc-metadata-node") << QByteArray::number(FakeDevices::metadataCaps, 16) << QByteArray("0") << false;
     QTest::newRow("node-cannot-be-asked") << QByteArray() << QByteArray() << false;
     QTest::newRow("cannot-be-asked-first-stream") << QByteArray() << QByteArray("0") << true;
     QTest::newRow("cannot-be-asked-second-stream") << QByteArray() << QByteArray("1") << false;
@@ -178,8 +177,8 @@ void TestDeviceLayer::displayNameContains_data()
     QTest::newRow("case-sensitive") << QByteArray("usb microscope") << QByteArray("USB Microscope") << false;
     QTest::newRow("empty-text-is-in-no-name") << QByteArray("Camera") << QByteArray() << false;
     QTest::newRow("name-cut-by-v4l2") << cut << longName << true;
-    QTest::newRow("cut-name-of-another-device") << cut << QByteArray("USB2.0 Digital Microscope Cam X") + "tail"
-                                                << false;
+    QTest::newRow("cut-name-of-another-device")
+        << cut << QByteArray("USB2.0 Digital Microscope Cam X") + "tail" << false;
     QTest::newRow("short-name-is-not-cut") << QByteArray("USB2.0") << longName << false;
 }
 

@@ -17,8 +17,8 @@ void describe(FakeDevices& fake, const QStringList& usb, const QStringList& vide
     int port = 1;
     for (const QString& d : usb) {
         const QStringList f = d.split(':');
-        const std::optional<QByteArray> product = f.size() > 2 ? std::optional<QByteArray>(f[2].toUtf8())
-                                                               : std::nullopt;
+        const std::optional<QByteArray> product =
+            f.size() > 2 ? std::optional<QByteArray>(f[2].toUtf8()) : std::nullopt;
         fake.addUsbDevice("1-" + QString::number(port++), quint16(f[0].toUInt(nullptr, 16)),
                           quint16(f[1].toUInt(nullptr, 16)), product);
     }
@@ -68,8 +68,7 @@ void TestMicroscopeDetection::foundId_data()
     QTest::newRow("no-usb-devices") << QStringList() << webcam << "" << -1 << "None";
     QTest::newRow("capture-node-beside-metadata-node")
         << QStringList{"0c45:9320:USB Microscope"}
-        << webcam + QStringList{"2:USB Microscope:capture", "3:USB Microscope:meta"} << "" << 2
-        << "USB Microscope";
+        << webcam + QStringList{"2:USB Microscope:capture", "3:USB Microscope:meta"} << "" << 2 << "USB Microscope";
     QTest::newRow("two-matching-capture-nodes-higher-wins")
         << QStringList{"0c45:9320:USB Microscope"}
         << QStringList{"0:Other:capture", "1:USB Microscope:capture", "2:USB Microscope #2:capture"} << "" << 2
@@ -84,27 +83,26 @@ void TestMicroscopeDetection::foundId_data()
         << QStringList{"0c45:6366:Scope B", "0c45:9320:Scope A"}
         << QStringList{"0:Scope A:capture", "1:Scope B:capture"} << "" << 0 << "Scope A";
     QTest::newRow("nodes-we-may-not-open-first-stream-chosen")
-        << QStringList{"0c45:9320:Microscope"} << QStringList{"0:Webcam:capture", "2:Microscope:locked0", "3:Microscope:locked1"}
-        << "" << 2 << "Microscope";
+        << QStringList{"0c45:9320:Microscope"}
+        << QStringList{"0:Webcam:capture", "2:Microscope:locked0", "3:Microscope:locked1"} << "" << 2 << "Microscope";
     QTest::newRow("ids-in-no-row") << QStringList{"0c45:6368:Microscope"} << QStringList{"0:Microscope:capture"} << ""
                                    << -1 << "None";
-    QTest::newRow("ids-but-no-video-nodes") << QStringList{"0c45:9320:Microscope"} << QStringList() << "" << 0
-                                            << "Microscope";
-    QTest::newRow("ids-but-only-metadata-node") << QStringList{"0c45:9320:Microscope"}
-                                                << QStringList{"1:Microscope:meta"} << "" << 0 << "Microscope";
+    QTest::newRow("ids-but-no-video-nodes")
+        << QStringList{"0c45:9320:Microscope"} << QStringList() << "" << 0 << "Microscope";
+    QTest::newRow("ids-but-only-metadata-node")
+        << QStringList{"0c45:9320:Microscope"} << QStringList{"1:Microscope:meta"} << "" << 0 << "Microscope";
     QTest::newRow("name-on-metadata-node-only")
         << QStringList{"0c45:9320:Microscope"} << QStringList{"0:Other:capture", "1:Microscope:meta"} << "" << -1
         << "Microscope";
-    QTest::newRow("name-differs-in-case") << QStringList{"0c45:9320:Microscope"}
-                                          << QStringList{"0:MICROSCOPE:capture"} << "" << -1 << "Microscope";
+    QTest::newRow("name-differs-in-case")
+        << QStringList{"0c45:9320:Microscope"} << QStringList{"0:MICROSCOPE:capture"} << "" << -1 << "Microscope";
     QTest::newRow("usb-device-without-product")
         << QStringList{"0c45:9320"} << QStringList{"0:Microscope:capture"} << "" << -1 << "";
-    QTest::newRow("no-bus-usb-is-no-microscope") << QStringList{"0c45:9320:Microscope"}
-                                                 << QStringList{"0:Microscope:capture"} << "bus/usb" << -1 << "None";
+    QTest::newRow("no-bus-usb-is-no-microscope")
+        << QStringList{"0c45:9320:Microscope"} << QStringList{"0:Microscope:capture"} << "bus/usb" << -1 << "None";
     QTest::newRow("no-bus-folder-matches-buffer-text")
         << QStringList() << QStringList{"0:Microscope:capture", "1:None of these:capture"} << "bus" << 1 << "None";
-    QTest::newRow("no-bus-folder-none-matches-nothing")
-        << QStringList() << webcam << "bus" << -1 << "None";
+    QTest::newRow("no-bus-folder-none-matches-nothing") << QStringList() << webcam << "bus" << -1 << "None";
     QTest::newRow("no-bus-folder-no-video-nodes") << QStringList() << QStringList() << "bus" << 0 << "None";
 }
 

@@ -19,9 +19,9 @@
 class ProbePlayer : public Player
 {
 public:
-    using Player::Player;
     using Player::bufferingProgress;
     using Player::durationChanged;
+    using Player::Player;
     using Player::positionChanged;
     using Player::setStatusInfo;
     using Player::setTrackInfo;
@@ -65,13 +65,14 @@ void TestPlayer::initTestCase()
     ProcessingThread recorder(&buffer, 768, 576);
     // The closing status comes from the recorder's thread: counted with atomics, not a spy.
     std::atomic<int> started{0}, closed{0}, other{0};
-    QObject::connect(&recorder, &ProcessingThread::captureStatus, &recorder,
-                     [&](const QString&, int status) {
-                         (status == ProcessingThread::CaptureStarted  ? started
-                          : status == ProcessingThread::CaptureClosed ? closed
-                                                                       : other)++;
-                     },
-                     Qt::DirectConnection);
+    QObject::connect(
+        &recorder, &ProcessingThread::captureStatus, &recorder,
+        [&](const QString&, int status) {
+            (status == ProcessingThread::CaptureStarted  ? started
+             : status == ProcessingThread::CaptureClosed ? closed
+                                                         : other)++;
+        },
+        Qt::DirectConnection);
     recorder.startAvi(clip);
     QCOMPARE(started.load(), 1);
     for (int i = 0; i < 50; ++i) {
@@ -86,9 +87,8 @@ void TestPlayer::initTestCase()
     QCOMPARE(started.load(), 1);
     QCOMPARE(other.load(), 0);
     QVERIFY(QFileInfo(clip).size() > 1000);
-    Player::setServiceWarning([](QWidget*, const QString& title, const QString&) {
-        QFAIL(qPrintable("unexpected warning: " + title));
-    });
+    Player::setServiceWarning(
+        [](QWidget*, const QString& title, const QString&) { QFAIL(qPrintable("unexpected warning: " + title)); });
 }
 
 void TestPlayer::durationLabel_data()

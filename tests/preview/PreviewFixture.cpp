@@ -17,8 +17,7 @@ QMessageBox::StandardButton FakeDialogs::askSaveChanges()
     return saveAnswer;
 }
 
-QString FakeDialogs::saveFileName(QWidget*, const QString& caption, const QString& filter,
-                                  QString* selectedFilter)
+QString FakeDialogs::saveFileName(QWidget*, const QString& caption, const QString& filter, QString* selectedFilter)
 {
     fileCaptions << caption;
     fileFilters << filter;
@@ -74,8 +73,7 @@ bool writePicture(const QString& path, const QSize& size, int dotsPerMeter, cons
 }
 
 namespace {
-void sendMouse(QWidget* viewport, QEvent::Type type, QPoint pos, Qt::MouseButton button,
-               Qt::MouseButtons buttons)
+void sendMouse(QWidget* viewport, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
     QMouseEvent event(type, pos, viewport->mapToGlobal(pos), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(viewport, &event);

@@ -27,13 +27,12 @@ public:
     void warning(QWidget* parent, const QString& title, const QString& text) override;
     QColor color(const QColor& initial, QWidget* parent) override;
     bool font(const QFont& initial, QWidget* parent, QFont* chosen) override;
-    bool magnification(QWidget* parent, const QString& title, const QString& prompt,
-                       double* value) override;
+    bool magnification(QWidget* parent, const QString& title, const QString& prompt, double* value) override;
 
     QMessageBox::StandardButton saveAnswer = QMessageBox::Discard;
-    QString fileName;            // empty: the file dialog is cancelled
-    QString filterAnswer;        // the filter the file dialog reports as chosen
-    QColor colorAnswer;          // invalid: the colour dialog is cancelled
+    QString fileName; // empty: the file dialog is cancelled
+    QString filterAnswer; // the filter the file dialog reports as chosen
+    QColor colorAnswer; // invalid: the colour dialog is cancelled
     std::optional<QFont> fontAnswer;
     std::optional<double> magnificationAnswer;
 
@@ -41,7 +40,7 @@ public:
     QStringList fileCaptions;
     QStringList fileFilters;
     QStringList magnificationTitles;
-    QStringList warnings;        // "title|text" of every warning
+    QStringList warnings; // "title|text" of every warning
 };
 
 // Installs a FakeDialogs for the lifetime of the object.
@@ -58,12 +57,10 @@ private:
 
 // A picture of `size` filled with `fill`, saved at `path` (format by suffix) with the given
 // horizontal and vertical dots per metre.
-bool writePicture(const QString& path, const QSize& size, int dotsPerMeter,
-                  const QColor& fill = Qt::white);
+bool writePicture(const QString& path, const QSize& size, int dotsPerMeter, const QColor& fill = Qt::white);
 
 // The window's widget or action of that object name and type; null when there is none.
-template <typename T>
-T* child(PreviewWindow* window, const char* name)
+template <typename T> T* child(PreviewWindow* window, const char* name)
 {
     return window->findChild<T*>(QLatin1String(name));
 }

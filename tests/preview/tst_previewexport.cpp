@@ -113,10 +113,8 @@ void TestPreviewExport::saveRendersAtPictureSize()
     // The annotation is burnt in where it was drawn, the picture around it.
     const QColor inside = saved.pixelColor(200, 150);
     const QColor outside = saved.pixelColor(50, 50);
-    QVERIFY2(inside.red() > 200 && inside.green() < 60 && inside.blue() < 60,
-             qPrintable(inside.name()));
-    QVERIFY2(outside.red() > 200 && outside.green() > 200 && outside.blue() > 200,
-             qPrintable(outside.name()));
+    QVERIFY2(inside.red() > 200 && inside.green() < 60 && inside.blue() < 60, qPrintable(inside.name()));
+    QVERIFY2(outside.red() > 200 && outside.green() > 200 && outside.blue() > 200, qPrintable(outside.name()));
 }
 
 void TestPreviewExport::cancelledOrUnknownNameWritesNothing()
@@ -132,8 +130,7 @@ void TestPreviewExport::cancelledOrUnknownNameWritesNothing()
     action(w, "Save")->trigger();
 
     QCOMPARE(dialogs->fileCaptions,
-             QStringList({"Save image...", "Save a PNG image...", "Save a PDF image...",
-                          "Save image..."}));
+             QStringList({"Save image...", "Save a PNG image...", "Save a PDF image...", "Save image..."}));
     QCOMPARE(dialogs->fileFilters.at(1), QStringLiteral("Images (*.png)"));
     QCOMPARE(dialogs->fileFilters.at(2), QStringLiteral("PDF files (*.pdf)"));
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), before);
@@ -148,11 +145,21 @@ void TestPreviewExport::bareNameTakesTheChosenFilterExtension_data()
     QTest::addColumn<QString>("chosenFilter"); // empty: the dialog reports none
     QTest::addColumn<QString>("written");
     QTest::addColumn<QByteArray>("format");
-    QTest::newRow("save-jpg-filter") << "Save" << "*.jpg" << "bare.jpg" << QByteArray("jpeg");
-    QTest::newRow("save-png-filter") << "Save" << "*.png" << "bare.png" << QByteArray("png");
-    QTest::newRow("save-no-filter-reported") << "Save" << "" << "bare.jpg" << QByteArray("jpeg");
-    QTest::newRow("png-command") << "png" << "Images (*.png)" << "bare.png" << QByteArray("png");
-    QTest::newRow("pdf-command") << "pdf" << "PDF files (*.pdf)" << "bare.pdf" << QByteArray();
+    QTest::newRow("save-jpg-filter") << "Save"
+                                     << "*.jpg"
+                                     << "bare.jpg" << QByteArray("jpeg");
+    QTest::newRow("save-png-filter") << "Save"
+                                     << "*.png"
+                                     << "bare.png" << QByteArray("png");
+    QTest::newRow("save-no-filter-reported") << "Save"
+                                             << ""
+                                             << "bare.jpg" << QByteArray("jpeg");
+    QTest::newRow("png-command") << "png"
+                                 << "Images (*.png)"
+                                 << "bare.png" << QByteArray("png");
+    QTest::newRow("pdf-command") << "pdf"
+                                 << "PDF files (*.pdf)"
+                                 << "bare.pdf" << QByteArray();
 }
 
 void TestPreviewExport::bareNameTakesTheChosenFilterExtension()
@@ -254,8 +261,7 @@ void TestPreviewExport::pdfIsAnA3Document()
     QVERIFY(pdf.startsWith("%PDF-"));
     QVERIFY(pdf.trimmed().endsWith("%%EOF"));
     // A3 is 297 x 420 mm: 841.89 x 1190.55 points.
-    QVERIFY2(pdf.contains("/MediaBox [0 0 841.89") || pdf.contains("/MediaBox [0 0 842"),
-             pdf.left(2000).constData());
+    QVERIFY2(pdf.contains("/MediaBox [0 0 841.89") || pdf.contains("/MediaBox [0 0 842"), pdf.left(2000).constData());
     QVERIFY(pdf.contains("/Image"));
 }
 

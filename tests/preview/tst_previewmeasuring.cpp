@@ -55,7 +55,7 @@ private:
     PreviewWindow* openWindow(const QString& path);
 
     QTemporaryDir m_dir;
-    QString m_x50;     // 640 x 480 at magnification 50
+    QString m_x50; // 640 x 480 at magnification 50
     QString m_unknown; // 640 x 480 without magnification
     QList<QPointer<PreviewWindow>> m_windows;
 };
@@ -354,8 +354,8 @@ void TestPreviewMeasuring::namedCalibrationScaledToThePicture()
     QCOMPARE(w->scene()->scaleRecord()->magnification, 20.0);
     QCOMPARE(child<QLineEdit>(w, "magnificationField")->text(), QStringLiteral("20.000"));
     const QString message = w->statusBar()->currentMessage();
-    QVERIFY2(message.contains(QStringLiteral("1280")) && message.contains(QStringLiteral("640")) &&
-                 message.contains(QStringLiteral("20.000")),
+    QVERIFY2(message.contains(QStringLiteral("1280")) && message.contains(QStringLiteral("640"))
+                 && message.contains(QStringLiteral("20.000")),
              qPrintable(message));
 
     // Kept in the picture file when the window closes, as any magnification the user sets.

@@ -83,8 +83,7 @@ QString makeNoisyJpeg(const QString& path, int dotsPerMeter)
 void clickNote(PreviewWindow* w, QPointF at)
 {
     child<QToolButton>(w, "noteButton")->click();
-    QTest::mouseClick(view(w)->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      view(w)->mapFromScene(at));
+    QTest::mouseClick(view(w)->viewport(), Qt::LeftButton, Qt::NoModifier, view(w)->mapFromScene(at));
 }
 
 void addAnnotation(PreviewWindow* w)
@@ -337,12 +336,20 @@ void TestPreviewPicture::calibratedLineReadsWhatWasTyped_data()
     QTest::addColumn<int>("dotsPerMeter");
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("typed");
-    struct Density { const char* name; int dotsPerMeter; };
+    struct Density
+    {
+        const char* name;
+        int dotsPerMeter;
+    };
     // Half the base is what a photo taken without magnification carries; 2835 is 72 dpi;
     // the base (96 dpi) and 10000 have a known magnification, and so has x50.
-    const Density densities[] = {{"half-base", 1890}, {"72-dpi", 2835}, {"base", 3780},
-                                 {"10000", 10000}, {"x50", pngDensity(50)}};
-    struct Unit { const char* name; const char* typed; };
+    const Density densities[] = {
+        {"half-base", 1890}, {"72-dpi", 2835}, {"base", 3780}, {"10000", 10000}, {"x50", pngDensity(50)}};
+    struct Unit
+    {
+        const char* name;
+        const char* typed;
+    };
     const Unit units[] = {{"mm", "1"}, {"cm", "0.25"}, {"inch", "0.04"}};
     for (const Density& d : densities) {
         for (const Unit& u : units)
@@ -488,9 +495,12 @@ void TestPreviewPicture::samePictureMeasuresTheSameEverywhere_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("jpeg-written-at-48-dpi") << "half.jpg" << "None";
-    QTest::newRow("png-without-density") << "bare.png" << "None";
-    QTest::newRow("jpeg-x20") << "x20.jpg" << "20.000";
+    QTest::newRow("jpeg-written-at-48-dpi") << "half.jpg"
+                                            << "None";
+    QTest::newRow("png-without-density") << "bare.png"
+                                         << "None";
+    QTest::newRow("jpeg-x20") << "x20.jpg"
+                              << "20.000";
 }
 
 // Nothing but the file decides: not the screen the window is on, nor the image reader's
@@ -510,9 +520,9 @@ void TestPreviewPicture::samePictureMeasuresTheSameEverywhere()
     PreviewWindow* w = open(0);
     QTEST(child<QLineEdit>(w, "magnificationField")->text(), "shown");
     const double expected = PictureDensity::magnificationOf(PictureDensity::read(TestSupport::readFile(path)));
-    const double p = expected >= 1 ? PictureDensity::densityFor(expected)
-                                   : (name.startsWith(QLatin1String("bare")) ? PictureDensity::baseDotsPerMeter
-                                                                             : 48 / 0.0254) * 30;
+    const double p =
+        expected >= 1 ? PictureDensity::densityFor(expected)
+                      : (name.startsWith(QLatin1String("bare")) ? PictureDensity::baseDotsPerMeter : 48 / 0.0254) * 30;
     QVERIFY(qAbs(w->scene()->scaleRecord()->toUnit(424) / (424 * 1000 / p) - 1) < 1e-6);
 }
 

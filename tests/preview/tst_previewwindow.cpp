@@ -53,8 +53,7 @@ QAction* menuEntry(QToolButton* button, const QString& text)
 }
 
 // The action of a style menu ("Line Properties", ...) under `button` of type T.
-template <typename T>
-T* styleAction(QToolButton* button)
+template <typename T> T* styleAction(QToolButton* button)
 {
     for (QAction* a : button->menu()->actions()) {
         if (!a->menu())
@@ -219,8 +218,7 @@ void TestPreviewWindow::newWindowStartsMeasuringInMillimetres()
     QCOMPARE(w->scene()->items().size(), 1);
     QCOMPARE(w->undoStack()->count(), 0);
 
-    const QStringList tools = {"Save", "Copy to clipboard", "Copy file", "Previous", "Next",
-                               "Undo", "Redo"};
+    const QStringList tools = {"Save", "Copy to clipboard", "Copy file", "Previous", "Next", "Undo", "Redo"};
     for (const QString& text : tools) {
         QAction* a = action(w, text);
         QVERIFY2(a, qPrintable(text));
@@ -234,14 +232,22 @@ void TestPreviewWindow::toolChoice_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<int>("mode");
 
-    QTest::newRow("line-from-drawing-menu") << "drawing" << "Line" << int(DiagramScene::DrawLine);
-    QTest::newRow("rectangle-from-drawing-menu") << "drawing" << "Rectangle" << int(DiagramScene::DrawRectangle);
-    QTest::newRow("arrow-from-drawing-menu") << "drawing" << "Arrow" << int(DiagramScene::DrawArrow);
-    QTest::newRow("freehand-from-drawing-menu") << "drawing" << "Freehand" << int(DiagramScene::DrawFreehand);
-    QTest::newRow("angle-from-measurement-menu") << "measure" << "Three Points Angle" << int(DiagramScene::MeasureThreePointAngle);
-    QTest::newRow("radius-from-measurement-menu") << "measure" << "Radius Circle" << int(DiagramScene::MeasureRadiusCircle);
-    QTest::newRow("diameter-from-measurement-menu") << "measure" << "Diameter Circle" << int(DiagramScene::MeasureDiameterCircle);
-    QTest::newRow("continuous-from-measurement-menu") << "measure" << "Continuous Line" << int(DiagramScene::MeasureContinuousLine);
+    QTest::newRow("line-from-drawing-menu") << "drawing"
+                                            << "Line" << int(DiagramScene::DrawLine);
+    QTest::newRow("rectangle-from-drawing-menu") << "drawing"
+                                                 << "Rectangle" << int(DiagramScene::DrawRectangle);
+    QTest::newRow("arrow-from-drawing-menu") << "drawing"
+                                             << "Arrow" << int(DiagramScene::DrawArrow);
+    QTest::newRow("freehand-from-drawing-menu") << "drawing"
+                                                << "Freehand" << int(DiagramScene::DrawFreehand);
+    QTest::newRow("angle-from-measurement-menu") << "measure"
+                                                 << "Three Points Angle" << int(DiagramScene::MeasureThreePointAngle);
+    QTest::newRow("radius-from-measurement-menu") << "measure"
+                                                  << "Radius Circle" << int(DiagramScene::MeasureRadiusCircle);
+    QTest::newRow("diameter-from-measurement-menu") << "measure"
+                                                    << "Diameter Circle" << int(DiagramScene::MeasureDiameterCircle);
+    QTest::newRow("continuous-from-measurement-menu") << "measure"
+                                                      << "Continuous Line" << int(DiagramScene::MeasureContinuousLine);
     QTest::newRow("note-button") << "note" << QString() << int(DiagramScene::InsertText);
     QTest::newRow("ruler-button") << "ruler" << QString() << int(DiagramScene::Calibrate);
 }
@@ -538,7 +544,8 @@ void TestPreviewWindow::newWindowFitsThePicture()
     // The whole picture is in sight and fills the view one way or the other.
     const QRect viewport = view(w)->viewport()->rect();
     const QRect picture = view(w)->mapFromScene(w->scene()->sceneRect()).boundingRect();
-    QVERIFY2(viewport.contains(picture), qPrintable(QStringLiteral("%1x%2").arg(picture.width()).arg(picture.height())));
+    QVERIFY2(viewport.contains(picture),
+             qPrintable(QStringLiteral("%1x%2").arg(picture.width()).arg(picture.height())));
     QVERIFY(picture.width() >= viewport.width() * 0.97 || picture.height() >= viewport.height() * 0.97);
 
     // After zooming by hand, Ctrl+0 fits again.
@@ -568,8 +575,8 @@ void TestPreviewWindow::ctrlWheelZoomsAroundTheCursor()
     QVERIFY(QLineF(view(w)->mapFromScene(under), cursor).length() <= 1.5);
 
     // Without Ctrl the wheel scrolls as before.
-    QWheelEvent plain(cursor, viewport->mapToGlobal(cursor), QPoint(), QPoint(0, -120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent plain(cursor, viewport->mapToGlobal(cursor), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(viewport, &plain);
     QCOMPARE(slider->value(), 250);
 }
@@ -596,8 +603,9 @@ void TestPreviewWindow::statusBarShowsThePixelUnderTheCursor()
     action(w, "pixel")->trigger();
     QTest::mouseMove(viewport, at + QPoint(1, 0));
     QTest::mouseMove(viewport, at);
-    QVERIFY2(child<QLabel>(w, "cursorLabel")->text().startsWith(QLatin1String("100, 50 px (100.000 pixel, 50.000 pixel)")),
-             qPrintable(child<QLabel>(w, "cursorLabel")->text()));
+    QVERIFY2(
+        child<QLabel>(w, "cursorLabel")->text().startsWith(QLatin1String("100, 50 px (100.000 pixel, 50.000 pixel)")),
+        qPrintable(child<QLabel>(w, "cursorLabel")->text()));
 }
 
 void TestPreviewWindow::deleteHidesAnnotationsUndoably()

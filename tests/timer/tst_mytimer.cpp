@@ -66,11 +66,11 @@ public:
     CaptureLog(MyTimer* dialog, const FakeClock* clock, QDateTime start)
         : start(std::move(start)), dialog(dialog), clock(clock)
     {
-        connect(dialog, &MyTimer::doCapture, this, [this] { log(QStringLiteral("photo")); },
-                Qt::DirectConnection);
-        connect(dialog, &MyTimer::doRecord, this,
-                [this](bool on) { log(on ? QStringLiteral("start") : QStringLiteral("stop")); },
-                Qt::DirectConnection);
+        connect(
+            dialog, &MyTimer::doCapture, this, [this] { log(QStringLiteral("photo")); }, Qt::DirectConnection);
+        connect(
+            dialog, &MyTimer::doRecord, this,
+            [this](bool on) { log(on ? QStringLiteral("start") : QStringLiteral("stop")); }, Qt::DirectConnection);
     }
 
     int count(const QString& kind) const
@@ -100,14 +100,13 @@ struct Rig
 {
     Rig()
     {
-        dlg->setWarningHandler([this](const QString& title, const QString& text) {
-            warnings << title + QStringLiteral(": ") + text;
-        });
+        dlg->setWarningHandler(
+            [this](const QString& title, const QString& text) { warnings << title + QStringLiteral(": ") + text; });
         dlg->show();
     }
     ~Rig() { delete dlg.data(); } // a closed dialog is detached and waits for the event loop
 
-    template<class T> T* w(const char* name) const { return dlg->findChild<T*>(QLatin1String(name)); }
+    template <class T> T* w(const char* name) const { return dlg->findChild<T*>(QLatin1String(name)); }
     QTimer* timer() const { return w<QTimer>("timer"); }
 
     void configure(bool video, int interval, int clip, int total, int startInSec)
@@ -159,8 +158,7 @@ struct Rig
     qint64 nextDue = 0;
 };
 
-const QString kWarning =
-    QStringLiteral("Warning: The start time must be later than the current system time!");
+const QString kWarning = QStringLiteral("Warning: The start time must be later than the current system time!");
 
 } // namespace
 
@@ -235,8 +233,7 @@ void TestMyTimer::series_data()
     QTest::addColumn<int>("total");
     QTest::addColumn<QStringList>("expected");
     // Times are seconds from the chosen start (interval 10 s, clips 5 s), # is the counter shown.
-    QTest::newRow("photo-total-3") << false << 3
-                                   << QStringList{"photo 0s #1", "photo 10s #2", "photo 20s #3"};
+    QTest::newRow("photo-total-3") << false << 3 << QStringList{"photo 0s #1", "photo 10s #2", "photo 20s #3"};
     QTest::newRow("photo-total-1-ends-after-one") << false << 1 << QStringList{"photo 0s #1"};
     QTest::newRow("video-total-2") << true << 2
                                    << QStringList{"start 0s #1", "stop 5s #1", "start 15s #2", "stop 20s #2"};
@@ -319,8 +316,7 @@ void TestMyTimer::stopDuringClip_data()
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<int>("stoppedAt");
     QTest::newRow("first-clip") << 1 << QStringList{"start 0s #1", "stop 2s #1"} << 2;
-    QTest::newRow("later-clip") << 2 << QStringList{"start 0s #1", "stop 5s #1", "start 15s #2", "stop 17s #2"}
-                                << 17;
+    QTest::newRow("later-clip") << 2 << QStringList{"start 0s #1", "stop 5s #1", "start 15s #2", "stop 17s #2"} << 17;
 }
 
 void TestMyTimer::stopDuringClip()
@@ -437,15 +433,18 @@ void TestMyTimer::clipWaitKeepsGuiRunning()
     bool firedBeforeStop = false;
     QElapsedTimer clip;
     qint64 clipMs = -1;
-    QObject::connect(&dlg, &MyTimer::doRecord, &context, [&](bool on) {
-        if (on) {
-            clip.start();
-            QTimer::singleShot(50, &context, [&] { timerFired = true; });
-        } else {
-            clipMs = clip.elapsed();
-            firedBeforeStop = timerFired;
-        }
-    }, Qt::DirectConnection);
+    QObject::connect(
+        &dlg, &MyTimer::doRecord, &context,
+        [&](bool on) {
+            if (on) {
+                clip.start();
+                QTimer::singleShot(50, &context, [&] { timerFired = true; });
+            } else {
+                clipMs = clip.elapsed();
+                firedBeforeStop = timerFired;
+            }
+        },
+        Qt::DirectConnection);
 
     dlg.timeoutslot();
     QVERIFY(firedBeforeStop);

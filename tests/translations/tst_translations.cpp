@@ -20,8 +20,8 @@ struct Message
     QString context;
     QString source;
     QString comment;
-    QString type;              // "unfinished", "vanished", "obsolete" or empty
-    QStringList translations;  // one entry, or one per plural form
+    QString type; // "unfinished", "vanished", "obsolete" or empty
+    QStringList translations; // one entry, or one per plural form
     bool numerus = false;
 
     QString key() const { return context + QLatin1Char('\x1f') + source + QLatin1Char('\x1f') + comment; }
@@ -168,8 +168,7 @@ private:
 private slots:
     void everyLanguageHasItsFile()
     {
-        QStringList present = QDir(QStringLiteral(TS_DIR))
-                                  .entryList({QStringLiteral("Language_*.ts")}, QDir::Files);
+        QStringList present = QDir(QStringLiteral(TS_DIR)).entryList({QStringLiteral("Language_*.ts")}, QDir::Files);
         present.replaceInStrings(QStringLiteral(".ts"), QString());
         present.sort();
         QStringList expected = expectedFiles();
@@ -257,9 +256,8 @@ private slots:
                 if (!has.contains(m.key()))
                     faults << name + QStringLiteral(": no longer in the code ") + m.where();
         }
-        QVERIFY2(faults.isEmpty(),
-                 qPrintable(QStringLiteral("run the update_translations target and translate:\n")
-                            + faults.join(QLatin1Char('\n'))));
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("run the update_translations target and translate:\n")
+                                              + faults.join(QLatin1Char('\n'))));
     }
 
     void compilesAndLoads_data() { fileRows(); }
