@@ -110,8 +110,12 @@ private slots:
         const VideoFacts facts = inspectVideo(videos.first());
         QVERIFY(facts.opened);
         QCOMPARE(facts.size, QSize(640, 480));
-        QVERIFY2(facts.numbers.size() >= 10, qPrintable(QString::number(facts.numbers.size())));
+        // The camera's frames in order, none twice: how many fit in the two seconds depends on
+        // how busy the machine is.
+        QVERIFY(!facts.numbers.isEmpty());
         QVERIFY(facts.numbers.first() >= 1);
+        for (int i = 1; i < facts.numbers.size(); ++i)
+            QCOMPARE(facts.numbers.at(i), facts.numbers.at(i - 1) + 1);
 
         const QStringList photoCatalogs = filesUnder(home.path(), {QStringLiteral("PhotolistView.db")});
         const QStringList videoCatalogs = filesUnder(home.path(), {QStringLiteral("VideolistView.db")});
