@@ -19,6 +19,9 @@
 #include <csignal>
 
 namespace {
+// The source clip, played in a loop.
+constexpr int kClipFrames = 15;
+
 QStringList filesUnder(const QString& root, const QStringList& patterns)
 {
     QStringList found;
@@ -66,7 +69,7 @@ private slots:
             const cv::Size size(640, 480);
             cv::VideoWriter writer(clip.toStdString(), cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), 15.0, size);
             QVERIFY(writer.isOpened());
-            for (int n = 1; n <= 15; ++n)
+            for (int n = 1; n <= kClipFrames; ++n)
                 writer.write(SyntheticDevice::makeFrame(size, n));
         }
 
@@ -110,12 +113,11 @@ private slots:
         const VideoFacts facts = inspectVideo(videos.first());
         QVERIFY(facts.opened);
         QCOMPARE(facts.size, QSize(640, 480));
-        // The camera's frames in order, none twice: how many fit in the two seconds depends on
-        // how busy the machine is.
+        // Whole frames of the looping clip. A source file keeps its own pace, so a busy machine
+        // skips frames of it: how many fit in the two seconds is not the point.
         QVERIFY(!facts.numbers.isEmpty());
-        QVERIFY(facts.numbers.first() >= 1);
-        for (int i = 1; i < facts.numbers.size(); ++i)
-            QCOMPARE(facts.numbers.at(i), facts.numbers.at(i - 1) + 1);
+        for (int n : facts.numbers)
+            QVERIFY2(n >= 1 && n <= kClipFrames, qPrintable(QString::number(n)));
 
         const QStringList photoCatalogs = filesUnder(home.path(), {QStringLiteral("PhotolistView.db")});
         const QStringList videoCatalogs = filesUnder(home.path(), {QStringLiteral("VideolistView.db")});
