@@ -16,6 +16,8 @@ UBSAN_OPTIONS=print_stacktrace=1 halt_on_error=1")
 function(add_app_test name)
   cmake_parse_arguments(T "NO_ASAN" "TIMEOUT;COST" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
+  # A test is mostly one file; merged with its helpers it would only lose its own warnings.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
   target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
   add_test(NAME ${name} COMMAND ${APP_TEST_RUNNER} $<TARGET_FILE:${name}>)
   if(NOT T_TIMEOUT)

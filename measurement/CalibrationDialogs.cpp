@@ -26,7 +26,7 @@ QString resolutionText(const QSize& size)
     return QStringLiteral("%1\u00D7%2").arg(size.width()).arg(size.height());
 }
 
-QString magnificationText(double magnification)
+QString calibrationMagnificationText(double magnification)
 {
     return QString::number(magnification, 'f', 3) + QStringLiteral("\u00D7");
 }
@@ -137,7 +137,7 @@ void CalibrationManagerDialog::fill()
     m_table->setRowCount(list.size());
     for (int row = 0; row < list.size(); ++row) {
         const NamedCalibration& c = list.at(row);
-        const QStringList cells{c.name, magnificationText(c.magnification), resolutionText(c.resolution),
+        const QStringList cells{c.name, calibrationMagnificationText(c.magnification), resolutionText(c.resolution),
                                 QLocale().toString(c.date.toLocalTime(), QLocale::ShortFormat), c.note};
         for (int column = 0; column < cells.size(); ++column)
             m_table->setItem(row, column, new QTableWidgetItem(cells.at(column)));
@@ -262,8 +262,8 @@ QString CalibrationMenu::entryText(const NamedCalibration& c)
 {
     const QString resolution = resolutionText(c.resolution);
     return resolution.isEmpty()
-               ? QStringLiteral("%1 (%2)").arg(c.name, magnificationText(c.magnification))
-               : QStringLiteral("%1 (%2, %3)").arg(c.name, magnificationText(c.magnification), resolution);
+               ? QStringLiteral("%1 (%2)").arg(c.name, calibrationMagnificationText(c.magnification))
+               : QStringLiteral("%1 (%2, %3)").arg(c.name, calibrationMagnificationText(c.magnification), resolution);
 }
 
 void CalibrationMenu::attach(QMenu* menu, CalibrationStore* store, QWidget* dialogParent,

@@ -12,7 +12,7 @@
 #include <QtMath>
 
 namespace {
-QString magnificationText(double value)
+QString magnificationFieldText(double value)
 {
     // Not finite: an actual dimension of 0 would give an infinite magnification.
     if (!qIsFinite(value) || !(value >= 1.0))
@@ -40,7 +40,7 @@ void MagDialog::setUI()
     ui->MeasuredLabel->setText(QCoreApplication::translate("MagnificationDlg", "Measured length:") + QLatin1Char(' ')
                                + m_scale->lengthLabel(m_measured));
     m_adjusted = m_scale->magnification >= 1.0 ? m_scale->magnification : 0.0;
-    ui->MagEdit->setText(magnificationText(static_cast<float>(m_scale->magnification)));
+    ui->MagEdit->setText(magnificationFieldText(static_cast<float>(m_scale->magnification)));
     auto* validator = new QDoubleValidator(0.1, 3000.0, 2, ui->AdjustEdit);
     ui->AdjustEdit->setValidator(validator);
     connect(ui->AdjustEdit, &QLineEdit::textChanged, this, &MagDialog::doChangeValue);
@@ -98,7 +98,7 @@ void MagDialog::doChangeValue(const QString& text)
     m_adjusted = m_scale->calibratedMagnification(m_measured, actual);
     if (!qIsFinite(m_adjusted))
         m_adjusted = 0.0;
-    ui->MagEdit->setText(magnificationText(m_adjusted));
+    ui->MagEdit->setText(magnificationFieldText(m_adjusted));
     showLimit();
     updateSaveNamed();
 }

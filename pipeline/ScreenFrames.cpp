@@ -3,9 +3,11 @@
 #include <mutex>
 #include <vector>
 
-namespace {
+// Named, not anonymous: ScreenFramePool::Shared holds pointers to it.
+namespace screen_frames {
 struct Lease;
 }
+using screen_frames::Lease;
 
 struct ScreenFramePool::Shared
 {
@@ -16,7 +18,7 @@ struct ScreenFramePool::Shared
     ~Shared();
 };
 
-namespace {
+namespace screen_frames {
 
 // One frame buffer. While an image holds it, the lease is with the image; its cleanup brings
 // the lease back to the pool, or frees it when the pool is gone or the size has changed.
@@ -39,7 +41,7 @@ void giveBack(void* info)
     }
 }
 
-} // namespace
+} // namespace screen_frames
 
 ScreenFramePool::Shared::~Shared()
 {
@@ -79,7 +81,7 @@ QImage ScreenFramePool::take(int width, int height)
         std::lock_guard<std::mutex> lock(shared->mutex);
         ++shared->allocated;
     }
-    return QImage(lease->data.get(), width, height, stride, QImage::Format_RGB32, giveBack, lease);
+    return QImage(lease->data.get(), width, height, stride, QImage::Format_RGB32, screen_frames::giveBack, lease);
 }
 
 std::size_t ScreenFramePool::buffersAllocated() const

@@ -1,5 +1,6 @@
 // Exports of the annotated picture: image files, PDF and the clipboard.
 #include "preview/PreviewWindow.h"
+#include "preview/StatusMessage.h"
 
 #include "app/SaveFileCommit.h"
 
@@ -24,7 +25,6 @@ namespace {
 // What a high-resolution PDF printer page gives: 1200 dpi with 10 pt margins.
 constexpr int kPdfResolution = 1200;
 constexpr qreal kPdfMarginPt = 10;
-constexpr int kStatusMessageMs = 5000;
 } // namespace
 
 QImage PreviewWindow::renderScene()

@@ -1,6 +1,7 @@
 // The measuring workbench of the preview window: the results dock, the scale bar and the
 // named calibrations.
 #include "preview/PreviewWindow.h"
+#include "preview/StatusMessage.h"
 
 #include "measurement/CalibrationDialogs.h"
 #include "annotation/DiagramScene.h"
@@ -16,7 +17,6 @@
 #include <QStatusBar>
 
 namespace {
-constexpr int kStatusMessageMs = 5000;
 // Long enough to read a sentence with numbers in it.
 constexpr int kLongMessageMs = 10000;
 } // namespace

@@ -1,4 +1,5 @@
 #include "preview/ResultsDock.h"
+#include "preview/StatusMessage.h"
 
 #include "annotation/DiagramScene.h"
 #include "measurement/MeasureAbstract.h"
@@ -23,7 +24,6 @@
 using namespace MeasurementResults;
 
 namespace {
-constexpr int kStatusMessageMs = 5000;
 // Columns of the results table before and after the value columns.
 constexpr int kNumberColumn = 0;
 constexpr int kTypeColumn = 1;
