@@ -35,9 +35,10 @@ template <typename F> void mustReturn(F call, const char* what)
         qFatal("%s did not return", what);
 }
 
+// As the main window starts them. Not the idle class: it gets no time while both cores are busy.
 void start(Controller& controller)
 {
-    controller.captureThread->start(QThread::IdlePriority);
+    controller.captureThread->start(QThread::LowestPriority);
     controller.processingThread->start();
 }
 
