@@ -1,9 +1,8 @@
 #pragma once
 
-#include "pipeline/CountingSemaphore.h"
-
 #include <opencv2/core.hpp>
 
+#include <condition_variable>
 #include <deque>
 #include <mutex>
 
@@ -28,9 +27,8 @@ public:
     // Removes and returns the oldest frame; blocks while the queue is empty. Returns an
     // empty matrix only after setProducerFinished() once the queue has run dry.
     cv::Mat getFrame();
-    // Releases every queued frame and resets the counts. Does not wait for a consumer that
-    // sits on an empty queue; waits for a producer that sits on a full one, so call it while
-    // the consumer runs or after the producer has stopped.
+    // Releases every queued frame. Waits for neither side: a producer held by a full queue
+    // goes on with its frame, a consumer on an empty one goes on waiting.
     void clearBuffer();
     // Current queue length (a snapshot).
     int getSizeOfImageBuffer() const;
@@ -43,11 +41,9 @@ private:
     int queueLength() const;
 
     const int bufferSize;
-    std::deque<cv::Mat> imageQueue;
     mutable std::mutex imageQueueMutex; // guards imageQueue and producerFinished
+    std::condition_variable notFull;
+    std::condition_variable notEmpty; // also signalled when the producer finishes
+    std::deque<cv::Mat> imageQueue;
     bool producerFinished = false;
-    CountingSemaphore freeSlots;
-    CountingSemaphore usedSlots; // queued frames, plus one wake-up unit once finished
-    CountingSemaphore producerGate; // held for the whole of one add, and by the clearer
-    CountingSemaphore consumerGate; // held for the whole of one take, and by the clearer
 };

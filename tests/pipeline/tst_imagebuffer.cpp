@@ -1,4 +1,5 @@
 #include "pipeline/ImageBuffer.h"
+#include "CountingSemaphore.h"
 #include "LogCapture.h"
 
 #include <QtTest>
@@ -79,6 +80,7 @@ private slots:
     void clearBuffer_data();
     void clearBuffer();
     void clearDoesNotHangOnADrainingConsumer();
+    void clearLetsAWaitingProducerOn();
     void queuedFrameIsItsOwnCopy();
     void finishedProducerReleasesTheConsumer();
 };
@@ -191,6 +193,22 @@ void TestImageBuffer::clearDoesNotHangOnADrainingConsumer()
     QVERIFY(producer.added.tryAcquire(5, 60000));
     QCOMPARE(idOf(producer.take()), 0);
     QCOMPARE(producer.join(), (std::vector<int>{0, 0, 0, 0, 0, 1}));
+}
+
+void TestImageBuffer::clearLetsAWaitingProducerOn()
+{
+    // The capture loop may sit on a full queue when the size changes: the clear must neither
+    // wait for it nor lose the frame it brings next.
+    LogCapture log;
+    ImageBuffer buffer(5);
+    Producer producer(buffer, 6);
+    QVERIFY(producer.added.tryAcquire(5, 60000));
+    mustReturn([&] { buffer.clearBuffer(); }, "clearBuffer");
+    QVERIFY(producer.added.tryAcquire(1, 60000));
+    QCOMPARE(producer.join(), (std::vector<int>{0, 0, 0, 0, 0, 0}));
+    QCOMPARE(buffer.getSizeOfImageBuffer(), 1);
+    QCOMPARE(idOf(buffer.getFrame()), 5);
+    QCOMPARE(log.lines(), QStringList{"Image buffer successfully cleared."});
 }
 
 void TestImageBuffer::queuedFrameIsItsOwnCopy()
