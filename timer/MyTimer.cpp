@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 void showWarningBox(const QString& title, const QString& text)
@@ -29,6 +31,11 @@ MyTimer::MyTimer(QWidget* parent, std::shared_ptr<TimerClock> clock)
     timer = new QTimer(this);
     timer->setObjectName(QStringLiteral("timer"));
     connect(timer, &QTimer::timeout, this, &MyTimer::timeoutslot);
+    clipTimer = new QTimer(this);
+    clipTimer->setObjectName(QStringLiteral("clipTimer"));
+    clipTimer->setSingleShot(true);
+    clipTimer->setTimerType(Qt::PreciseTimer);
+    connect(clipTimer, &QTimer::timeout, this, &MyTimer::endClip);
     connect(ui->radioPhoto, &QRadioButton::toggled, this, &MyTimer::setPhotoRadio);
     connect(ui->startButton, &QPushButton::pressed, this, &MyTimer::Start);
     connect(ui->cancelButton, &QPushButton::released, this, &MyTimer::Stop);
@@ -93,10 +100,17 @@ void MyTimer::Start()
 void MyTimer::Stop()
 {
     timer->stop();
+    clipTimer->stop();
+    tickDuringClip = false;
     // A clip may be open; between clips the receiver ignores the extra stop.
-    if (ui->radioVideo->isChecked() && (inClip || remaining != 0))
+    const bool clipOpen = std::exchange(inClip, false);
+    const bool stopClip = ui->radioVideo->isChecked() && (clipOpen || remaining != 0);
+    if (stopClip) {
+        QPointer<MyTimer> self(this);
         emit doRecord(false);
-    ++runGeneration;
+        if (!self)
+            return;
+    }
     phase = Phase::Idle;
     remaining = 0;
     showCount(0);
@@ -104,12 +118,20 @@ void MyTimer::Stop()
     ui->startButton->setChecked(false);
     setSettingsEnabled(true);
     ui->cancelButton->setEnabled(false);
+    // A close during the clip left the deletion to the clip's end, which is now.
+    if (clipOpen && closed)
+        deleteLater();
 }
 
 void MyTimer::timeoutslot()
 {
-    if (phase == Phase::Idle || inClip || closed)
+    if (phase == Phase::Idle || closed)
         return;
+    if (inClip) {
+        // Taken up as soon as the clip ends, as an overdue tick would be.
+        tickDuringClip = true;
+        return;
+    }
     const int total = ui->spinTotalNumber->value();
 
     if (phase == Phase::Waiting) {
@@ -117,66 +139,75 @@ void MyTimer::timeoutslot()
         // must still begin the run instead of waiting forever.
         if (secondsToStart() > 0)
             return;
+        // The interval is counted from the end of the first capture.
         timer->stop();
         phase = Phase::Running;
         remaining = total - 1;
         showCount(1);
-        if (!captureOnce())
-            return;
-        if (remaining == 0) {
-            Stop();
-            close();
-            return;
-        }
-        timer->start(ui->spinInterval->value() * 1000);
+        capture(true);
         return;
     }
 
-    const qint32 r = remaining;
-    showCount(total - r + 1);
-    if (!captureOnce())
+    showCount(total - remaining + 1);
+    --remaining;
+    capture(false);
+}
+
+void MyTimer::capture(bool first)
+{
+    QPointer<MyTimer> self(this);
+    if (ui->radioVideo->isChecked()) {
+        // The clip ends from the event loop (endClip); the series goes on from there.
+        inClip = true;
+        firstClip = first;
+        emit doRecord(true);
+        if (!self || !inClip)
+            return;
+        const int length = ui->spinVideoTime->value() * 1000;
+        clipEnd = clock->elapsedMs() + length;
+        clipTimer->start(length);
         return;
-    remaining = r - 1;
+    }
+    emit doCapture();
+    if (self && phase == Phase::Running && !closed)
+        captured(first);
+}
+
+void MyTimer::captured(bool first)
+{
     if (remaining == 0) {
         Stop();
         close();
+        return;
     }
+    if (first)
+        timer->start(ui->spinInterval->value() * 1000);
 }
 
-bool MyTimer::captureOnce()
+void MyTimer::endClip()
 {
-    QPointer<MyTimer> self(this);
-    const unsigned run = runGeneration;
-    if (ui->radioPhoto->isChecked())
-        emit doCapture();
-    else
-        recordClip();
-    return self && runGeneration == run && !closed;
-}
-
-void MyTimer::recordClip()
-{
-    QPointer<MyTimer> self(this);
-    const unsigned run = runGeneration;
-    inClip = true;
-    emit doRecord(true);
-    if (!self)
+    if (!inClip)
         return;
-    const qint64 end = clock->elapsedMs() + qint64(ui->spinVideoTime->value()) * 1000;
-    for (qint64 now = clock->elapsedMs(); now < end; now = clock->elapsedMs()) {
-        clock->processEvents(int(qMin<qint64>(100, end - now)));
-        if (!self || runGeneration != run)
-            break;
+    // Measured on the steady clock: a timer may fire a little early.
+    const qint64 left = clipEnd - clock->elapsedMs();
+    if (left > 0) {
+        clipTimer->start(int(left));
+        return;
     }
-    if (!self)
-        return;
+    QPointer<MyTimer> self(this);
     inClip = false;
-    if (runGeneration == run) // otherwise Stop() has ended the clip already
-        emit doRecord(false);
-    // A close during the clip left the deletion to us: deleting inside the wait would pull the
-    // dialog from under this call.
-    if (self && closed)
-        deleteLater();
+    emit doRecord(false);
+    if (!self)
+        return;
+    if (closed) {
+        deleteLater(); // the close left the deletion to the clip's end
+        return;
+    }
+    if (phase != Phase::Running)
+        return;
+    captured(firstClip);
+    if (self && std::exchange(tickDuringClip, false) && timer->isActive())
+        timeoutslot();
 }
 
 void MyTimer::setPhotoRadio(bool checked)

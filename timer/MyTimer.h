@@ -24,8 +24,8 @@ class MyTimer;
 // then shows it modal, with the main window as parent. The receiver silently ignores commands it
 // cannot serve (no camera, no picture yet); the dialog never asks.
 //
-// During a clip the dialog keeps the GUI running (events are processed until the clip length has
-// passed), so frames, the recording status, Stop and close all work meanwhile. Every doRecord(true)
+// A clip is ended from the event loop once its length has passed on the steady clock, so frames,
+// the recording status, Stop and close all work meanwhile. Every doRecord(true)
 // is followed by exactly one doRecord(false): Stop() ends a clip at once; a close lets the clip run
 // to its length and then ends it. The only exception is the dialog being deleted in the middle of a
 // clip; the main window stops its own recording when it closes.
@@ -68,17 +68,22 @@ private:
     qint64 secondsToStart() const;
     void setSettingsEnabled(bool enabled);
     void showCount(int count);
-    // Emits one photo or one clip; false when the run was stopped or the dialog closed meanwhile.
-    bool captureOnce();
-    void recordClip();
+    // Takes one photo, or starts one clip; `first` is the run's first capture.
+    void capture(bool first);
+    // After a capture: ends the run when it was the last, else starts the interval after the first.
+    void captured(bool first);
+    void endClip();
 
     std::unique_ptr<Ui::MyTimer> ui;
     std::shared_ptr<TimerClock> clock;
     WarningHandler warn;
     QTimer* timer = nullptr; // child of the dialog
+    QTimer* clipTimer = nullptr; // single shot, ends the clip
     Phase phase = Phase::Idle;
     qint32 remaining = 0; // captures still to take after the current one; below 0 with total 0
-    unsigned runGeneration = 0; // bumped by Stop(), so a clip wait knows its run has ended
+    qint64 clipEnd = 0; // on the steady clock
     bool inClip = false;
+    bool firstClip = false;
+    bool tickDuringClip = false;
     bool closed = false;
 };

@@ -16,9 +16,7 @@ public:
     // Monotonic milliseconds. Clip lengths are measured on it, so neither midnight nor a change of
     // the system clock can cut a clip short or stretch it.
     virtual qint64 elapsedMs() const = 0;
-    // Lets the GUI handle its pending events, blocking for at most maxMs when there are none.
-    virtual void processEvents(int maxMs) = 0;
 };
 
-// The real clock: system time, a steady timer and the application's event queue.
+// The real clock: system time and a steady timer.
 std::shared_ptr<TimerClock> systemTimerClock();

@@ -4,7 +4,6 @@
 
 #include <QDateTimeEdit>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QLCDNumber>
 #include <QPointer>
 #include <QPushButton>
@@ -13,6 +12,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -20,42 +20,49 @@ namespace {
 
 const QDateTime kOpened(QDate(2031, 5, 4), QTime(10, 0, 0));
 
-// Wall clock and steady clock move together, only when told. A wait step runs the queued actions
-// and pending events inside a nested event loop, the way clicks arrive during a real clip.
+// Wall clock and steady clock move together, only when told. Actions set for a time run when the
+// clocks reach it, the way clicks arrive during a real clip.
 class FakeClock final : public TimerClock
 {
 public:
     QDateTime now() const override { return wall; }
     qint64 elapsedMs() const override { return steady; }
-    void processEvents(int maxMs) override
-    {
-        advance(maxMs);
-        QEventLoop loop;
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-        loop.exec();
-    }
 
     void advance(qint64 ms)
     {
-        wall = wall.addMSecs(ms);
-        steady += ms;
-        for (auto it = due.begin(); it != due.end();) {
-            if (it->first <= steady) {
-                QMetaObject::invokeMethod(&poster, it->second, Qt::QueuedConnection);
-                it = due.erase(it);
-            } else {
-                ++it;
-            }
+        const qint64 target = steady + ms;
+        while (!stepTowards(target)) {
         }
     }
-    // Delivers `action` as an event once the steady clock has moved `ms` further.
+    // Moves the clocks to `target`, or to the first action due on the way and runs it; true
+    // when `target` was reached.
+    bool stepTowards(qint64 target)
+    {
+        auto next =
+            std::min_element(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        if (next == due.end() || next->first > target) {
+            step(std::max(target, steady));
+            return true;
+        }
+        step(std::max(next->first, steady));
+        const std::function<void()> action = std::move(next->second);
+        due.erase(next);
+        action();
+        return false;
+    }
+    // Runs `action` once the steady clock has moved `ms` further.
     void after(qint64 ms, std::function<void()> action) { due.emplace_back(steady + ms, std::move(action)); }
 
     QDateTime wall = kOpened;
     qint64 steady = 0;
 
 private:
-    QObject poster;
+    void step(qint64 to)
+    {
+        wall = wall.addMSecs(to - steady);
+        steady = to;
+    }
+
     std::vector<std::pair<qint64, std::function<void()>>> due;
 };
 
@@ -125,21 +132,51 @@ struct Rig
         nextDue = clock->steady + 1000;
     }
 
-    // The dialog's timer firing once, when it is due; false when the timer is not running. The
-    // timer keeps its period through a clip (an overdue tick fires at once), except at the first
-    // capture, after which it is started afresh.
+    // The dialog's next timer firing, when it is due; false when neither timer runs. The interval
+    // timer keeps its period through a clip (a tick during the clip is taken up at its end),
+    // except at the first capture, after whose end it is started afresh.
     bool tick()
     {
-        if (!dlg || !timer()->isActive())
+        if (!dlg)
             return false;
-        clock->advance(qMax<qint64>(0, nextDue - clock->steady));
+        QTimer* clip = w<QTimer>("clipTimer");
+        if (clip->isActive() && (!timer()->isActive() || clipDue <= nextDue)) {
+            if (reach(clipDue, [clip] { return clip->isActive(); })) {
+                clip->stop(); // fired here, on the fake clock, not by the real one
+                QMetaObject::invokeMethod(clip, "timeout");
+                if (dlg && restartAtClipEnd && timer()->isActive())
+                    nextDue = clock->steady + timer()->interval();
+                restartAtClipEnd = false;
+            }
+            return true;
+        }
+        if (!timer()->isActive())
+            return false;
+        if (!reach(nextDue, [this] { return timer()->isActive(); }))
+            return true;
         const bool waiting = counter() == 0;
         dlg->timeoutslot();
-        if (dlg && waiting && counter() != 0)
-            nextDue = clock->steady + timer()->interval();
-        else if (dlg)
+        if (!dlg)
+            return true;
+        if (waiting && counter() != 0) {
+            if (timer()->isActive())
+                nextDue = clock->steady + timer()->interval();
+            else
+                restartAtClipEnd = true;
+        } else {
             nextDue += timer()->interval();
+        }
         return true;
+    }
+    // Moves the clocks to `target`, running the actions due on the way; false when one of them
+    // ended what was due (`stillDue`) or the dialog.
+    bool reach(qint64 target, const std::function<bool()>& stillDue)
+    {
+        while (!clock->stepTowards(target)) {
+            if (!dlg || !stillDue())
+                return false;
+        }
+        return dlg && stillDue();
     }
     int counter() const { return w<QLCDNumber>("lcdNumber")->intValue(); }
     int tickUntilIdle(int limit = 200)
@@ -156,6 +193,12 @@ struct Rig
     QStringList warnings;
     CaptureLog log{dlg, clock.get(), kOpened};
     qint64 nextDue = 0;
+    qint64 clipDue = 0;
+    bool restartAtClipEnd = false;
+    QMetaObject::Connection clipStarts = QObject::connect(dlg, &MyTimer::doRecord, &log, [this](bool on) {
+        if (on)
+            clipDue = clock->steady + w<QSpinBox>("spinVideoTime")->value() * 1000;
+    });
 };
 
 const QString kWarning = QStringLiteral("Warning: The start time must be later than the current system time!");
@@ -180,7 +223,7 @@ private slots:
     void closeDuringClipLetsItFinish();
     void closingEndsTheRun_data();
     void closingEndsTheRun();
-    void clipWaitKeepsGuiRunning();
+    void clipEndsFromTheEventLoop();
 };
 
 void TestMyTimer::videoTimeFollowsMode()
@@ -232,15 +275,21 @@ void TestMyTimer::series_data()
     QTest::addColumn<bool>("video");
     QTest::addColumn<int>("total");
     QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<int>("clip");
     // Times are seconds from the chosen start (interval 10 s, clips 5 s), # is the counter shown.
-    QTest::newRow("photo-total-3") << false << 3 << QStringList{"photo 0s #1", "photo 10s #2", "photo 20s #3"};
-    QTest::newRow("photo-total-1-ends-after-one") << false << 1 << QStringList{"photo 0s #1"};
+    QTest::newRow("photo-total-3") << false << 3 << QStringList{"photo 0s #1", "photo 10s #2", "photo 20s #3"} << 5;
+    QTest::newRow("photo-total-1-ends-after-one") << false << 1 << QStringList{"photo 0s #1"} << 5;
     QTest::newRow("video-total-2") << true << 2
-                                   << QStringList{"start 0s #1", "stop 5s #1", "start 15s #2", "stop 20s #2"};
+                                   << QStringList{"start 0s #1", "stop 5s #1", "start 15s #2", "stop 20s #2"} << 5;
     QTest::newRow("video-total-3-counts-each-clip")
         << true << 3
-        << QStringList{"start 0s #1", "stop 5s #1", "start 15s #2", "stop 20s #2", "start 25s #3", "stop 30s #3"};
-    QTest::newRow("video-total-1-ends-after-one") << true << 1 << QStringList{"start 0s #1", "stop 5s #1"};
+        << QStringList{"start 0s #1", "stop 5s #1", "start 15s #2", "stop 20s #2", "start 25s #3", "stop 30s #3"} << 5;
+    QTest::newRow("video-total-1-ends-after-one") << true << 1 << QStringList{"start 0s #1", "stop 5s #1"} << 5;
+    // A tick that falls in a clip is taken up as soon as the clip ends.
+    QTest::newRow("video-clips-longer-than-the-interval")
+        << true << 3
+        << QStringList{"start 0s #1", "stop 12s #1", "start 22s #2", "stop 34s #2", "start 34s #3", "stop 46s #3"}
+        << 12;
 }
 
 void TestMyTimer::series()
@@ -248,8 +297,9 @@ void TestMyTimer::series()
     QFETCH(bool, video);
     QFETCH(int, total);
     QFETCH(QStringList, expected);
+    QFETCH(int, clip);
     Rig rig;
-    rig.configure(video, 10, 5, total, 3);
+    rig.configure(video, 10, clip, total, 3);
     rig.start();
     QVERIFY(rig.warnings.isEmpty());
 
@@ -291,10 +341,12 @@ void TestMyTimer::totalZeroRunsUntilStop()
     rig.configure(video, 10, 2, 0, 1);
     rig.start();
     const int captures = 150; // past the spin boxes' 99
-    for (int i = 0; i < captures; ++i)
+    const QString kind = video ? QStringLiteral("start") : QStringLiteral("photo");
+    // Until the last capture is over: a clip takes two firings, its start and its end.
+    const QString last = video ? QStringLiteral("stop") : kind;
+    for (int i = 0; i < 2 * captures && rig.log.count(last) < captures; ++i)
         QVERIFY(rig.tick());
 
-    const QString kind = video ? QStringLiteral("start") : QStringLiteral("photo");
     QCOMPARE(rig.log.count(kind), captures);
     QCOMPARE(rig.log.count(QStringLiteral("stop")), video ? captures : 0);
     QVERIFY(rig.log.events.last().endsWith(QStringLiteral(" #%1").arg(captures)));
@@ -404,20 +456,19 @@ void TestMyTimer::closingEndsTheRun()
 }
 
 namespace {
-// Fake wall clock for the start time, real steady clock and event queue for the clip wait.
+// Fake wall clock for the start time, the real steady clock for the clip.
 class RealWaitClock final : public TimerClock
 {
 public:
     QDateTime now() const override { return wall; }
     qint64 elapsedMs() const override { return real->elapsedMs(); }
-    void processEvents(int maxMs) override { real->processEvents(maxMs); }
 
     QDateTime wall = kOpened;
     std::shared_ptr<TimerClock> real = systemTimerClock();
 };
 } // namespace
 
-void TestMyTimer::clipWaitKeepsGuiRunning()
+void TestMyTimer::clipEndsFromTheEventLoop()
 {
     auto clock = std::make_shared<RealWaitClock>();
     MyTimer dlg(nullptr, clock);
@@ -429,25 +480,24 @@ void TestMyTimer::clipWaitKeepsGuiRunning()
     clock->wall = kOpened.addSecs(1);
 
     QObject context;
-    bool timerFired = false;
-    bool firedBeforeStop = false;
+    QStringList commands;
     QElapsedTimer clip;
     qint64 clipMs = -1;
     QObject::connect(
         &dlg, &MyTimer::doRecord, &context,
         [&](bool on) {
-            if (on) {
+            commands << (on ? QStringLiteral("start") : QStringLiteral("stop"));
+            if (on)
                 clip.start();
-                QTimer::singleShot(50, &context, [&] { timerFired = true; });
-            } else {
+            else
                 clipMs = clip.elapsed();
-                firedBeforeStop = timerFired;
-            }
         },
         Qt::DirectConnection);
 
+    // The tick starts the clip and returns: nothing waits inside it.
     dlg.timeoutslot();
-    QVERIFY(firedBeforeStop);
+    QCOMPARE(commands, QStringList{"start"});
+    QTRY_COMPARE_WITH_TIMEOUT(commands, (QStringList{"start", "stop"}), 30000);
     QVERIFY2(clipMs >= 999, qPrintable(QString::number(clipMs))); // whole-ms clocks truncate
     dlg.Stop();
 }
