@@ -9,7 +9,6 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QFont>
 #include <QLocale>
@@ -175,29 +174,35 @@ bool installTranslation(QTranslator* translator)
     return true;
 }
 
-void waitMinimumStartTime(int minimumMs)
-{
-    // An event loop with a timer instead of a busy wait: same visible behaviour,
-    // pending events are served, and no core spins for two seconds.
-    QElapsedTimer clock;
-    clock.start();
-    QEventLoop loop;
-    // A coarse timer may fire a little early; go round until the time has really passed.
-    for (qint64 left = minimumMs; left > 0; left = minimumMs - clock.elapsed()) {
-        QTimer::singleShot(static_cast<int>(left), Qt::PreciseTimer, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-}
-
 std::unique_ptr<MainWindow> showMainWindow(bool translationLoaded, QTranslator* translator, const QString& source)
 {
-    waitMinimumStartTime(2000);
     MainWindowEnvironment environment;
     environment.source = source;
     auto window = std::make_unique<MainWindow>(nullptr, std::move(environment));
     window->setLanguage(translationLoaded, translator);
     window->show();
     return window;
+}
+
+void showMainWindowAfter(int minimumMs, bool translationLoaded, QTranslator* translator, const QString& source,
+                         std::function<void(std::unique_ptr<MainWindow>)> shown)
+{
+    auto* timer = new QTimer(QCoreApplication::instance());
+    timer->setSingleShot(true);
+    timer->setTimerType(Qt::PreciseTimer);
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(timer, &QTimer::timeout, timer, [=] {
+        // A timer may fire a little early; go round until the time has really passed.
+        const qint64 left = minimumMs - clock.elapsed();
+        if (left > 0) {
+            timer->start(static_cast<int>(left));
+            return;
+        }
+        timer->deleteLater();
+        shown(showMainWindow(translationLoaded, translator, source));
+    });
+    timer->start(minimumMs);
 }
 
 int run(int argc, char** argv)
@@ -224,18 +229,29 @@ int run(int argc, char** argv)
     GlobalSettings::instance();
     auto* translator = new QTranslator(&app);
     const bool loaded = installTranslation(translator);
-    std::unique_ptr<MainWindow> window = showMainWindow(loaded, translator, commandLine.source);
+    std::unique_ptr<MainWindow> window;
     // Told to stop by the system (shutdown, logout, Ctrl+C): end as Quit does, without the
     // questions nobody is there to answer, so photos, recordings, settings and the library's
-    // catalogs are all written. A second signal meanwhile changes nothing.
+    // catalogs are all written. A second signal meanwhile changes nothing. Before the window
+    // is there, nothing is open yet.
     auto termination = std::make_unique<TerminationSignals>();
     bool ending = false;
-    QObject::connect(termination.get(), &TerminationSignals::requested, window.get(), [&ending, &window](int) {
+    QObject::connect(termination.get(), &TerminationSignals::requested, &app, [&ending, &window](int) {
         if (std::exchange(ending, true))
             return;
+        if (!window) {
+            QCoreApplication::quit();
+            return;
+        }
         QObject::connect(window.get(), &MainWindow::exitSettled, window.get(), &QCoreApplication::quit);
         window->settleForExit();
     });
+    // The window shows two seconds after start; the event loop runs meanwhile.
+    showMainWindowAfter(2000, loaded, translator, commandLine.source,
+                        [&window, &ending](std::unique_ptr<MainWindow> shown) {
+                            if (!ending)
+                                window = std::move(shown);
+                        });
     const int code = QApplication::exec();
     window.reset();
     // From here a stop signal stops at once again.

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 class MainWindow;
@@ -41,12 +42,14 @@ void prepareToolkit();
 void configureApplication(QApplication& app);
 // Loads the stored language, else the system locale's; installs it when found.
 bool installTranslation(QTranslator* translator);
-// Keeps the window hidden until `minimumMs` have passed, serving events meanwhile.
-void waitMinimumStartTime(int minimumMs);
-// Waits out the start time, then builds, prepares and shows the main window.
-// With a `source` the window uses that file as its camera.
+// Builds, prepares and shows the main window. With a `source` the window uses that file as
+// its camera.
 std::unique_ptr<MainWindow> showMainWindow(bool translationLoaded, QTranslator* translator,
                                            const QString& source = QString());
+// Returns at once; from the event loop, once `minimumMs` have passed, shows the main window as
+// showMainWindow does and hands it to `shown`.
+void showMainWindowAfter(int minimumMs, bool translationLoaded, QTranslator* translator, const QString& source,
+                         std::function<void(std::unique_ptr<MainWindow>)> shown);
 // The whole start-up and event loop; returns the loop's exit code.
 int run(int argc, char** argv);
 

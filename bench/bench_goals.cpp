@@ -470,7 +470,7 @@ void startUpAndIdle(const QTemporaryDir& dir)
     std::unique_ptr<MainWindow> window = StartUp::showMainWindow(false, &translator);
     QApplication::processEvents();
     window->repaint();
-    const double pastWait = seconds(before, Clock::now()) - 2.0;
+    const double pastWait = seconds(before, Clock::now());
     rows.push_back({"start-up, 5,000-entry library, thumbnails cached, past the 2 s wait", "< 0.5 s",
                     format("%.3f s", pastWait), ""});
 

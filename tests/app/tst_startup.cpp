@@ -67,7 +67,11 @@ private slots:
 
         QTranslator translator;
         watcher.clock.start();
-        std::unique_ptr<MainWindow> window = StartUp::showMainWindow(false, &translator);
+        std::unique_ptr<MainWindow> window;
+        StartUp::showMainWindowAfter(2000, false, &translator, QString(),
+                                     [&window](std::unique_ptr<MainWindow> shown) { window = std::move(shown); });
+        QVERIFY(!window); // nothing waits in the call
+        QTRY_VERIFY_WITH_TIMEOUT(window, 60000);
         probe.stop();
         qApp->removeEventFilter(&watcher);
 
