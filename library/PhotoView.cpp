@@ -138,7 +138,6 @@ PhotoView::~PhotoView()
     // No thumbnail is made for a list that is going away.
     for (const auto& batch : thumbnailBatches)
         batch->task.cancel();
-    saveData();
     qDeleteAll(photoList);
     photoList.clear();
 }

@@ -341,6 +341,9 @@ void MainWindow::checkSettled()
         return;
     settling = false;
     exitDeadline->stop();
+    // Written here, where a failure can still be shown, and not as the lists are destroyed.
+    ui->PhotolistView->saveData();
+    ui->VideolistView->saveData();
     emit exitSettled();
     if (std::exchange(closeWhenSettled, false)) {
         settledForClose = true;

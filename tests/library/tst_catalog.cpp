@@ -117,7 +117,7 @@ void TestCatalog::emptyViewSavesFourZeroBytes()
     QCOMPARE(view->model()->rowCount(), 0);
     const QString catalog = view->catalogPath();
     QCOMPARE(catalog, ThumbnailCache::dataFolder() + "/PhotolistView.db");
-    view.reset();
+    QVERIFY(view->saveData());
     QCOMPARE(readFile(catalog), QByteArray(4, '\0'));
     QVERIFY(script->warnings.isEmpty());
 }
@@ -131,7 +131,7 @@ void TestCatalog::goneFilesAreCountedButNotWritten()
     }
     QFile::remove(media("b.mp4"));
     const QString catalog = view->catalogPath();
-    view.reset();
+    QVERIFY(view->saveData());
 
     QCOMPARE(readFile(catalog), be32(3) + record(media("a.mp4")) + record(media("c.mp4")));
 
@@ -150,6 +150,7 @@ void TestCatalog::entriesSurviveRestartInOrder()
             QVERIFY(writePicture(media(name), Qt::darkCyan));
             view->new_file(media(name));
         }
+        QVERIFY(view->saveData());
     }
     // The first run's thumbnails must not be the only thing that brings the icons back.
     auto view = makeView();
@@ -270,6 +271,7 @@ void TestCatalog::thumbnailIsMadeSmallOnceAndThenReused()
     {
         auto view = makeView();
         view->new_file(source);
+        QVERIFY(view->saveData());
     }
     const QString cache = ThumbnailCache::cacheNameFor(source);
     QCOMPARE(cachedPictures(), QStringList({QFileInfo(cache).fileName()}));

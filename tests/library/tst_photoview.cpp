@@ -171,7 +171,8 @@ void TestPhotoView::removeAsksAndKeepsFiles()
         QCOMPARE(opened, QStringList({media(remaining[1])}));
     }
 
-    // The removal reaches the catalog at shutdown.
+    // The removal reaches the catalog when the library is saved.
+    QVERIFY(view->saveData());
     view.reset();
     PhotoView reloaded;
     reloaded.setObjectName("PhotolistView");
