@@ -15,7 +15,8 @@
 //   hand-offs from looking like races. Our data handed between threads is still checked: it
 //   goes through locks the sanitizer sees (std::mutex; Background hands every result over so).
 // - The player's GStreamer elements (playback, decoding, audio) hand buffers the same way, so
-//   they are listed too. Some also take GLib locks the sanitizer does not see and release them
+//   they are listed too, with the PulseAudio client the audio sink starts (its own thread
+//   hands its locks to the caller through atomics the sanitizer does not see). Some also take GLib locks the sanitizer does not see and release them
 //   through pthread calls: that misuse report is dropped, only with a plugin on the stack.
 // - GDAL, which OpenCV loads to read files, takes its own locks in varying order on one
 //   thread (a lock-order report about its internals only).
@@ -57,6 +58,9 @@ extern "C" const char* __tsan_default_suppressions()
            "called_from_lib:libgstautodetect.so\n"
            "called_from_lib:libgstmediaplayer.so\n"
            "called_from_lib:libQt5MultimediaGstTools.so\n"
+           "called_from_lib:libgstpulseaudio.so\n"
+           "called_from_lib:libpulse.so\n"
+           "called_from_lib:libpulsecommon-16.1.so\n"
            "mutex:/gstreamer-1.0/libgst\n"
            "race:QWaitCondition::~QWaitCondition\n";
 }
