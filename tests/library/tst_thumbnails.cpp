@@ -8,6 +8,7 @@
 #include <QCryptographicHash>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 
 // The thumbnail cache's names, and thumbnails made on the worker thread after a list shows.
@@ -180,10 +181,13 @@ void TestThumbnails::closingWhileThumbnailsAreMade()
         view.loadData();
         QTRY_VERIFY_WITH_TIMEOUT(made >= 1, 30000);
     }
-    // The worker stopped with the view; what it wrote is whole.
+    // The worker stops once the view is gone: at most the picture in hand is still written,
+    // and what it wrote is whole.
     const int cached = cachedCount();
-    QTest::qWait(300);
-    QCOMPARE(cachedCount(), cached);
+    auto* pool = qApp->findChild<QThreadPool*>(QStringLiteral("background-long"));
+    QVERIFY(pool);
+    QVERIFY(pool->waitForDone(60000));
+    QVERIFY2(cachedCount() <= cached + 1, qPrintable(QStringLiteral("%1 then %2").arg(cached).arg(cachedCount())));
     for (const QString& name : QDir(ThumbnailCache::dataFolder()).entryList({"*.jpg"}, QDir::Files))
         QVERIFY(!QImage(ThumbnailCache::dataFolder() + QLatin1Char('/') + name).isNull());
     QCOMPARE(QDir(ThumbnailCache::dataFolder()).entryList({".thumbnail-*"}, QDir::Files | QDir::Hidden).size(), 0);

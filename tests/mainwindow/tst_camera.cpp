@@ -285,7 +285,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(f.camera->framesDelivered() > delivered + 6, kTick);
             f.unplugMicroscope();
             QTRY_VERIFY_WITH_TIMEOUT(f.notice() != nullptr, kTick);
-            QTRY_COMPARE_WITH_TIMEOUT(videos->model()->rowCount(), cycle, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(videos->model()->rowCount(), cycle, 2 * kTick);
             QVERIFY(!f.find("actionVideo")->isChecked());
             if (cycle == 1)
                 threadsAfterFirst = threadCount();
