@@ -16,8 +16,9 @@
 //   goes through locks the sanitizer sees (std::mutex; Background hands every result over so).
 // - The player's GStreamer elements (playback, decoding, audio) hand buffers the same way, so
 //   they are listed too, with the PulseAudio client the audio sink starts (its own thread
-//   hands its locks to the caller through atomics the sanitizer does not see). Some also take GLib locks the sanitizer does not see and release them
-//   through pthread calls: that misuse report is dropped, only with a plugin on the stack.
+//   hands its locks to the caller through atomics the sanitizer does not see). Some also
+//   take GLib locks the sanitizer does not see and release them through pthread calls: that
+//   misuse report is dropped, only with a plugin on the stack.
 // - GDAL, which OpenCV loads to read files, takes its own locks in varying order on one
 //   thread (a lock-order report about its internals only).
 // Every call made by our own code is still checked.
