@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QSize>
 #include <QString>
+#include <QVariant>
 
 #include <memory>
 
@@ -20,7 +21,9 @@ public:
     ~GlobalSettings() override;
 
     // What the window tells the user about the store, once.
-    enum class Problem { None, Unreadable, Unwritable };
+    // NotAFile: something other than a file stood where the store belongs; it was moved
+    // aside (setAsideStorePath()) and defaults are used.
+    enum class Problem { None, Unreadable, Unwritable, NotAFile };
     Q_ENUM(Problem)
 
     void loadSettings();
@@ -29,13 +32,19 @@ public:
     // remembered as Unreadable. Needs no window.
     void readStore(QSettings& store);
     // False when the store could not be written. A store that was unreadable is left as it
-    // was as long as nothing read from it was changed.
+    // was as long as nothing read from it was changed; then it is first kept as
+    // "<store>.damaged", and only the changed values are written.
     bool saveSettings();
+    // What the program settled by itself at start (a language it could not find, say)
+    // counts as read, not as a change the user made.
+    void acceptAsRead();
     // The problem not told yet, if any, and forgets it. A store that cannot be written is
     // reported once per run however often saving fails.
     Problem takeProblem();
     // The settings store's file.
     QString storePath() const;
+    // Where a store that was not a regular file was moved; empty when it could not be moved.
+    QString setAsideStorePath() const;
     void setPhotoDir(const QString& dir);
     void setVideoDir(const QString& dir);
     // The capture magnification: assigns it and announces it.
@@ -81,12 +90,20 @@ signals:
 
 private:
     GlobalSettings();
-    // The values saveSettings() writes, for telling whether any was changed.
-    QByteArray storedState() const;
+    // Reads the preferences from `store` (null: all defaults); `unreadable` when the store
+    // could not be given to QSettings at all.
+    void readValues(QSettings* store, bool unreadable);
+    // Every key saveSettings() writes with its value; an invalid value is a key left out.
+    QMap<QString, QVariant> storeValues() const;
+    bool keepDamagedStore();
+    bool reportUnwritable();
 
     Problem pendingProblem = Problem::None;
     bool unwritableTold = false;
     bool storeUnreadable = false;
-    QByteArray stateAsRead; // while storeUnreadable
+    bool storeForeign = false; // holds values QSettings must not parse
+    bool damagedKept = false; // this run has kept the damaged store aside
+    QString setAsidePath;
+    QMap<QString, QVariant> valuesAsRead;
     static std::unique_ptr<GlobalSettings> _instance;
 };

@@ -180,6 +180,7 @@ std::unique_ptr<MainWindow> showMainWindow(bool translationLoaded, QTranslator* 
     environment.source = source;
     auto window = std::make_unique<MainWindow>(nullptr, std::move(environment));
     window->setLanguage(translationLoaded, translator);
+    GlobalSettings::instance()->acceptAsRead();
     window->show();
     return window;
 }

@@ -3,7 +3,6 @@
 #include "library/Photo.h"
 
 #include <QDataStream>
-#include <QFile>
 #include <QIODevice>
 #include <QtEndian>
 
@@ -76,10 +75,9 @@ bool write(QIODevice& out, const QList<Photo*>& photos)
 {
     QDataStream stream(&out);
     stream << static_cast<qint32>(photos.size());
-    for (const Photo* photo : photos) {
-        if (QFile::exists(photo->get_fullpath()))
-            photo->save(stream);
-    }
+    // Entries whose files are away are written too: the drive may only be unmounted.
+    for (const Photo* photo : photos)
+        photo->save(stream);
     return stream.status() == QDataStream::Ok;
 }
 

@@ -8,8 +8,9 @@ class QIODevice;
 class Photo;
 
 // The catalog file of a library view: a big-endian data stream holding the entry count of
-// the list when it was saved, then (full path, caption) string pairs for the entries whose
-// files existed. No magic number, no version field.
+// the list when it was saved, then (full path, caption) string pairs. Older versions left out
+// the entries whose files were gone, so the count may exceed the records. No magic number,
+// no version field.
 namespace PhotoCatalog {
 
 struct Record
@@ -24,8 +25,8 @@ struct Record
 // whether reading stopped before the end of the data.
 QVector<Record> read(QIODevice& in, bool* damaged = nullptr);
 
-// Writes the count (`photos.size()`, gone files included) and the records of the entries
-// whose files still exist. False when the device refused a write.
+// Writes the count (`photos.size()`) and one record per entry, in list order, whether its
+// file is there or not. False when the device refused a write.
 bool write(QIODevice& out, const QList<Photo*>& photos);
 
 // Writes exactly the given count and records; used where existence does not matter.

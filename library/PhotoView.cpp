@@ -16,7 +16,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -25,6 +24,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardItemModel>
 #include <QStandardPaths>
@@ -102,6 +102,16 @@ PhotoView::PhotoView(QWidget* parent) : QListView(parent), dialogs(std::make_uni
     thumbnailBatch->setSingleShot(true);
     thumbnailBatch->setInterval(100);
     connect(thumbnailBatch, &QTimer::timeout, this, &PhotoView::showArrivedThumbnails);
+    // A burst of changes (a timed series, a long import) is written once, and never later
+    // than this after its first change.
+    catalogSave = new QTimer(this);
+    catalogSave->setSingleShot(true);
+    catalogSave->setInterval(250);
+    connect(catalogSave, &QTimer::timeout, this, &PhotoView::saveData);
+    // A drive that comes back is noticed without a restart; only offline entries are looked at.
+    offlineCheck = new QTimer(this);
+    offlineCheck->setInterval(3000);
+    connect(offlineCheck, &QTimer::timeout, this, &PhotoView::checkOffline);
 
     setViewMode(QListView::IconMode);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -138,6 +148,8 @@ PhotoView::~PhotoView()
     // No thumbnail is made for a list that is going away.
     for (const auto& batch : thumbnailBatches)
         batch->task.cancel();
+    if (catalogSave->isActive())
+        saveData();
     qDeleteAll(photoList);
     photoList.clear();
 }
@@ -202,6 +214,61 @@ void PhotoView::appendEntry(Photo* photo, const QIcon& icon)
     item->setSizeHint(gridSize());
     itemModel->appendRow(item);
     photoList.append(photo);
+    entriesChanged();
+}
+
+void PhotoView::entriesChanged()
+{
+    if (catalogBound && !catalogSave->isActive())
+        catalogSave->start();
+}
+
+bool PhotoView::isOffline(int row) const
+{
+    const Photo* photo = photoAt(row);
+    return photo && offlineEntries.contains(photo);
+}
+
+void PhotoView::setOffline(int row, bool offline)
+{
+    const Photo* photo = photoAt(row);
+    QStandardItem* item = itemModel->item(row);
+    if (!photo || !item)
+        return;
+    const QString path = QDir::toNativeSeparators(photo->get_fullpath());
+    if (offline) {
+        offlineEntries.insert(photo);
+        item->setIcon(ThumbnailCache::placeholderIcon());
+        item->setToolTip(tr("Offline: %1 cannot be found. The entry comes back when the file does.").arg(path));
+        if (!offlineCheck->isActive())
+            offlineCheck->start();
+    } else {
+        offlineEntries.remove(photo);
+        item->setToolTip(photo->get_fullpath());
+    }
+}
+
+void PhotoView::checkOffline()
+{
+    QVector<ThumbnailJob> due;
+    for (int row = 0; row < photoList.size(); ++row) {
+        if (!isOffline(row) || !QFileInfo::exists(photoList.at(row)->get_fullpath()))
+            continue;
+        setOffline(row, false);
+        const QString path = photoList.at(row)->get_fullpath();
+        const QString cacheName = ThumbnailCache::cacheNameFor(path);
+        if (QFileInfo::exists(cacheName))
+            itemModel->item(row)->setIcon(ThumbnailCache::iconFor(cacheName));
+        else
+            due.append({row, path, ThumbnailCache::sourceFor(path), cacheName});
+    }
+    if (offlineEntries.isEmpty())
+        offlineCheck->stop();
+    if (!due.isEmpty()) {
+        thumbnailsTotal += due.size();
+        makeThumbnails(due);
+        emit thumbnailProgress(thumbnailsDone, thumbnailsTotal);
+    }
 }
 
 void PhotoView::makeThumbnails(const QVector<ThumbnailJob>& jobs)
@@ -266,6 +333,7 @@ void PhotoView::showArrivedThumbnails()
 
 bool PhotoView::saveData()
 {
+    catalogSave->stop();
     QDir().mkpath(ThumbnailCache::dataFolder());
     const QString path = catalogPath();
     // The old catalog stays in place until the new one is complete.
@@ -276,29 +344,47 @@ bool PhotoView::saveData()
             WaitCursor busy;
             written = PhotoCatalog::write(file, photoList);
         }
-        if (written && commitWhole(file))
+        if (written && commitWhole(file)) {
+            catalogWarned = false;
             return true;
+        }
     }
-    dialogs->warning(this, QString(), tr("Cannot write file %1: %2.").arg(path, file.errorString()));
+    qWarning().noquote() << "ERROR: The library catalog could not be written:" << path;
+    // Told once: the next change tries again without another box.
+    if (!std::exchange(catalogWarned, true))
+        dialogs->warning(this, QString(), tr("Cannot write file %1: %2.").arg(path, file.errorString()));
     return false;
 }
 
 void PhotoView::loadData()
 {
     QDir().mkpath(ThumbnailCache::dataFolder());
-    QFile file(catalogPath());
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    bool damaged = false;
     missingAtLoad.clear();
+    const QString path = catalogPath();
+    const QFileInfo info(path);
+    if ((info.exists() || info.isSymLink()) && !isRegularFile(path)) {
+        setAsideCatalog();
+        catalogBound = true;
+        return;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        catalogBound = true;
+        return;
+    }
+    bool damaged = false;
     QVector<ThumbnailJob> missing;
     {
         WaitCursor busy;
         const QVector<PhotoCatalog::Record> records = PhotoCatalog::read(file, &damaged);
         for (const PhotoCatalog::Record& record : records) {
-            // Entries whose files are gone are dropped, and so left out of the next save.
+            if (record.fullpath.isEmpty())
+                continue;
+            // A file that is away (a drive not mounted) keeps its entry: it is the user's record.
             if (!QFile::exists(record.fullpath)) {
                 missingAtLoad << record.fullpath;
+                appendEntry(new Photo(record.fullpath, record.caption), ThumbnailCache::placeholderIcon());
+                setOffline(int(photoList.size()) - 1, true);
                 continue;
             }
             const QString cacheName = ThumbnailCache::cacheNameFor(record.fullpath);
@@ -312,6 +398,7 @@ void PhotoView::loadData()
         }
     }
     file.close();
+    catalogBound = true;
     if (!missing.isEmpty()) {
         thumbnailsTotal += missing.size();
         // Begun from the event loop, so the window is up before any decoding competes with it.
@@ -324,14 +411,72 @@ void PhotoView::loadData()
         keepDamagedCatalog();
 }
 
+int PhotoView::recoverUnlisted(const QString& folder)
+{
+    const QDir dir(folder);
+    if (folder.isEmpty() || !dir.exists())
+        return 0;
+    // The names photos, composites and recordings get: a capture time stamp.
+    static const QRegularExpression photoName(QStringLiteral("^\\d{15}(_stack|_stitch)?( \\(\\d+\\))?\\.jpg$"));
+    static const QRegularExpression videoName(QStringLiteral("^\\d{15}\\.mp4$"));
+    const QRegularExpression& ownName = isVideoView() ? videoName : photoName;
+    QSet<QString> listed;
+    for (const Photo* photo : qAsConst(photoList))
+        listed.insert(QDir::cleanPath(QFileInfo(photo->get_fullpath()).absoluteFilePath()));
+    QVector<ThumbnailJob> due;
+    int found = 0;
+    // Sorted by name is sorted by the time stamp.
+    for (const QFileInfo& file : dir.entryInfoList(QDir::Files, QDir::Name)) {
+        const QString path = QDir::cleanPath(file.absoluteFilePath());
+        if (!ownName.match(file.fileName()).hasMatch() || listed.contains(path) || !isRegularFile(path)
+            || file.size() == 0)
+            continue;
+        // A recording's snapshot belongs to its video, not to the photos.
+        if (!isVideoView()
+            && QFileInfo::exists(file.absolutePath() + QLatin1Char('/') + file.completeBaseName()
+                                 + QLatin1String(".mp4")))
+            continue;
+        const QString cacheName = ThumbnailCache::cacheNameFor(path);
+        if (QFileInfo::exists(cacheName)) {
+            appendEntry(new Photo(path), ThumbnailCache::iconFor(cacheName));
+        } else {
+            due.append({int(photoList.size()), path, ThumbnailCache::sourceFor(path), cacheName});
+            appendEntry(new Photo(path), ThumbnailCache::placeholderIcon());
+        }
+        ++found;
+    }
+    if (!due.isEmpty()) {
+        thumbnailsTotal += due.size();
+        QTimer::singleShot(0, this, [this, due] {
+            makeThumbnails(due);
+            emit thumbnailProgress(thumbnailsDone, thumbnailsTotal);
+        });
+    }
+    return found;
+}
+
+void PhotoView::setAsideCatalog()
+{
+    const QString path = catalogPath();
+    const QString aside = asideName(path);
+    if (QFile::rename(path, aside))
+        dialogs->warning(this, tr("Library"),
+                         tr("The library catalog %1 is not a regular file and was not read; it was moved aside to "
+                            "%2. The library starts empty.")
+                             .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(aside)));
+    else
+        dialogs->warning(this, tr("Library"),
+                         tr("The library catalog %1 is not a regular file and was not read. The library starts "
+                            "empty.")
+                             .arg(QDir::toNativeSeparators(path)));
+}
+
 void PhotoView::keepDamagedCatalog()
 {
     // The next save replaces the catalog with what could be read: keep the damaged one for
     // whoever can restore more from it.
     const QString path = catalogPath();
-    QString kept = path + QLatin1String(".damaged");
-    if (QFileInfo::exists(kept))
-        kept += QLatin1Char('-') + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz"));
+    const QString kept = asideName(path);
     if (!QFile::copy(path, kept)) {
         dialogs->warning(this, tr("Library"),
                          tr("The library catalog %1 is damaged and could not be kept aside; only the "
@@ -353,7 +498,10 @@ bool PhotoView::is_selection() const
 void PhotoView::removeEntry(int row)
 {
     itemModel->removeRow(row);
-    delete photoList.takeAt(row);
+    Photo* photo = photoList.takeAt(row);
+    offlineEntries.remove(photo);
+    delete photo;
+    entriesChanged();
 }
 
 void PhotoView::remove_selected_items()
@@ -366,21 +514,14 @@ void PhotoView::remove_selected_items()
     if (answer != QMessageBox::Yes)
         return;
 
-    // Only the entries go; the files and their thumbnails stay on disk.
+    // The files go to the trash with their entries: a file left behind would be listed
+    // again at the next start, since the library lists every photo the program took.
     QList<int> rows;
     for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
         if (index.row() < photoList.size() && !rows.contains(index.row()))
             rows.append(index.row());
     }
-    if (rows.size() == photoList.size()) {
-        itemModel->removeRows(0, itemModel->rowCount());
-        qDeleteAll(photoList);
-        photoList.clear();
-        return;
-    }
-    std::sort(rows.begin(), rows.end(), std::greater<int>());
-    for (int row : rows)
-        removeEntry(row);
+    discardEntries(rows);
 }
 
 void PhotoView::OpenItem(const QModelIndex& index)

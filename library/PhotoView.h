@@ -7,6 +7,7 @@
 #include <QListView>
 #include <QImage>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -25,7 +26,8 @@ class QTimer;
 // A thumbnail list of the media library: the main window has one for photos
 // ("PhotolistView") and one for videos ("VideolistView"). Row i of the item model and entry i
 // of the photo list always describe the same file. The entries are kept across runs in a
-// catalog named after the view's object name, read by loadData() and written at destruction.
+// catalog named after the view's object name, read by loadData(); from then on every change
+// reaches the catalog within a fraction of a second, so a crash or a kill loses no entry.
 class PhotoView : public QListView
 {
     Q_OBJECT
@@ -45,8 +47,17 @@ public:
     void new_file(const QString& fullpath, const QImage& picture = QImage());
     // Takes ownership of `photo`; makes its cached thumbnail if there is none yet.
     void appendIcon(Photo* photo, const QImage& picture = QImage());
+    // Writes the catalog now. False (and the user told, once until a write succeeds again)
+    // when it could not be written.
     bool saveData();
+    // Reads the catalog and keeps it up to date from then on. Entries whose files are
+    // missing stay, shown offline, and come back when their files do.
     void loadData();
+    // Lists again the files in `folder` with the names this program gives its photos (or
+    // videos) that the catalog lacks, in time order; answers how many.
+    int recoverUnlisted(const QString& folder);
+    // Whether the entry's file could not be found when last looked for.
+    bool isOffline(int row) const;
     void remove_selected_items();
     void OpenItem(const QModelIndex& index);
     bool is_selection() const;
@@ -57,7 +68,7 @@ public:
     // Open preview windows by full path; the preview windows keep it up to date.
     QMap<QString, PreviewWindow*>& previews() { return previewMap; }
     QString catalogPath() const;
-    // Entries the last loadData() dropped because their files were gone.
+    // Entries whose files the last loadData() could not find; they are listed offline.
     QStringList missingFiles() const { return missingAtLoad; }
 
     // The photos of the selection in list order, and the focus stack or stitch of them that
@@ -113,6 +124,13 @@ private:
     // Shows the thumbnails that arrived since the last time, all in one repaint.
     void showArrivedThumbnails();
     void keepDamagedCatalog();
+    // Moves aside what stands at the catalog's path when it is no regular file.
+    void setAsideCatalog();
+    // Every change to the entries ends here: the catalog is written shortly after.
+    void entriesChanged();
+    void setOffline(int row, bool offline);
+    // Brings back offline entries whose files are there again.
+    void checkOffline();
     // Moves the entries' files to the trash (or deletes them for good, if the user agrees
     // where there is no trash) and removes the entries whose files are all gone.
     void discardEntries(QList<int> rows);
@@ -136,6 +154,11 @@ private:
     int thumbnailsDone = 0;
     int thumbnailsTotal = 0;
     QTimer* thumbnailBatch = nullptr; // child of the view
+    QTimer* catalogSave = nullptr; // child of the view
+    QTimer* offlineCheck = nullptr; // child of the view
+    bool catalogBound = false; // loadData() ran: changes go to the catalog
+    bool catalogWarned = false; // the user was told the catalog cannot be written
+    QSet<const Photo*> offlineEntries;
 
     // Children of the view.
     QAction* openAction = nullptr;

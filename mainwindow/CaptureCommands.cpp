@@ -71,7 +71,8 @@ QString freeFileName(const QString& folder, const QString& name)
     }
 }
 
-// Makes a media folder that is gone (deleted, or a drive not mounted); true when it had to.
+// Makes a media folder that is not there (never used yet, deleted, or a drive not mounted);
+// true when it had to.
 bool remakeFolder(const QString& folder)
 {
     if (QFileInfo(folder).isDir())
@@ -124,11 +125,11 @@ void MainWindow::doCapturePhoto()
             } else {
                 ui->PhotolistView->new_file(path, outcome.photo); // the thumbnail from the picture in memory
                 // A folder that vanished and came back empty would puzzle the user: say why.
-                ui->statusBar->showMessage(
-                    folderMade ? tr("Photo saved: %1. The photo folder %2 was missing and was made again.")
-                                     .arg(QFileInfo(path).fileName(), QDir::toNativeSeparators(folder))
-                               : tr("Photo saved: %1").arg(QFileInfo(path).fileName()),
-                    kPhotoMessage_ms);
+                ui->statusBar->showMessage(folderMade
+                                               ? tr("Photo saved: %1. The photo folder %2 did not exist and was made.")
+                                                     .arg(QFileInfo(path).fileName(), QDir::toNativeSeparators(folder))
+                                               : tr("Photo saved: %1").arg(QFileInfo(path).fileName()),
+                                           kPhotoMessage_ms);
             }
             if (photosWriting == 0)
                 emit photosSettled();
@@ -186,7 +187,7 @@ QString MainWindow::newRecordingFile()
     const QString folder = GlobalSettings::instance()->videoDir + QStringLiteral("/");
     if (remakeFolder(folder))
         ui->statusBar->showMessage(
-            tr("The video folder %1 was missing and was made again.").arg(QDir::toNativeSeparators(folder)),
+            tr("The video folder %1 did not exist and was made.").arg(QDir::toNativeSeparators(folder)),
             kPhotoMessage_ms);
     const QString base = folder + captureStamp();
     ui->frameLabel->frame().save(base + QStringLiteral(".jpg"));
@@ -290,7 +291,10 @@ void MainWindow::doImport()
     QStringList notCopied;
     {
         WaitCursor wait;
-        QDir().mkpath(folder);
+        if (remakeFolder(folder))
+            ui->statusBar->showMessage(
+                tr("The photo folder %1 did not exist and was made.").arg(QDir::toNativeSeparators(folder)),
+                kPhotoMessage_ms);
         for (const QString& file : files) {
             // An entry that is no picture would sit in the list as a blank.
             if (QImage(file).isNull()) {

@@ -86,16 +86,26 @@ MainWindow::MainWindow(QWidget* parent, MainWindowEnvironment environment)
     sourceLabel->hide();
     ui->statusBar->addPermanentWidget(sourceLabel);
     updateToolTips();
-    // Entries dropped silently would look like lost photos. Told once the window is up: a
-    // message shown before would leave the size label visible underneath it.
+    // Photos and videos the catalogs lack (the program was killed before it could list
+    // them) are listed again; entries whose files are away stay, shown offline. Told once
+    // the window is up: a message shown before would leave the size label visible underneath.
+    const int recovered = ui->PhotolistView->recoverUnlisted(GlobalSettings::instance()->photoDir)
+                          + ui->VideolistView->recoverUnlisted(GlobalSettings::instance()->videoDir);
     const QStringList missing = ui->PhotolistView->missingFiles() + ui->VideolistView->missingFiles();
+    QStringList notes;
+    if (recovered > 0)
+        notes << tr("%n photo(s) or video(s) missing from the library were found in the media folders and listed "
+                    "again.",
+                    "", recovered);
     if (!missing.isEmpty()) {
         QStringList named = missing.mid(0, 5);
         if (missing.size() > named.size())
             named << QStringLiteral("...");
-        const QString message =
-            tr("%n library entries were left out because their files are missing: %1", "", missing.size())
-                .arg(QDir::toNativeSeparators(named.join(QStringLiteral(", "))));
+        notes << tr("%n library entries are offline because their files cannot be found: %1", "", missing.size())
+                     .arg(QDir::toNativeSeparators(named.join(QStringLiteral(", "))));
+    }
+    if (!notes.isEmpty()) {
+        const QString message = notes.join(QLatin1Char(' '));
         QTimer::singleShot(0, this, [this, message] { ui->statusBar->showMessage(message, kLibraryMessage_ms); });
     }
 
@@ -138,6 +148,17 @@ void MainWindow::reportSettingsProblems()
                                 "place of what is unreadable or out of range. The file is left as it is until "
                                 "you change a setting.")
                                  .arg(path));
+        break;
+    case GlobalSettings::Problem::NotAFile:
+        env.dialogs->warning(
+            this, tr("Settings"),
+            settings->setAsideStorePath().isEmpty()
+                ? tr("The settings file %1 is not a regular file and was not read. Default settings are used, "
+                     "and they cannot be saved until it is removed.")
+                      .arg(path)
+                : tr("The settings file %1 is not a regular file and was not read; it was moved aside to %2. "
+                     "Default settings are used.")
+                      .arg(path, QDir::toNativeSeparators(settings->setAsideStorePath())));
         break;
     case GlobalSettings::Problem::Unwritable:
         env.dialogs->warning(this, tr("Settings"),

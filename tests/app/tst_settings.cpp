@@ -8,6 +8,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 class TestSettings : public QObject
 {
     Q_OBJECT
@@ -21,6 +29,11 @@ private:
     {
         // Removed rather than cleared: a store that cannot be parsed is never written.
         QFile::remove(storeFile());
+        const QFileInfo file(storeFile());
+        for (const QString& kept :
+             QDir(file.absolutePath())
+                 .entryList({file.fileName() + QStringLiteral(".damaged*")}, QDir::AllEntries | QDir::System))
+            QFile::remove(file.absolutePath() + QLatin1Char('/') + kept);
         QSettings store(QStringLiteral("Orvalin"), QStringLiteral("Settings"));
         store.clear();
         store.sync();
@@ -60,17 +73,19 @@ private slots:
         GlobalSettings::resetInstance();
     }
 
-    void firstRunGivesDefaultsAndCreatesFolders()
+    void firstRunGivesDefaultsAndMakesNoFolders()
     {
         const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QDir(docs + QStringLiteral("/Tessaro_Video")).removeRecursively();
         QDir(docs + QStringLiteral("/Tessaro_Photo")).removeRecursively();
 
         const GlobalSettings* s = GlobalSettings::instance();
+        QCOMPARE(s->storePath(), storeFile());
         QCOMPARE(s->videoDir, docs + QStringLiteral("/Tessaro_Video"));
         QCOMPARE(s->photoDir, docs + QStringLiteral("/Tessaro_Photo"));
-        QVERIFY(QFileInfo(s->videoDir).isDir());
-        QVERIFY(QFileInfo(s->photoDir).isDir());
+        // A folder is made when the first photo or video goes into it, not at start.
+        QVERIFY(!QFileInfo::exists(s->videoDir));
+        QVERIFY(!QFileInfo::exists(s->photoDir));
         QCOMPARE(s->systemMagnification, 0.0f);
         QCOMPARE(s->showCrossing, true);
         QCOMPARE(s->language, QStringLiteral("en_US"));
@@ -80,19 +95,6 @@ private slots:
         QCOMPARE(s->lastDeviceType, 0);
         QCOMPARE(s->iconFile, QStringLiteral("mainicon.png"));
         QVERIFY(s->appName.isEmpty() && s->copyright.isEmpty() && s->version.isEmpty());
-    }
-
-    void defaultFoldersAreCreatedEvenWhenStoredFoldersPointElsewhere()
-    {
-        {
-            QSettings store(QStringLiteral("Orvalin"), QStringLiteral("Settings"));
-            store.setValue(QStringLiteral("Directorys/Photo"), QStringLiteral("/nonexistent/elsewhere"));
-        }
-        const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        QDir(docs + QStringLiteral("/Tessaro_Photo")).removeRecursively();
-        QCOMPARE(GlobalSettings::instance()->photoDir, QStringLiteral("/nonexistent/elsewhere"));
-        QVERIFY(QFileInfo(docs + QStringLiteral("/Tessaro_Photo")).isDir());
-        QVERIFY(!QFileInfo::exists(QStringLiteral("/nonexistent/elsewhere")));
     }
 
     void roundTripKeepsAllNineValues()
@@ -188,28 +190,109 @@ private slots:
         QCOMPARE(s->takeProblem(), GlobalSettings::Problem::None);
     }
 
-    void unreadableStoreIsKeptUntilASettingChanges()
+    void unreadableStoreIsKeptUntilASettingChanges_data()
     {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("parsed"); // whether what it holds may be read at all
         // Not a settings file at all (the beginning of a JPEG, then noise).
         QByteArray garbage("\xff\xd8\xff\xe0\x00\x10JFIF\x00\x01[\x02=\n");
         for (int i = 0; i < 512; ++i)
             garbage.append(char((i * 73 + 11) & 0xff));
-        QVERIFY(TestSupport::writeFile(storeFile(), garbage));
+        QTest::newRow("noise") << garbage << true;
+        QTest::newRow("bad values and a key of another program")
+            << QByteArray("[General]\nSystemMagnification=banana\nShowCrossing=false\nLanguage=Klingon\n"
+                          "Other=keep me\nVideoSize=@Size(640 480)\n")
+            << true;
+        // Serialised types QSettings would build: a bitmap needs a display, and other types
+        // allocate whatever size they name.
+        QTest::newRow("serialised bitmap")
+            << QByteArray("[General]\nShowCrossing=false\nVideoSize=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\aQBitmap\\0)\n")
+            << false;
+        QTest::newRow("escaped serialised list")
+            << QByteArray("[General]\nLanguage=de, \\x40Variant(\\0\\0\\0\\t\\xff\\xff\\xff\\xff)\n") << false;
+        QTest::newRow("date and time") << QByteArray("[General]\nCamera=@DateTime(\\0\\0\\0\\x10\\0)\n") << false;
+    }
+
+    void unreadableStoreIsKeptUntilASettingChanges()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, parsed);
+        QVERIFY(TestSupport::writeFile(storeFile(), bytes));
+        const QString kept = storeFile() + QStringLiteral(".damaged");
 
         GlobalSettings* s = GlobalSettings::instance();
         QCOMPARE(s->takeProblem(), GlobalSettings::Problem::Unreadable);
         QCOMPARE(s->systemMagnification, 0.0f);
-        QCOMPARE(s->videoSize, QSize(320, 240));
+        // What start-up settles by itself (no translation for the language read) is no change.
+        s->language = QStringLiteral("None");
+        s->acceptAsRead();
         QVERIFY(s->saveSettings());
-        QCOMPARE(TestSupport::readFile(storeFile()), garbage);
+        QCOMPARE(TestSupport::readFile(storeFile()), bytes);
+        QVERIFY(!QFileInfo::exists(kept));
 
         s->setSystemMagnification(40.0f);
         QVERIFY(s->saveSettings());
-        QVERIFY(TestSupport::readFile(storeFile()) != garbage);
+        QCOMPARE(TestSupport::readFile(kept), bytes);
+        s->showDateTime = true;
+        QVERIFY(s->saveSettings());
+        QCOMPARE(TestSupport::readFile(kept), bytes); // kept once, as it was
+        {
+            QSettings store(QStringLiteral("Orvalin"), QStringLiteral("Settings"));
+            QCOMPARE(store.value(QStringLiteral("SystemMagnification")).toFloat(), 40.0f);
+            QCOMPARE(store.value(QStringLiteral("ShowDateTimeString")).toBool(), true);
+            // Nothing the user left alone is written: not the defaults used in place of
+            // what could not be read, nor the language settled at start.
+            QVERIFY(!store.contains(QStringLiteral("VideoSize"))
+                    || store.value(QStringLiteral("VideoSize")) != QSize(320, 240));
+            QVERIFY(store.value(QStringLiteral("Language")).toString() != QStringLiteral("None"));
+            if (parsed && bytes.startsWith("[General]")) {
+                QCOMPARE(store.value(QStringLiteral("Other")).toString(), QStringLiteral("keep me"));
+                QCOMPARE(store.value(QStringLiteral("Language")).toString(), QStringLiteral("Klingon"));
+                QCOMPARE(store.value(QStringLiteral("ShowCrossing")).toString(), QStringLiteral("false"));
+            }
+            if (!parsed)
+                QCOMPARE(store.allKeys().size(), 2);
+        }
         GlobalSettings::resetInstance();
         s = GlobalSettings::instance();
-        QCOMPARE(s->takeProblem(), GlobalSettings::Problem::None);
         QCOMPARE(s->systemMagnification, 40.0f);
+        QCOMPARE(s->showDateTime, true);
+    }
+
+    void storeThatIsNoFileIsSetAside()
+    {
+        // Named once: asking QSettings for it would open the FIFO.
+        const QString path = storeFile();
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        // Today's reader would wait for a writer for ever: one comes after a while, so a
+        // regression fails here instead of hanging.
+        std::atomic<bool> loaded{false};
+        std::thread unblock([path = QFile::encodeName(path), &loaded] {
+            for (int i = 0; i < 200 && !loaded; ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    ::close(fd);
+                    return;
+                }
+            }
+        });
+        GlobalSettings* s = GlobalSettings::instance();
+        const GlobalSettings::Problem problem = s->takeProblem();
+        const QString aside = s->setAsideStorePath();
+        loaded = true;
+        unblock.join();
+        QCOMPARE(problem, GlobalSettings::Problem::NotAFile);
+        QCOMPARE(aside, path + QStringLiteral(".damaged"));
+        struct stat info;
+        QVERIFY(::lstat(QFile::encodeName(aside).constData(), &info) == 0 && S_ISFIFO(info.st_mode));
+        QCOMPARE(s->videoSize, QSize(320, 240));
+        s->showDateTime = true;
+        QVERIFY(s->saveSettings());
+        QVERIFY(QFileInfo(path).isFile());
+        QCOMPARE(QSettings(QStringLiteral("Orvalin"), QStringLiteral("Settings")).value("ShowDateTimeString").toBool(),
+                 true);
     }
 
     void branding_data()

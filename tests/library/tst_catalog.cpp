@@ -9,9 +9,16 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <thread>
+
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using TestSupport::readFile;
 using TestSupport::writeFile;
@@ -74,7 +81,10 @@ private slots:
     void init();
 
     void emptyViewSavesFourZeroBytes();
-    void goneFilesAreCountedButNotWritten();
+    void goneFilesStayOfflineUntilTheyComeBack();
+    void everyChangeReachesTheCatalogUnasked();
+    void unlistedCapturesAreListedAgain();
+    void catalogThatIsNoFileIsSetAside();
     void entriesSurviveRestartInOrder();
     void damagedCatalogKeepsCompleteRecords_data();
     void damagedCatalogKeepsCompleteRecords();
@@ -122,23 +132,137 @@ void TestCatalog::emptyViewSavesFourZeroBytes()
     QVERIFY(script->warnings.isEmpty());
 }
 
-void TestCatalog::goneFilesAreCountedButNotWritten()
+void TestCatalog::goneFilesStayOfflineUntilTheyComeBack()
 {
     auto view = makeView("VideolistView");
     for (const QString name : {"a.mp4", "b.mp4", "c.mp4"}) {
         QVERIFY(writeFile(media(name), "not really a video"));
         view->new_file(media(name));
     }
-    QFile::remove(media("b.mp4"));
+    // Away, as on a drive that is not mounted: the entry is the user's only record of it.
+    QVERIFY(QFile::rename(media("b.mp4"), media("b.away")));
     const QString catalog = view->catalogPath();
     QVERIFY(view->saveData());
-
-    QCOMPARE(readFile(catalog), be32(3) + record(media("a.mp4")) + record(media("c.mp4")));
+    QCOMPARE(readFile(catalog), be32(3) + record(media("a.mp4")) + record(media("b.mp4")) + record(media("c.mp4")));
 
     auto reloaded = makeView("VideolistView");
     reloaded->loadData();
-    QCOMPARE(entryPaths(*reloaded), QStringList({media("a.mp4"), media("c.mp4")}));
-    QCOMPARE(reloaded->model()->rowCount(), 2);
+    QCOMPARE(entryPaths(*reloaded), QStringList({media("a.mp4"), media("b.mp4"), media("c.mp4")}));
+    QCOMPARE(reloaded->missingFiles(), QStringList({media("b.mp4")}));
+    QVERIFY(!reloaded->isOffline(0) && reloaded->isOffline(1) && !reloaded->isOffline(2));
+    const QModelIndex away = reloaded->model()->index(1, 0);
+    QVERIFY(away.data(Qt::ToolTipRole).toString().contains(media("b.mp4")));
+    QCOMPARE(iconAt(*reloaded, 1).cacheKey(), ThumbnailCache::placeholderIcon().cacheKey());
+    // Saved again while it is away, it stays.
+    QVERIFY(reloaded->saveData());
+    QCOMPARE(readFile(catalog), be32(3) + record(media("a.mp4")) + record(media("b.mp4")) + record(media("c.mp4")));
+
+    // Back without a restart.
+    QVERIFY(QFile::rename(media("b.away"), media("b.mp4")));
+    QTRY_VERIFY_WITH_TIMEOUT(!reloaded->isOffline(1), 20000);
+    QCOMPARE(reloaded->model()->index(1, 0).data(Qt::ToolTipRole).toString(), media("b.mp4"));
+    QVERIFY(script->warnings.isEmpty());
+}
+
+void TestCatalog::everyChangeReachesTheCatalogUnasked()
+{
+    for (const QString name : {"a.jpg", "b.jpg", "c.jpg"})
+        QVERIFY(writePicture(media(name), Qt::darkGreen));
+    auto view = makeView();
+    view->new_file(media("a.jpg")); // before the catalog is read: nothing is written yet
+    QVERIFY(!QFileInfo::exists(view->catalogPath()));
+    view.reset();
+
+    view = makeView();
+    view->loadData();
+    const QString catalog = view->catalogPath();
+    // A burst is written as one, without anyone calling saveData().
+    view->new_file(media("a.jpg"));
+    view->new_file(media("b.jpg"));
+    view->new_file(media("c.jpg"));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        readFile(catalog), be32(3) + record(media("a.jpg")) + record(media("b.jpg")) + record(media("c.jpg")), 20000);
+    script->answer = QMessageBox::Yes;
+    view->selectionModel()->select(view->model()->index(1, 0), QItemSelectionModel::Select);
+    view->remove_selected_items();
+    QTRY_COMPARE_WITH_TIMEOUT(readFile(catalog), be32(2) + record(media("a.jpg")) + record(media("c.jpg")), 20000);
+
+    // A view that goes with a write still due writes it first.
+    view->new_file(media("a.jpg"));
+    view.reset();
+    QCOMPARE(readFile(catalog), be32(3) + record(media("a.jpg")) + record(media("c.jpg")) + record(media("a.jpg")));
+}
+
+void TestCatalog::unlistedCapturesAreListedAgain()
+{
+    const QString folder = media("captures");
+    // Listed already, taken but never listed (out of time order on purpose), composites,
+    // the user's own file, a recording's snapshot and an empty file the program never finished.
+    QVERIFY(writePicture(folder + "/260101120000000.jpg", Qt::red));
+    QVERIFY(writePicture(folder + "/260101120500000.jpg", Qt::green));
+    QVERIFY(writePicture(folder + "/260101120100000.jpg", Qt::blue));
+    QVERIFY(writePicture(folder + "/260101120100000_stack.jpg", Qt::gray));
+    QVERIFY(writePicture(folder + "/260101120100000_stitch (2).jpg", Qt::gray));
+    QVERIFY(writePicture(folder + "/holiday.jpg", Qt::yellow));
+    QVERIFY(writePicture(folder + "/2601011201000001.jpg", Qt::yellow));
+    QVERIFY(writePicture(folder + "/260101120200000.jpg", Qt::cyan));
+    QVERIFY(writeFile(folder + "/260101120200000.mp4", "a recording"));
+    QVERIFY(writeFile(folder + "/260101120300000.jpg", QByteArray()));
+    QVERIFY(writeFile(folder + "/260101120400000.mp4", QByteArray()));
+    {
+        auto view = makeView();
+        view->loadData();
+        view->new_file(folder + "/260101120000000.jpg");
+    }
+
+    auto photos = makeView();
+    photos->loadData();
+    QCOMPARE(photos->recoverUnlisted(folder + "/"), 4);
+    QCOMPARE(entryPaths(*photos),
+             QStringList({folder + "/260101120000000.jpg", folder + "/260101120100000.jpg",
+                          folder + "/260101120100000_stack.jpg", folder + "/260101120100000_stitch (2).jpg",
+                          folder + "/260101120500000.jpg"}));
+    QCOMPARE(photos->recoverUnlisted(folder), 0); // listed now, and written
+    QTRY_VERIFY_WITH_TIMEOUT(readFile(photos->catalogPath()).startsWith(be32(5)), 20000);
+
+    auto videos = makeView("VideolistView");
+    videos->loadData();
+    QCOMPARE(videos->recoverUnlisted(folder), 1);
+    QCOMPARE(entryPaths(*videos), QStringList({folder + "/260101120200000.mp4"}));
+    QCOMPARE(makeView()->recoverUnlisted(media("not there")), 0);
+    QVERIFY(!QFileInfo::exists(media("not there")));
+}
+
+void TestCatalog::catalogThatIsNoFileIsSetAside()
+{
+    auto view = makeView();
+    const QString catalog = view->catalogPath();
+    QDir().mkpath(QFileInfo(catalog).absolutePath());
+    QVERIFY(::mkfifo(QFile::encodeName(catalog).constData(), 0600) == 0);
+    // Today's reader would wait for a writer for ever: one comes after a while, so a
+    // regression fails here instead of hanging.
+    std::atomic<bool> loaded{false};
+    std::thread unblock([path = QFile::encodeName(catalog), &loaded] {
+        for (int i = 0; i < 200 && !loaded; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                ::close(fd);
+                return;
+            }
+        }
+    });
+    view->loadData();
+    loaded = true;
+    unblock.join();
+    struct stat info;
+    QVERIFY(::lstat(QFile::encodeName(catalog + ".damaged").constData(), &info) == 0 && S_ISFIFO(info.st_mode));
+    QCOMPARE(script->warnings.size(), 1);
+    QVERIFY(script->warnings.first().contains(catalog + ".damaged"));
+    QVERIFY(writePicture(media("a.jpg"), Qt::red));
+    view->new_file(media("a.jpg"));
+    QTRY_COMPARE_WITH_TIMEOUT(readFile(catalog), be32(1) + record(media("a.jpg")), 20000);
+    QVERIFY(QFileInfo(catalog).isFile());
 }
 
 void TestCatalog::entriesSurviveRestartInOrder()

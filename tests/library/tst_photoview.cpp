@@ -42,8 +42,8 @@ private slots:
     void init();
     void cleanup();
 
-    void removeAsksAndKeepsFiles_data();
-    void removeAsksAndKeepsFiles();
+    void removeAsksAndMovesFilesToTheTrash_data();
+    void removeAsksAndMovesFilesToTheTrash();
     void contextMenuEntries_data();
     void contextMenuEntries();
     void commandsAtEmptySpace();
@@ -85,6 +85,7 @@ void TestPhotoView::init()
     QDir(dir.path()).removeRecursively();
     QDir().mkpath(dir.path());
     QDir(ThumbnailCache::dataFolder()).removeRecursively();
+    QDir(trashFolder()).removeRecursively();
     script = std::make_shared<DialogScript>();
 }
 
@@ -116,7 +117,7 @@ std::unique_ptr<PhotoView> TestPhotoView::makeView(const QStringList& names, con
     return view;
 }
 
-void TestPhotoView::removeAsksAndKeepsFiles_data()
+void TestPhotoView::removeAsksAndMovesFilesToTheTrash_data()
 {
     QTest::addColumn<QList<int>>("selected");
     QTest::addColumn<int>("key");
@@ -132,7 +133,7 @@ void TestPhotoView::removeAsksAndKeepsFiles_data()
     QTest::newRow("nothing-selected") << QList<int>{} << int(Qt::Key_Delete) << int(QMessageBox::Yes) << six;
 }
 
-void TestPhotoView::removeAsksAndKeepsFiles()
+void TestPhotoView::removeAsksAndMovesFilesToTheTrash()
 {
     QFETCH(QList<int>, selected);
     QFETCH(int, key);
@@ -158,8 +159,12 @@ void TestPhotoView::removeAsksAndKeepsFiles()
         QCOMPARE(script->questionDefaults, QList<QMessageBox::StandardButton>{QMessageBox::Yes});
     }
     QCOMPARE(entryNames(*view), remaining);
-    for (const QString& name : six)
-        QVERIFY2(QFile::exists(media(name)), qPrintable(name));
+    // A file left behind would be listed again at the next start: the removed ones are in
+    // the trash, where the user can still restore them.
+    for (const QString& name : six) {
+        QCOMPARE(QFile::exists(media(name)), remaining.contains(name));
+        QCOMPARE(QFile::exists(trashFolder() + "/files/" + name), !remaining.contains(name));
+    }
 
     // Rows moved up: the entry now in row 2 opens the file that was in row 3.
     QStringList opened;

@@ -154,7 +154,8 @@ void TestThumbnails::uncachedCatalogFillsInAfterLoading()
     for (int i = 1; i < progress.size(); ++i)
         QVERIFY(progress[i].first > progress[i - 1].first && progress[i].second == 300);
     QCOMPARE(view.thumbnailsDue(), 0);
-    QCOMPARE(cachedCount(), 270); // the text files get none
+    // The text files get none, nor the two removed ones, which went to the trash.
+    QCOMPARE(cachedCount(), 268);
     // Each entry shows its own picture, the unreadable ones the placeholder.
     for (int row = 0; row < model->rowCount(); ++row) {
         const int i = row + 2;

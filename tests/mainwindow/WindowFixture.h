@@ -2,6 +2,7 @@
 
 #include "FakeDevices.h"
 #include "app/GlobalSettings.h"
+#include "library/ThumbnailCache.h"
 #include "mainwindow/MainWindow.h"
 #include "SyntheticCamera.h"
 #include "mainwindow/UserDialogs.h"
@@ -147,9 +148,13 @@ struct WindowFixture
         return nullptr;
     }
 
+    // Fresh settings and an empty library: entries whose files a test removed would
+    // otherwise stay listed, offline.
     static void resetStore()
     {
         QSettings(QStringLiteral("Orvalin"), QStringLiteral("Settings")).clear();
         GlobalSettings::resetInstance();
+        for (const char* view : {"PhotolistView", "VideolistView"})
+            QFile::remove(ThumbnailCache::dataFolder() + QStringLiteral("/%1.db").arg(QLatin1String(view)));
     }
 };

@@ -192,7 +192,7 @@ private slots:
             << whole.left(whole.size() - 9) << Entry::None << QByteArray() << QByteArray() << "damaged";
         QTest::newRow("catalog-huge-length") << huge << Entry::None << QByteArray() << QByteArray() << "damaged";
         QTest::newRow("missing-file") << QByteArray() << Entry::Missing << QByteArray("gone.jpg") << QByteArray()
-                                      << "missing";
+                                      << "does not exist any more";
         QTest::newRow("empty-jpg") << QByteArray() << Entry::File << QByteArray("empty.jpg") << QByteArray()
                                    << "not a picture";
         QTest::newRow("truncated-jpeg") << QByteArray() << Entry::File << QByteArray("half.jpg")
@@ -210,7 +210,7 @@ private slots:
         QTest::newRow("name-newline") << QByteArray() << Entry::File << QByteArray("two\nlines.jpg") << jpeg << "64*48";
         // Qt cannot name a file whose name is not UTF-8: the entry is reported as missing.
         QTest::newRow("name-invalid-utf8")
-            << QByteArray() << Entry::RawName << QByteArray("bad\xff\xfe.jpg") << jpeg << "missing";
+            << QByteArray() << Entry::RawName << QByteArray("bad\xff\xfe.jpg") << jpeg << "does not exist any more";
     }
 
     void libraryAtStart()
@@ -242,7 +242,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
         auto* photos = f.find<PhotoView>("PhotolistView");
         const bool listed = photos->model()->rowCount() == 1;
-        QCOMPARE(listed, entry == Entry::File || entry == Entry::Fifo);
+        // An entry whose file is away stays listed, offline: its drive may only be unmounted.
+        QCOMPARE(listed, entry != Entry::None || QByteArray(QTest::currentDataTag()) == "catalog-truncated");
         if (listed) {
             emit photos->mouseInItem(path);
             if (!answer.contains(QLatin1Char('*'))) // what is wrong is also said on opening
@@ -272,8 +273,8 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::newRow("photo-folder-read-only") << false << false << "could not be saved";
         QTest::newRow("video-folder-read-only") << true << false << "could not be recorded";
-        QTest::newRow("photo-folder-deleted") << false << true << "was missing and was made again";
-        QTest::newRow("video-folder-deleted") << true << true << "was missing and was made again";
+        QTest::newRow("photo-folder-deleted") << false << true << "did not exist and was made";
+        QTest::newRow("video-folder-deleted") << true << true << "did not exist and was made";
     }
 
     void mediaFolders()

@@ -78,6 +78,7 @@ private slots:
     {
         // Removed first: a store that cannot be parsed is never written, so clear() would not do.
         QDir(storeFile()).removeRecursively();
+        QDir(storeFile() + QStringLiteral(".damaged")).removeRecursively();
         QFile::remove(storeFile());
         QSettings(QStringLiteral("Orvalin"), QStringLiteral("Settings")).clear();
         QFile::remove(appDir.filePath(QStringLiteral("settings.ini")));
@@ -341,8 +342,16 @@ private slots:
         auto dialogs = std::make_shared<RecordedDialogs>();
         auto w = makeWindow(dialogs);
         w->show();
+        // A folder in its place is no store: it is moved aside, said at start, and the
+        // settings are then saved where they belong.
+        if (folderInPlace) {
+            QTRY_COMPARE_WITH_TIMEOUT(dialogs->messages.size(), 1, 20000);
+            QVERIFY2(dialogs->messages.first().contains(QStringLiteral("moved aside")),
+                     qPrintable(dialogs->messages.first()));
+            QVERIFY(QFileInfo(store + QStringLiteral(".damaged")).isDir());
+        }
         QTest::qWait(50);
-        dialogs->messages.clear(); // a folder also cannot be read; that is told at start
+        dialogs->messages.clear();
         GlobalSettings::instance()->setSystemMagnification(12.0f);
         for (int attempt = 0; attempt < 2; ++attempt) {
             std::unique_ptr<TestSupport::FileSizeLimit> fullDisk;
@@ -351,11 +360,15 @@ private slots:
             w->show();
             QVERIFY(w->close());
         }
+        if (folderInPlace) {
+            QVERIFY(dialogs->messages.isEmpty());
+            QVERIFY(QFileInfo(store).isFile());
+            return;
+        }
         QCOMPARE(dialogs->messages.size(), 1);
         QVERIFY2(dialogs->messages.first().contains(QStringLiteral("cannot be saved")),
                  qPrintable(dialogs->messages.first()));
-        if (!folderInPlace)
-            QCOMPARE(TestSupport::readFile(store), QByteArray("[General]\nShowCrossing=true\n"));
+        QCOMPARE(TestSupport::readFile(store), QByteArray("[General]\nShowCrossing=true\n"));
     }
 
     void libraryThumbnailsAreMadeAfterTheWindowShows()
