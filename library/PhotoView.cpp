@@ -1,6 +1,7 @@
 #include "library/PhotoView.h"
 
 #include "library/CompositeRun.h"
+#include "library/MediaFiles.h"
 #include "app/GlobalSettings.h"
 #include "library/Photo.h"
 #include "library/PhotoCatalog.h"
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageWriter>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -32,6 +34,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -56,36 +59,67 @@ bool isSameFile(const QString& a, const QString& b)
     return fa.absoluteFilePath() == fb.absoluteFilePath();
 }
 
-// The target is replaced only once the whole copy is on disk; a failed copy leaves it as it was.
-bool copyReplacing(const QString& source, const QString& target)
+// The target is replaced only once the whole copy is on disk; a failed copy leaves it as it
+// was and gives the reason in `error`.
+bool copyReplacing(const QString& source, const QString& target, QString* error)
 {
-    if (!isRegularFile(source))
+    if (!isRegularFile(source)) {
+        *error = PhotoView::tr("not a regular file");
         return false;
+    }
     QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
+    if (!in.open(QIODevice::ReadOnly)) {
+        *error = in.errorString();
         return false;
+    }
     QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
+    if (!out.open(QIODevice::WriteOnly)) {
+        *error = out.errorString();
         return false;
+    }
     QByteArray chunk;
     while (!(chunk = in.read(1 << 20)).isEmpty()) {
-        if (out.write(chunk) != chunk.size())
+        if (out.write(chunk) != chunk.size()) {
+            *error = out.errorString();
             return false;
+        }
     }
-    if (in.error() != QFileDevice::NoError)
+    if (in.error() != QFileDevice::NoError) {
+        *error = in.errorString();
         return false;
-    return commitWhole(out);
+    }
+    if (commitWhole(out))
+        return true;
+    *error = out.errorString();
+    return false;
 }
 
-bool saveImageReplacing(const QImage& image, const QString& target, int quality)
+bool saveImageReplacing(const QImage& image, const QString& target, int quality, QString* error)
 {
-    const QByteArray format = QFileInfo(target).suffix().toLower().toLatin1();
-    if (format.isEmpty())
-        return false;
     QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
+    if (!out.open(QIODevice::WriteOnly)) {
+        *error = out.errorString();
         return false;
-    return image.save(&out, format.constData(), quality) && commitWhole(out);
+    }
+    QImageWriter writer(&out, QFileInfo(target).suffix().toLower().toLatin1());
+    writer.setQuality(quality);
+    if (!writer.write(image)) {
+        // A failed write to the file says more than the writer's "device error".
+        *error = out.error() != QFileDevice::NoError ? out.errorString() : writer.errorString();
+        return false;
+    }
+    if (commitWhole(out))
+        return true;
+    *error = out.errorString();
+    return false;
+}
+
+// The question before a copy replaces `target`.
+QString existingText(const QString& target)
+{
+    const QFileInfo info(target);
+    return PhotoView::tr("A file named %1 already exists in %2.\nReplace it, keep both files, or skip this one?")
+        .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()));
 }
 
 } // namespace
@@ -729,18 +763,63 @@ void PhotoView::saveAll()
         this, QStringLiteral("Photo"), QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
     if (folder.isEmpty())
         return;
+    QStringList notMedia;
+    QStringList failed;
+    int written = 0;
+    std::optional<PhotoViewDialogs::Existing> forAll;
     for (const Photo* photo : qAsConst(photoList)) {
         const QString source = photo->get_fullpath();
-        const QString target = folder + QLatin1Char('/') + strippedName(source);
-        if (!isSameFile(source, target))
-            copyReplacing(source, target);
+        const QString name = strippedName(source);
+        QString target = QDir(folder).filePath(name);
+        if (isSameFile(source, target))
+            continue;
+        if (MediaFiles::kindOf(source) == MediaFiles::Kind::None) {
+            notMedia << QDir::toNativeSeparators(source);
+            continue;
+        }
+        if (MediaFiles::taken(target)) {
+            PhotoViewDialogs::Existing answer = PhotoViewDialogs::Existing::Skip;
+            if (forAll) {
+                answer = *forAll;
+            } else {
+                bool applyToAll = false;
+                answer = dialogs->existingFile(this, tr("Save All"), existingText(target), &applyToAll);
+                if (applyToAll)
+                    forAll = answer;
+            }
+            if (answer == PhotoViewDialogs::Existing::Skip)
+                continue;
+            if (answer == PhotoViewDialogs::Existing::KeepBoth)
+                target = MediaFiles::freeFileName(folder, name);
+        }
+        QString error;
+        if (copyReplacing(source, target, &error))
+            ++written;
+        else
+            failed << QDir::toNativeSeparators(source) + QStringLiteral(": ") + error;
     }
-    dialogs->openUrl(QUrl::fromLocalFile(folder));
+    QStringList summary;
+    if (!notMedia.isEmpty())
+        summary << tr("These entries are missing or not pictures or videos, and were not saved:\n%1")
+                       .arg(notMedia.join(QLatin1Char('\n')));
+    if (!failed.isEmpty())
+        summary << tr("These files could not be saved:\n%1").arg(failed.join(QLatin1Char('\n')));
+    if (!summary.isEmpty())
+        dialogs->warning(this, tr("Save All"), summary.join(QStringLiteral("\n\n")));
+    if (written > 0)
+        dialogs->openUrl(QUrl::fromLocalFile(folder));
 }
 
 void PhotoView::saveItemAs(int row)
 {
     const QString source = photoList.at(row)->get_fullpath();
+    const MediaFiles::Kind kind = MediaFiles::kindOf(source);
+    if (kind == MediaFiles::Kind::None) {
+        dialogs->warning(
+            this, tr("Save as"),
+            tr("%1 is missing or not a picture or video, and was not saved.").arg(QDir::toNativeSeparators(source)));
+        return;
+    }
     const bool video = source.endsWith(QLatin1String(".mp4"));
     QString target =
         video
@@ -750,18 +829,43 @@ void PhotoView::saveItemAs(int row)
                                     QStringLiteral("*.jpg;;*.bmp;;*.png;;*.tif"));
     if (target.isEmpty())
         return;
-    // A video cannot go through the picture conversion: it is always copied.
-    if (video && QFileInfo(target).suffix().isEmpty())
-        target += QLatin1String(".mp4");
+    // A name without a suffix names no format: the file keeps its own.
+    if (QFileInfo(target).suffix().isEmpty())
+        target += QLatin1Char('.') + QFileInfo(source).suffix();
     if (isSameFile(source, target))
         return;
-    if (!video && source.right(3).compare(target.right(3), Qt::CaseInsensitive) != 0) {
-        const QImage picture = SafePicture::read(source);
-        if (!picture.isNull())
-            saveImageReplacing(picture, target, 90);
-        return;
+    if (MediaFiles::taken(target)) {
+        switch (dialogs->existingFile(this, tr("Save as"), existingText(target), nullptr)) {
+        case PhotoViewDialogs::Existing::Replace:
+            break;
+        case PhotoViewDialogs::Existing::KeepBoth:
+            target = MediaFiles::freeFileName(QFileInfo(target).absolutePath(), QFileInfo(target).fileName());
+            break;
+        case PhotoViewDialogs::Existing::Skip:
+            return;
+        }
     }
-    copyReplacing(source, target);
+    QString error;
+    bool saved = false;
+    // Only a picture goes through the conversion; a video is always copied.
+    if (kind == MediaFiles::Kind::Picture
+        && QFileInfo(source).suffix().compare(QFileInfo(target).suffix(), Qt::CaseInsensitive) != 0) {
+        const SafePicture::Header header = SafePicture::inspect(source);
+        const QImage picture = SafePicture::decodable(header.problem) ? SafePicture::read(source) : QImage();
+        if (picture.isNull()) {
+            const SafePicture::Problem problem =
+                header.problem == SafePicture::Problem::None ? SafePicture::Problem::NotAPicture : header.problem;
+            dialogs->warning(this, tr("Save as"), SafePicture::describe(problem, source, header.size));
+            return;
+        }
+        saved = saveImageReplacing(picture, target, 90, &error);
+    } else {
+        saved = copyReplacing(source, target, &error);
+    }
+    if (!saved)
+        dialogs->warning(this, tr("Save as"),
+                         tr("%1 could not be saved as %2: %3")
+                             .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(target), error));
 }
 
 QStringList PhotoView::selectedPhotos() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QString>
 
@@ -14,7 +15,11 @@ class QWidget;
 // real thing; tests install answers so nothing blocks or leaves the process.
 class PhotoViewDialogs
 {
+    Q_DECLARE_TR_FUNCTIONS(PhotoViewDialogs)
+
 public:
+    enum class Existing { Replace, KeepBoth, Skip };
+
     virtual ~PhotoViewDialogs();
 
     virtual QMessageBox::StandardButton question(QWidget* parent, const QString& title, const QString& text,
@@ -23,8 +28,12 @@ public:
     virtual void warning(QWidget* parent, const QString& title, const QString& text);
     // Empty when the user cancels.
     virtual QString existingDirectory(QWidget* parent, const QString& caption, const QString& dir);
-    // Empty when the user cancels.
+    // Empty when the user cancels. It does not ask about an existing file: the view does,
+    // with more choices than replacing it.
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter);
+    // What to do about a file that is in the way of a copy. With `applyToAll` given, the
+    // user can answer for the files still to come; it receives whether they did.
+    virtual Existing existingFile(QWidget* parent, const QString& title, const QString& text, bool* applyToAll);
     // The chosen action, or null.
     virtual QAction* execMenu(QMenu* menu, const QPoint& globalPos);
     virtual void openUrl(const QUrl& url);

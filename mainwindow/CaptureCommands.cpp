@@ -6,6 +6,7 @@
 #include "mainwindow/FrameLabel.h"
 #include "app/GlobalSettings.h"
 #include "mainwindow/MagLineEdit.h"
+#include "library/MediaFiles.h"
 #include "library/PhotoView.h"
 #include "library/WaitCursor.h"
 #include "mainwindow/UserDialogs.h"
@@ -52,23 +53,6 @@ bool encodePhoto(const QImage& image, double magnification, QByteArray* bytes)
     // The image writer stores density in 16-bit dots per inch, which wraps above about 683.
     const double factor = magnification >= 1.0 ? magnification : uncalibratedDensityFactor;
     return PictureDensity::write(*bytes, PictureDensity::densityFor(factor)) == PictureDensity::Result::Ok;
-}
-
-// `name` in `folder`, or the first of "name (2).ext", "name (3).ext", ... that is not taken,
-// as file managers do: an import never puts a different picture under an existing entry.
-QString freeFileName(const QString& folder, const QString& name)
-{
-    const QDir dir(folder);
-    if (!dir.exists(name))
-        return dir.filePath(name);
-    const QFileInfo info(name);
-    const QString base = info.completeBaseName();
-    const QString suffix = info.suffix().isEmpty() ? QString() : QStringLiteral(".") + info.suffix();
-    for (int n = 2;; ++n) {
-        const QString candidate = QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(suffix);
-        if (!dir.exists(candidate))
-            return dir.filePath(candidate);
-    }
 }
 
 // Makes a media folder that is not there (never used yet, deleted, or a drive not mounted);
@@ -301,7 +285,7 @@ void MainWindow::doImport()
                 unreadable << QDir::toNativeSeparators(file);
                 continue;
             }
-            const QString destination = freeFileName(folder, QFileInfo(file).fileName());
+            const QString destination = MediaFiles::freeFileName(folder, QFileInfo(file).fileName());
             QFile source(file);
             if (!source.copy(destination)) {
                 notCopied << QDir::toNativeSeparators(file) + QStringLiteral(": ") + source.errorString();

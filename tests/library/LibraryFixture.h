@@ -21,10 +21,14 @@ struct DialogScript
     QString directory;
     QString saveName;
     QString menuChoice; // text of the action to pick; empty closes the menu
+    PhotoViewDialogs::Existing existingAnswer = PhotoViewDialogs::Existing::Skip;
+    bool existingApplyToAll = false; // ticked when the box offers it
 
     int questions = 0;
     QStringList questionTexts; // "title|text" of every question
     QList<QMessageBox::StandardButton> questionDefaults;
+    QStringList existingTexts; // "title|text" of every question about a file in the way
+    QList<bool> existingOfferedAll; // whether each of them offered "Apply to all"
     QStringList warnings;
     QStringList menuEntries;
     QString saveFilter;
@@ -51,6 +55,14 @@ public:
     {
         script->saveFilter = filter;
         return script->saveName;
+    }
+    Existing existingFile(QWidget*, const QString& title, const QString& text, bool* applyToAll) override
+    {
+        script->existingTexts << title + QLatin1Char('|') + text;
+        script->existingOfferedAll << (applyToAll != nullptr);
+        if (applyToAll)
+            *applyToAll = script->existingApplyToAll;
+        return script->existingAnswer;
     }
     QAction* execMenu(QMenu* menu, const QPoint&) override
     {

@@ -5,16 +5,56 @@
 #include "TestSupport.h"
 #include "library/ThumbnailCache.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QImageReader>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
+
+#include <functional>
 
 using TestSupport::readFile;
 using TestSupport::writeFile;
 
 namespace {
+
+// MP4 files open with their "ftyp" box: a size, then the type.
+QByteArray mp4Bytes(const QByteArray& body)
+{
+    return QByteArray("\0\0\0\x18"
+                      "ftypisom",
+                      12)
+           + body;
+}
+
+// Answers the next modal dialog of type `Dialog` once it is up, from the event loop it runs in.
+template <typename Dialog> class NextDialog
+{
+public:
+    explicit NextDialog(std::function<void(Dialog*)> answer)
+    {
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, &poll, [this, answer] {
+            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            poll.stop();
+            seen = true;
+            answer(dialog);
+        });
+        poll.start();
+    }
+    bool seen = false;
+
+private:
+    QTimer poll;
+};
 
 QStringList entryNames(PhotoView& view)
 {
@@ -53,8 +93,16 @@ private slots:
     void unreadableEntriesKeepTheLayoutAndSaySo();
     void captionsFitWhateverTheShape();
     void saveAllCopiesIntoTheChosenFolder();
+    void saveAllAsksAboutFilesInTheWay_data();
+    void saveAllAsksAboutFilesInTheWay();
+    void saveAllCopiesOnlyPicturesAndVideos();
+    void saveAllNamesWhatFailed_data();
+    void saveAllNamesWhatFailed();
     void saveAs_data();
     void saveAs();
+    void existingFileBoxAnswers_data();
+    void existingFileBoxAnswers();
+    void saveDialogLeavesTheQuestionToTheView();
     void copyPutsThePictureOnTheClipboard();
     void hoverSignalsFollowThePointer();
     void openingEntries();
@@ -102,7 +150,7 @@ std::unique_ptr<PhotoView> TestPhotoView::makeView(const QStringList& names, con
     int hue = 0;
     for (const QString& name : names) {
         if (name.endsWith(".mp4")) {
-            writeFile(media(name), "video bytes of " + name.toUtf8());
+            writeFile(media(name), mp4Bytes("video bytes of " + name.toUtf8()));
             writePicture(media(name.left(name.size() - 3) + "jpg"), QColor::fromHsv(hue, 200, 200));
         } else {
             writePicture(media(name), QColor::fromHsv(hue, 200, 200));
@@ -395,12 +443,170 @@ void TestPhotoView::saveAllCopiesIntoTheChosenFolder()
     QVERIFY(script->opened.isEmpty()); // cancelled: nothing happens
 
     script->directory = media("out");
+    script->existingAnswer = PhotoViewDialogs::Existing::Replace;
     view->ShowContextMenu(centreOf(*view, 0));
+    // Only the older a.jpg is asked about; the entry's own file is not in the way.
+    QCOMPARE(script->existingTexts.size(), 1);
+    QVERIFY2(script->existingTexts.first().startsWith("Save All|A file named a.jpg already exists"),
+             qPrintable(script->existingTexts.first()));
     QCOMPARE(readFile(media("out/a.jpg")), readFile(media("a.jpg")));
     QCOMPARE(readFile(media("out/b.png")), readFile(media("b.png")));
     QCOMPARE(readFile(media("out/c.jpg")), ownBytes); // the entry's own file is left alone
     QCOMPARE(script->opened, QList<QUrl>({QUrl::fromLocalFile(media("out"))}));
     QCOMPARE(QDir(media("out")).entryList(QDir::Files | QDir::Hidden).size(), 3);
+    QVERIFY(script->warnings.isEmpty());
+}
+
+void TestPhotoView::saveAllAsksAboutFilesInTheWay_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("applyToAll");
+    QTest::addColumn<int>("questions");
+    // Every file of the folder afterwards, as "name<what it holds": an entry's name or "old".
+    QTest::addColumn<QStringList>("folder");
+
+    const auto replace = int(PhotoViewDialogs::Existing::Replace);
+    const auto keepBoth = int(PhotoViewDialogs::Existing::KeepBoth);
+    const auto skip = int(PhotoViewDialogs::Existing::Skip);
+    QTest::newRow("replace") << replace << false << 2
+                             << QStringList({"a (2).jpg<old", "a.jpg<a.jpg", "b.png<b.png", "c.jpg<c.jpg"});
+    QTest::newRow("keep-both") << keepBoth << false << 2
+                               << QStringList({"a (2).jpg<old", "a (3).jpg<a.jpg", "a.jpg<old", "b (2).png<b.png",
+                                               "b.png<old", "c.jpg<c.jpg"});
+    QTest::newRow("skip") << skip << false << 2
+                          << QStringList({"a (2).jpg<old", "a.jpg<old", "b.png<old", "c.jpg<c.jpg"});
+    QTest::newRow("keep-both-for-all") << keepBoth << true << 1
+                                       << QStringList({"a (2).jpg<old", "a (3).jpg<a.jpg", "a.jpg<old",
+                                                       "b (2).png<b.png", "b.png<old", "c.jpg<c.jpg"});
+    QTest::newRow("skip-for-all") << skip << true << 1
+                                  << QStringList({"a (2).jpg<old", "a.jpg<old", "b.png<old", "c.jpg<c.jpg"});
+}
+
+void TestPhotoView::saveAllAsksAboutFilesInTheWay()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, applyToAll);
+    QFETCH(int, questions);
+    QFETCH(QStringList, folder);
+    auto view = makeView({"a.jpg", "b.png", "c.jpg"});
+    QVERIFY(view);
+    // Different files of the same names, and a name the first "keep both" must pass over.
+    for (const QString name : {"a.jpg", "a (2).jpg", "b.png"})
+        QVERIFY(writeFile(media("out/" + name), "old"));
+
+    view->setCurrentIndex(view->model()->index(0, 0));
+    script->menuChoice = "Save All";
+    script->directory = media("out");
+    script->existingAnswer = PhotoViewDialogs::Existing(answer);
+    script->existingApplyToAll = applyToAll;
+    view->ShowContextMenu(centreOf(*view, 0));
+
+    QCOMPARE(script->existingTexts.size(), questions);
+    QVERIFY2(script->existingTexts.first().contains("a.jpg"), qPrintable(script->existingTexts.first()));
+    QCOMPARE(script->existingOfferedAll, QVector<bool>(questions, true).toList());
+    QStringList found;
+    for (const QString& name : QDir(media("out")).entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+        const QByteArray bytes = readFile(media("out/" + name));
+        QString holds = bytes == "old" ? "old" : "?";
+        for (const QString entry : {"a.jpg", "b.png", "c.jpg"})
+            if (bytes == readFile(media(entry)))
+                holds = entry;
+        found << name + "<" + holds;
+    }
+    QCOMPARE(found, folder);
+    QCOMPARE(script->opened, QList<QUrl>({QUrl::fromLocalFile(media("out"))}));
+    QVERIFY(script->warnings.isEmpty());
+}
+
+void TestPhotoView::saveAllCopiesOnlyPicturesAndVideos()
+{
+    auto view = makeView({"a.jpg", "v.mp4"});
+    QVERIFY(view);
+    // A catalog may name anything: the list shows what it names, but hands out media only.
+    QVERIFY(writeFile(media("notes.jpg"), "a text file named like a picture"));
+    QVERIFY(writeFile(media("fake.mp4"), "a text file named like a video"));
+    QVERIFY(writeFile(media("etc/passwd"), "root:x:0:0:root:/root:/bin/bash\n"));
+    QVERIFY(writePicture(media("gone.jpg"), Qt::red));
+    QVERIFY(QDir().mkpath(media("folder.jpg")));
+    const QStringList refused = {"notes.jpg", "fake.mp4", "etc/passwd", "gone.jpg", "folder.jpg"};
+    for (const QString& name : refused)
+        view->new_file(media(name));
+    QVERIFY(QFile::remove(media("gone.jpg")));
+
+    view->setCurrentIndex(view->model()->index(0, 0));
+    script->menuChoice = "Save All";
+    script->directory = media("out");
+    QVERIFY(QDir().mkpath(media("out")));
+    view->ShowContextMenu(centreOf(*view, 0));
+
+    QCOMPARE(QDir(media("out")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+             QStringList({"a.jpg", "v.mp4"}));
+    QCOMPARE(readFile(media("out/v.mp4")), readFile(media("v.mp4")));
+    QCOMPARE(script->warnings.size(), 1);
+    const QString summary = script->warnings.first();
+    for (const QString& name : refused)
+        QVERIFY2(summary.contains(QDir::toNativeSeparators(media(name))), qPrintable(name + " in: " + summary));
+    QVERIFY2(!summary.contains("a.jpg") && !summary.contains("v.mp4"), qPrintable(summary));
+    QCOMPARE(script->opened, QList<QUrl>({QUrl::fromLocalFile(media("out"))}));
+}
+
+void TestPhotoView::saveAllNamesWhatFailed_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QStringList>("failed");
+    QTest::addColumn<QStringList>("written");
+
+    // Each fails for root too, where permissions would not.
+    QTest::newRow("folder-vanished") << "vanished" << QStringList({"a.jpg", "b.png"}) << QStringList();
+    QTest::newRow("directory-in-the-way") << "directory" << QStringList({"a.jpg"}) << QStringList({"b.png"});
+    QTest::newRow("disk-full-keeps-the-old-file") << "full" << QStringList({"a.jpg", "b.png"}) << QStringList();
+}
+
+void TestPhotoView::saveAllNamesWhatFailed()
+{
+    QFETCH(QString, setup);
+    QFETCH(QStringList, failed);
+    QFETCH(QStringList, written);
+    auto view = makeView({"a.jpg", "b.png"});
+    QVERIFY(view);
+    QVERIFY(QDir().mkpath(media("out")));
+    if (setup == "directory")
+        QVERIFY(QDir().mkpath(media("out/a.jpg")));
+    if (setup == "full")
+        QVERIFY(writeFile(media("out/a.jpg"), "old"));
+
+    view->setCurrentIndex(view->model()->index(0, 0));
+    script->menuChoice = "Save All";
+    script->directory = setup == "vanished" ? media("gone") : media("out");
+    script->existingAnswer = PhotoViewDialogs::Existing::Replace;
+    {
+        std::unique_ptr<TestSupport::FileSizeLimit> fullDisk;
+        if (setup == "full")
+            fullDisk = std::make_unique<TestSupport::FileSizeLimit>(16);
+        view->ShowContextMenu(centreOf(*view, 0));
+    }
+
+    QCOMPARE(script->warnings.size(), 1);
+    const QString summary = script->warnings.first();
+    for (const QString& name : failed) {
+        // Named, with the reason after it.
+        const QRegularExpression named(QRegularExpression::escape(QDir::toNativeSeparators(media(name))) + ": \\S");
+        QVERIFY2(summary.contains(named), qPrintable(name + " in: " + summary));
+    }
+    for (const QString& name : written) {
+        QVERIFY2(!summary.contains(name), qPrintable(summary));
+        QCOMPARE(readFile(media("out/" + name)), readFile(media(name)));
+    }
+    if (setup == "full")
+        QCOMPARE(readFile(media("out/a.jpg")), QByteArray("old"));
+    QVERIFY(!QDir(media("gone")).exists());
+    // No leftovers of the failed copies.
+    QStringList files = written;
+    if (setup == "full")
+        files << "a.jpg";
+    QCOMPARE(QDir(media("out")).entryList(QDir::Files | QDir::Hidden, QDir::Name), files);
+    // The folder is shown only when something went there.
+    QCOMPARE(script->opened.size(), written.isEmpty() ? 0 : 1);
 }
 
 void TestPhotoView::saveAs_data()
@@ -409,56 +615,94 @@ void TestPhotoView::saveAs_data()
     QTest::addColumn<QString>("target"); // empty: the dialog is cancelled
     QTest::addColumn<QString>("expectedFile"); // what must exist afterwards; empty: nothing new
     QTest::addColumn<QString>("how"); // "copy", "kept" or the converted format
-    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("filter"); // empty: no file dialog
+    QTest::addColumn<int>("answer"); // to the question about a file in the way; -1: not asked
+    QTest::addColumn<QString>("warning"); // what the one warning names; empty: none
 
     const QString pictures = "*.jpg;;*.bmp;;*.png;;*.tif";
+    const QString movies = "Movies (*.mp4)";
+    const int notAsked = -1;
+    const auto replace = int(PhotoViewDialogs::Existing::Replace);
+    const auto keepBoth = int(PhotoViewDialogs::Existing::KeepBoth);
+    const auto skip = int(PhotoViewDialogs::Existing::Skip);
     QTest::newRow("jpg-to-png-converts") << "a.jpg"
                                          << "out/b.png"
                                          << "out/b.png"
-                                         << "png" << pictures;
+                                         << "png" << pictures << notAsked << "";
     QTest::newRow("jpg-to-tif-converts") << "a.jpg"
                                          << "out/b.tif"
                                          << "out/b.tif"
-                                         << "tiff" << pictures;
+                                         << "tiff" << pictures << notAsked << "";
     QTest::newRow("jpg-to-bmp-over-existing") << "a.jpg"
-                                              << "old.bmp"
-                                              << "old.bmp"
-                                              << "bmp" << pictures;
+                                              << "out/old.bmp"
+                                              << "out/old.bmp"
+                                              << "bmp" << pictures << replace << "";
+    QTest::newRow("jpg-to-bmp-keeps-both") << "a.jpg"
+                                           << "out/old.bmp"
+                                           << "out/old (2).bmp"
+                                           << "bmp" << pictures << keepBoth << "";
     QTest::newRow("jpg-to-jpg-copies") << "a.jpg"
                                        << "out/b.jpg"
                                        << "out/b.jpg"
-                                       << "copy" << pictures;
+                                       << "copy" << pictures << notAsked << "";
     QTest::newRow("jpg-over-existing-jpg") << "a.jpg"
-                                           << "old.jpg"
-                                           << "old.jpg"
-                                           << "copy" << pictures;
+                                           << "out/old.jpg"
+                                           << "out/old.jpg"
+                                           << "copy" << pictures << replace << "";
+    QTest::newRow("jpg-keeps-both-jpgs") << "a.jpg"
+                                         << "out/old.jpg"
+                                         << "out/old (2).jpg"
+                                         << "copy" << pictures << keepBoth << "";
+    QTest::newRow("existing-skipped") << "a.jpg"
+                                      << "out/old.jpg"
+                                      << "out/old.jpg"
+                                      << "kept" << pictures << skip << "";
+    QTest::newRow("picture-keeps-its-suffix") << "a.jpg"
+                                              << "out/b"
+                                              << "out/b.jpg"
+                                              << "copy" << pictures << notAsked << "";
+    QTest::newRow("unknown-format-named") << "a.jpg"
+                                          << "out/b.xyz"
+                                          << ""
+                                          << "kept" << pictures << notAsked << "b.xyz";
+    QTest::newRow("directory-in-the-way-named") << "a.jpg"
+                                                << "out/sub.png"
+                                                << ""
+                                                << "kept" << pictures << replace << "sub.png";
     QTest::newRow("own-file") << "a.jpg"
                               << "a.jpg"
                               << ""
-                              << "kept" << pictures;
+                              << "kept" << pictures << notAsked << "";
     QTest::newRow("cancelled") << "a.jpg"
                                << ""
                                << ""
-                               << "kept" << pictures;
+                               << "kept" << pictures << notAsked << "";
     QTest::newRow("undecodable-keeps-existing") << "bad.jpg"
-                                                << "old.bmp"
-                                                << "old.bmp"
-                                                << "kept" << pictures;
+                                                << "out/old.bmp"
+                                                << "out/old.bmp"
+                                                << "kept"
+                                                << "" << notAsked << "bad.jpg";
     QTest::newRow("video-copies") << "v.mp4"
                                   << "out/w.mp4"
                                   << "out/w.mp4"
-                                  << "copy"
-                                  << "Movies (*.mp4)";
+                                  << "copy" << movies << notAsked << "";
     QTest::newRow("video-gets-suffix") << "v.mp4"
                                        << "out/w"
                                        << "out/w.mp4"
-                                       << "copy"
-                                       << "Movies (*.mp4)";
+                                       << "copy" << movies << notAsked << "";
     QTest::newRow("video-to-avi-name-still-copies") << "v.mp4"
                                                     << "out/w.avi"
                                                     << "out/w.avi"
-                                                    << "copy"
-                                                    << "Movies (*.mp4)";
+                                                    << "copy" << movies << notAsked << "";
+    QTest::newRow("video-keeps-both") << "v.mp4"
+                                      << "out/old.mp4"
+                                      << "out/old (2).mp4"
+                                      << "copy" << movies << keepBoth << "";
+    QTest::newRow("no-video-inside") << "fake.mp4"
+                                     << "out/w.mp4"
+                                     << ""
+                                     << "kept"
+                                     << "" << notAsked << "fake.mp4";
 }
 
 void TestPhotoView::saveAs()
@@ -468,20 +712,27 @@ void TestPhotoView::saveAs()
     QFETCH(QString, expectedFile);
     QFETCH(QString, how);
     QFETCH(QString, filter);
+    QFETCH(int, answer);
+    QFETCH(QString, warning);
 
     const bool video = entry.endsWith(".mp4");
     auto view = makeView({video ? "v.mp4" : "a.jpg"}, video ? "VideolistView" : "PhotolistView");
     QVERIFY(view);
-    if (entry == "bad.jpg") {
+    if (entry == "bad.jpg" || entry == "fake.mp4") {
         QVERIFY(writeFile(media(entry), "cannot be decoded"));
         view->new_file(media(entry));
     }
-    QVERIFY(writeFile(media("old.bmp"), "existing bmp"));
-    QVERIFY(writeFile(media("old.jpg"), "existing jpg"));
-    QDir().mkpath(media("out"));
+    QVERIFY(writeFile(media("out/old.bmp"), "existing bmp"));
+    QVERIFY(writeFile(media("out/old.jpg"), "existing jpg"));
+    QVERIFY(writeFile(media("out/old.mp4"), mp4Bytes("existing video")));
+    QVERIFY(QDir().mkpath(media("out/sub.png")));
     const int row = view->photos().size() - 1;
     const QByteArray before = readFile(media(expectedFile.isEmpty() ? entry : expectedFile));
-    const QStringList filesBefore = QDir(media("out")).entryList(QDir::Files);
+    QMap<QString, QByteArray> filesBefore;
+    for (const QString& name : QDir(media("out")).entryList(QDir::Files))
+        filesBefore[name] = readFile(media("out/" + name));
+    if (answer >= 0)
+        script->existingAnswer = PhotoViewDialogs::Existing(answer);
 
     view->setCurrentIndex(view->model()->index(row, 0));
     script->menuChoice = "Save as";
@@ -490,9 +741,21 @@ void TestPhotoView::saveAs()
 
     QCOMPARE(script->saveFilter, filter);
     QCOMPARE(readFile(media(entry)).isEmpty(), false); // the source is never moved away
+    // Asked once, about the name chosen, with nothing to apply to others.
+    QCOMPARE(script->existingTexts.size(), answer >= 0 ? 1 : 0);
+    if (answer >= 0) {
+        QVERIFY2(script->existingTexts.first().startsWith("Save as|A file named " + QFileInfo(target).fileName()),
+                 qPrintable(script->existingTexts.first()));
+        QCOMPARE(script->existingOfferedAll, QList<bool>{false});
+    }
+    if (warning.isEmpty()) {
+        QCOMPARE(script->warnings, QStringList());
+    } else {
+        QCOMPARE(script->warnings.size(), 1);
+        QVERIFY2(script->warnings.first().contains(warning), qPrintable(script->warnings.first()));
+    }
     if (how == "kept") {
         QCOMPARE(readFile(media(expectedFile.isEmpty() ? entry : expectedFile)), before);
-        QCOMPARE(QDir(media("out")).entryList(QDir::Files), filesBefore);
     } else if (how == "copy") {
         QCOMPARE(readFile(media(expectedFile)), readFile(media(entry)));
     } else {
@@ -502,12 +765,84 @@ void TestPhotoView::saveAs()
         QCOMPARE(converted.size(), QImage(media(entry)).size());
         QVERIFY(sameColour(converted.pixelColor(5, 5), QImage(media(entry)).pixelColor(5, 5), 2));
     }
-    // Nothing else appears: no temporary leftovers, no second file.
-    QStringList expectedOut = filesBefore;
+    // Nothing else appears or changes: no temporary leftovers, no second file.
+    QStringList expectedOut = filesBefore.keys();
     if (expectedFile.startsWith("out/") && !expectedOut.contains(expectedFile.mid(4)))
         expectedOut << expectedFile.mid(4);
     expectedOut.sort();
     QCOMPARE(QDir(media("out")).entryList(QDir::Hidden | QDir::Files, QDir::Name), expectedOut);
+    for (auto it = filesBefore.cbegin(); it != filesBefore.cend(); ++it)
+        if ("out/" + it.key() != expectedFile || how == "kept")
+            QVERIFY2(readFile(media("out/" + it.key())) == it.value(), qPrintable(it.key()));
+}
+
+void TestPhotoView::existingFileBoxAnswers_data()
+{
+    QTest::addColumn<bool>("offerAll");
+    QTest::addColumn<bool>("tick");
+    QTest::addColumn<QString>("press"); // a button's text or a key
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<bool>("expectedAll");
+
+    const auto replace = int(PhotoViewDialogs::Existing::Replace);
+    const auto keepBoth = int(PhotoViewDialogs::Existing::KeepBoth);
+    const auto skip = int(PhotoViewDialogs::Existing::Skip);
+    QTest::newRow("replace") << true << false << "Replace" << replace << false;
+    QTest::newRow("keep-both-for-all") << true << true << "Keep both" << keepBoth << true;
+    QTest::newRow("skip") << true << false << "Skip" << skip << false;
+    QTest::newRow("escape-skips-all") << true << true << "Escape" << skip << true;
+    QTest::newRow("return-keeps-both") << false << false << "Return" << keepBoth << false;
+    QTest::newRow("single-replace") << false << false << "Replace" << replace << false;
+}
+
+void TestPhotoView::existingFileBoxAnswers()
+{
+    QFETCH(bool, offerAll);
+    QFETCH(bool, tick);
+    QFETCH(QString, press);
+    QFETCH(int, expected);
+    QFETCH(bool, expectedAll);
+
+    QStringList buttons;
+    bool hadCheckBox = false;
+    NextDialog<QMessageBox> next([&](QMessageBox* box) {
+        for (const QAbstractButton* button : box->buttons())
+            buttons << button->text();
+        hadCheckBox = box->checkBox() != nullptr;
+        if (tick && hadCheckBox)
+            box->checkBox()->setChecked(true);
+        if (press == "Escape" || press == "Return") {
+            QTest::keyClick(box, press == "Escape" ? Qt::Key_Escape : Qt::Key_Return);
+            return;
+        }
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == press)
+                button->click();
+    });
+    PhotoViewDialogs dialogs;
+    bool all = !expectedAll;
+    const auto answer = dialogs.existingFile(nullptr, "Save All", "a.jpg is in the way", offerAll ? &all : nullptr);
+
+    QVERIFY(next.seen);
+    buttons.sort();
+    QCOMPARE(buttons, QStringList({"Keep both", "Replace", "Skip"}));
+    QCOMPARE(hadCheckBox, offerAll);
+    QCOMPARE(int(answer), expected);
+    if (offerAll)
+        QCOMPARE(all, expectedAll);
+}
+
+void TestPhotoView::saveDialogLeavesTheQuestionToTheView()
+{
+    bool asksItself = true;
+    NextDialog<QFileDialog> next([&](QFileDialog* dialog) {
+        asksItself = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+        dialog->reject();
+    });
+    PhotoViewDialogs dialogs;
+    QVERIFY(dialogs.saveFileName(nullptr, QString(), dir.path(), "*.jpg").isEmpty());
+    QVERIFY(next.seen);
+    QVERIFY(!asksItself);
 }
 
 void TestPhotoView::copyPutsThePictureOnTheClipboard()
