@@ -226,9 +226,44 @@ QString PhotoView::catalogPath() const
     return ThumbnailCache::dataFolder() + QLatin1Char('/') + objectName() + QLatin1String(".db");
 }
 
+int PhotoView::rowOf(const QString& fullpath) const
+{
+    const QString wanted = QDir::cleanPath(QFileInfo(fullpath).absoluteFilePath());
+    for (int row = 0; row < photoList.size(); ++row)
+        if (QDir::cleanPath(QFileInfo(photoList.at(row)->get_fullpath()).absoluteFilePath()) == wanted)
+            return row;
+    return -1;
+}
+
 void PhotoView::new_file(const QString& fullpath, const QImage& picture)
 {
-    appendIcon(new Photo(fullpath), picture);
+    const int row = rowOf(fullpath);
+    if (row < 0) {
+        appendIcon(new Photo(fullpath), picture);
+        return;
+    }
+    setOffline(row, !QFileInfo::exists(fullpath));
+    const QString cacheName = ThumbnailCache::ensureThumbnail(fullpath, picture);
+    itemModel->item(row)->setIcon(cacheName.isEmpty() ? ThumbnailCache::placeholderIcon()
+                                                      : ThumbnailCache::iconFor(cacheName));
+}
+
+void PhotoView::expectFile(const QString& fullpath)
+{
+    if (rowOf(fullpath) >= 0)
+        return;
+    appendEntry(new Photo(fullpath), ThumbnailCache::placeholderIcon());
+    setOffline(int(photoList.size()) - 1, true);
+    saveData();
+}
+
+void PhotoView::forgetFile(const QString& fullpath)
+{
+    const int row = rowOf(fullpath);
+    if (row < 0)
+        return;
+    removeEntry(row);
+    saveData();
 }
 
 void PhotoView::appendIcon(Photo* photo, const QImage& picture)
@@ -716,6 +751,7 @@ void PhotoView::discardEntries(QList<int> rows)
     enum class ForGood { NotAsked, Yes, No };
     ForGood forGood = ForGood::NotAsked;
     QStringList failed;
+    bool removed = false;
     std::sort(rows.begin(), rows.end(), std::greater<int>());
     for (int row : qAsConst(rows)) {
         const QString fullpath = photoList.at(row)->get_fullpath();
@@ -749,7 +785,11 @@ void PhotoView::discardEntries(QList<int> rows)
             continue; // the entry stays with whatever is left of its files
         QFile::remove(ThumbnailCache::cacheNameFor(fullpath));
         removeEntry(row);
+        removed = true;
     }
+    // At once, not shortly after: an entry the user saw go must not come back after a crash.
+    if (removed)
+        saveData();
     if (!failed.isEmpty())
         dialogs->warning(
             this, tr("Delete"),

@@ -43,8 +43,15 @@ public:
     ~PhotoView() override;
 
     // `picture`, when given, is the file's picture already in memory: its thumbnail is made
-    // from it instead of decoding the file.
+    // from it instead of decoding the file. A file listed already is not listed twice: its
+    // entry is brought up to date.
     void new_file(const QString& fullpath, const QImage& picture = QImage());
+    // For a file about to be written under a name the program cannot recognise later (an
+    // import): lists it at once, offline, and writes the catalog, so a kill during the write
+    // never leaves the file unlisted. new_file() then brings the entry online; forgetFile()
+    // takes it back when the write failed.
+    void expectFile(const QString& fullpath);
+    void forgetFile(const QString& fullpath);
     // Takes ownership of `photo`; makes its cached thumbnail if there is none yet.
     void appendIcon(Photo* photo, const QImage& picture = QImage());
     // Writes the catalog now. False (and the user told, once until a write succeeds again)
@@ -135,6 +142,8 @@ private:
     // where there is no trash) and removes the entries whose files are all gone.
     void discardEntries(QList<int> rows);
     Photo* photoAt(int row) const;
+    // The row listing `fullpath`, or -1.
+    int rowOf(const QString& fullpath) const;
     void removeEntry(int row);
     void copyItem(int row);
     void deleteItem(int row);

@@ -286,8 +286,12 @@ void MainWindow::doImport()
                 continue;
             }
             const QString destination = MediaFiles::freeFileName(folder, QFileInfo(file).fileName());
+            // An imported picture keeps its own name, which nothing could recognise as ours
+            // after a crash: it is in the catalog before it is on disk.
+            ui->PhotolistView->expectFile(destination);
             QFile source(file);
             if (!source.copy(destination)) {
+                ui->PhotolistView->forgetFile(destination);
                 notCopied << QDir::toNativeSeparators(file) + QStringLiteral(": ") + source.errorString();
                 continue;
             }
