@@ -816,20 +816,6 @@ Plug it in again; the picture appears here by itself.</source>
         <translation>已应用校准“%1”: 放大倍数 %2。</translation>
     </message>
     <message>
-        <source>Photo saved: %1. The photo folder %2 was missing and was made again.</source>
-        <translation>照片已保存: %1。照片文件夹 %2 不存在，已重新创建。</translation>
-    </message>
-    <message>
-        <source>The video folder %1 was missing and was made again.</source>
-        <translation>视频文件夹 %1 不存在，已重新创建。</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n library entries were left out because their files are missing: %1</source>
-        <translation>
-            <numerusform>%n 个图库条目因文件缺失而被略去：%1</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Making thumbnails: %1 of %2</source>
         <translation>正在生成缩略图：第 %1 张，共 %2 张</translation>
     </message>
@@ -844,6 +830,38 @@ Plug it in again; the picture appears here by itself.</source>
     <message>
         <source>The settings cannot be saved to %1 (a folder in its place, a full disk or no permission).</source>
         <translation>无法将设置保存到 %1（该位置是一个文件夹、磁盘已满或没有权限）。</translation>
+    </message>
+    <message>
+        <source>Photo saved: %1. The photo folder %2 did not exist and was made.</source>
+        <translation>照片已保存：%1。照片文件夹 %2 不存在，已创建。</translation>
+    </message>
+    <message>
+        <source>The video folder %1 did not exist and was made.</source>
+        <translation>视频文件夹 %1 不存在，已创建。</translation>
+    </message>
+    <message>
+        <source>The photo folder %1 did not exist and was made.</source>
+        <translation>照片文件夹 %1 不存在，已创建。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) or video(s) missing from the library were found in the media folders and listed again.</source>
+        <translation>
+            <numerusform>在媒体文件夹中找到 %n 个库中缺失的照片或视频，已重新列入。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n library entries are offline because their files cannot be found: %1</source>
+        <translation>
+            <numerusform>%n 个库条目处于离线状态，因为找不到其文件：%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a regular file and was not read. Default settings are used, and they cannot be saved until it is removed.</source>
+        <translation>设置文件 %1 不是普通文件，未读取。正在使用默认设置；在删除它之前无法保存设置。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a regular file and was not read; it was moved aside to %2. Default settings are used.</source>
+        <translation>设置文件 %1 不是普通文件，未读取；已将其移至 %2。正在使用默认设置。</translation>
     </message>
 </context>
 <context>
@@ -1098,6 +1116,67 @@ Delete it and the other files that cannot be moved for good? They cannot be rest
     <message>
         <source>Stitch Without Cropping</source>
         <translation>拼接但不裁剪</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>A file named %1 already exists in %2.
+Replace it, keep both files, or skip this one?</source>
+        <translation>%2 中已有名为 %1 的文件。
+替换它、保留两者，还是跳过此文件？</translation>
+    </message>
+    <message>
+        <source>Offline: %1 cannot be found. The entry comes back when the file does.</source>
+        <translation>离线：找不到 %1。文件恢复后条目会自动恢复。</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is not a regular file and was not read; it was moved aside to %2. The library starts empty.</source>
+        <translation>库目录文件 %1 不是普通文件，未读取；已将其移至 %2。库将从空开始。</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is not a regular file and was not read. The library starts empty.</source>
+        <translation>库目录文件 %1 不是普通文件，未读取。库将从空开始。</translation>
+    </message>
+    <message>
+        <source>These entries are missing or not pictures or videos, and were not saved:
+%1</source>
+        <translation>以下条目缺失或不是图片或视频，未保存：
+%1</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1</source>
+        <translation>以下文件无法保存：
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is missing or not a picture or video, and was not saved.</source>
+        <translation>%1 缺失或不是图片或视频，未保存。</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved as %2: %3</source>
+        <translation>无法将 %1 保存为 %2：%3</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoViewDialogs</name>
+    <message>
+        <source>Replace</source>
+        <translation>替换</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>保留两者</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>跳过</translation>
+    </message>
+    <message>
+        <source>Apply to all</source>
+        <translation>应用于全部</translation>
     </message>
 </context>
 <context>

@@ -816,21 +816,6 @@ Sluit het opnieuw aan; het beeld verschijnt hier dan vanzelf.</translation>
         <translation>Kalibratie &quot;%1&quot; toegepast: vergroting %2.</translation>
     </message>
     <message>
-        <source>Photo saved: %1. The photo folder %2 was missing and was made again.</source>
-        <translation>Foto opgeslagen: %1. De fotomap %2 ontbrak en is opnieuw aangemaakt.</translation>
-    </message>
-    <message>
-        <source>The video folder %1 was missing and was made again.</source>
-        <translation>De videomap %1 ontbrak en is opnieuw aangemaakt.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n library entries were left out because their files are missing: %1</source>
-        <translation>
-            <numerusform>%n bibliotheekitem is weggelaten omdat het bestand ontbreekt: %1</numerusform>
-            <numerusform>%n bibliotheekitems zijn weggelaten omdat hun bestanden ontbreken: %1</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Making thumbnails: %1 of %2</source>
         <translation>Miniaturen maken: %1 van %2</translation>
     </message>
@@ -845,6 +830,40 @@ Sluit het opnieuw aan; het beeld verschijnt hier dan vanzelf.</translation>
     <message>
         <source>The settings cannot be saved to %1 (a folder in its place, a full disk or no permission).</source>
         <translation>De instellingen kunnen niet worden opgeslagen in %1 (er staat een map op die plek, de schijf is vol of er is geen toestemming).</translation>
+    </message>
+    <message>
+        <source>Photo saved: %1. The photo folder %2 did not exist and was made.</source>
+        <translation>Foto opgeslagen: %1. De fotomap %2 bestond niet en is aangemaakt.</translation>
+    </message>
+    <message>
+        <source>The video folder %1 did not exist and was made.</source>
+        <translation>De videomap %1 bestond niet en is aangemaakt.</translation>
+    </message>
+    <message>
+        <source>The photo folder %1 did not exist and was made.</source>
+        <translation>De fotomap %1 bestond niet en is aangemaakt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) or video(s) missing from the library were found in the media folders and listed again.</source>
+        <translation>
+            <numerusform>%n foto of video die in de bibliotheek ontbrak, is in de mediamappen gevonden en weer opgenomen.</numerusform>
+            <numerusform>%n foto's of video's die in de bibliotheek ontbraken, zijn in de mediamappen gevonden en weer opgenomen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n library entries are offline because their files cannot be found: %1</source>
+        <translation>
+            <numerusform>%n bibliotheekitem is offline omdat het bestand niet te vinden is: %1</numerusform>
+            <numerusform>%n bibliotheekitems zijn offline omdat hun bestanden niet te vinden zijn: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a regular file and was not read. Default settings are used, and they cannot be saved until it is removed.</source>
+        <translation>Het instellingenbestand %1 is geen gewoon bestand en is niet gelezen. De standaardinstellingen worden gebruikt; ze kunnen pas worden opgeslagen als het is verwijderd.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a regular file and was not read; it was moved aside to %2. Default settings are used.</source>
+        <translation>Het instellingenbestand %1 is geen gewoon bestand en is niet gelezen; het is opzijgezet als %2. De standaardinstellingen worden gebruikt.</translation>
     </message>
 </context>
 <context>
@@ -1099,6 +1118,67 @@ Dit en de andere niet-verplaatsbare bestanden definitief verwijderen? Ze kunnen 
     <message>
         <source>Stitch Without Cropping</source>
         <translation>Samenvoegen zonder bijsnijden</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>A file named %1 already exists in %2.
+Replace it, keep both files, or skip this one?</source>
+        <translation>Er staat al een bestand met de naam %1 in %2.
+Vervangen, beide houden of dit overslaan?</translation>
+    </message>
+    <message>
+        <source>Offline: %1 cannot be found. The entry comes back when the file does.</source>
+        <translation>Offline: %1 is niet te vinden. Het item komt terug zodra het bestand terug is.</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is not a regular file and was not read; it was moved aside to %2. The library starts empty.</source>
+        <translation>De bibliotheekcatalogus %1 is geen gewoon bestand en is niet gelezen; hij is opzijgezet als %2. De bibliotheek begint leeg.</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is not a regular file and was not read. The library starts empty.</source>
+        <translation>De bibliotheekcatalogus %1 is geen gewoon bestand en is niet gelezen. De bibliotheek begint leeg.</translation>
+    </message>
+    <message>
+        <source>These entries are missing or not pictures or videos, and were not saved:
+%1</source>
+        <translation>Deze items ontbreken of zijn geen afbeeldingen of video&apos;s, en zijn niet opgeslagen:
+%1</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1</source>
+        <translation>Deze bestanden konden niet worden opgeslagen:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is missing or not a picture or video, and was not saved.</source>
+        <translation>%1 ontbreekt of is geen afbeelding of video, en is niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved as %2: %3</source>
+        <translation>%1 kon niet als %2 worden opgeslagen: %3</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoViewDialogs</name>
+    <message>
+        <source>Replace</source>
+        <translation>Vervangen</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>Beide houden</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Overslaan</translation>
+    </message>
+    <message>
+        <source>Apply to all</source>
+        <translation>Op alle toepassen</translation>
     </message>
 </context>
 <context>

@@ -816,21 +816,6 @@ Plug it in again; the picture appears here by itself.</translation>
         <translation>Calibration &quot;%1&quot; applied: magnification %2.</translation>
     </message>
     <message>
-        <source>Photo saved: %1. The photo folder %2 was missing and was made again.</source>
-        <translation>Photo saved: %1. The photo folder %2 was missing and was made again.</translation>
-    </message>
-    <message>
-        <source>The video folder %1 was missing and was made again.</source>
-        <translation>The video folder %1 was missing and was made again.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n library entries were left out because their files are missing: %1</source>
-        <translation>
-            <numerusform>%n library entry was left out because its file is missing: %1</numerusform>
-            <numerusform>%n library entries were left out because their files are missing: %1</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Making thumbnails: %1 of %2</source>
         <translation>Making thumbnails: %1 of %2</translation>
     </message>
@@ -845,6 +830,40 @@ Plug it in again; the picture appears here by itself.</translation>
     <message>
         <source>The settings cannot be saved to %1 (a folder in its place, a full disk or no permission).</source>
         <translation>The settings cannot be saved to %1 (a folder in its place, a full disk or no permission).</translation>
+    </message>
+    <message>
+        <source>Photo saved: %1. The photo folder %2 did not exist and was made.</source>
+        <translation>Photo saved: %1. The photo folder %2 did not exist and was made.</translation>
+    </message>
+    <message>
+        <source>The video folder %1 did not exist and was made.</source>
+        <translation>The video folder %1 did not exist and was made.</translation>
+    </message>
+    <message>
+        <source>The photo folder %1 did not exist and was made.</source>
+        <translation>The photo folder %1 did not exist and was made.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) or video(s) missing from the library were found in the media folders and listed again.</source>
+        <translation>
+            <numerusform>%n photo or video missing from the library was found in the media folders and listed again.</numerusform>
+            <numerusform>%n photos or videos missing from the library were found in the media folders and listed again.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n library entries are offline because their files cannot be found: %1</source>
+        <translation>
+            <numerusform>%n library entry is offline because its file cannot be found: %1</numerusform>
+            <numerusform>%n library entries are offline because their files cannot be found: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a regular file and was not read. Default settings are used, and they cannot be saved until it is removed.</source>
+        <translation>The settings file %1 is not a regular file and was not read. Default settings are used, and they cannot be saved until it is removed.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a regular file and was not read; it was moved aside to %2. Default settings are used.</source>
+        <translation>The settings file %1 is not a regular file and was not read; it was moved aside to %2. Default settings are used.</translation>
     </message>
 </context>
 <context>
@@ -1099,6 +1118,67 @@ Delete it and the other files that cannot be moved for good? They cannot be rest
     <message>
         <source>Stitch Without Cropping</source>
         <translation>Stitch Without Cropping</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>A file named %1 already exists in %2.
+Replace it, keep both files, or skip this one?</source>
+        <translation>A file named %1 already exists in %2.
+Replace it, keep both files, or skip this one?</translation>
+    </message>
+    <message>
+        <source>Offline: %1 cannot be found. The entry comes back when the file does.</source>
+        <translation>Offline: %1 cannot be found. The entry comes back when the file does.</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is not a regular file and was not read; it was moved aside to %2. The library starts empty.</source>
+        <translation>The library catalog %1 is not a regular file and was not read; it was moved aside to %2. The library starts empty.</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is not a regular file and was not read. The library starts empty.</source>
+        <translation>The library catalog %1 is not a regular file and was not read. The library starts empty.</translation>
+    </message>
+    <message>
+        <source>These entries are missing or not pictures or videos, and were not saved:
+%1</source>
+        <translation>These entries are missing or not pictures or videos, and were not saved:
+%1</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1</source>
+        <translation>These files could not be saved:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is missing or not a picture or video, and was not saved.</source>
+        <translation>%1 is missing or not a picture or video, and was not saved.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved as %2: %3</source>
+        <translation>%1 could not be saved as %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoViewDialogs</name>
+    <message>
+        <source>Replace</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>Keep both</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>Apply to all</source>
+        <translation>Apply to all</translation>
     </message>
 </context>
 <context>

@@ -816,21 +816,6 @@ Rebranchez-le ; l&apos;image apparaîtra ici d&apos;elle-même.</translation>
         <translation>Étalonnage « %1 » appliqué : grossissement %2.</translation>
     </message>
     <message>
-        <source>Photo saved: %1. The photo folder %2 was missing and was made again.</source>
-        <translation>Photo enregistrée : %1. Le dossier photo %2 était absent et a été recréé.</translation>
-    </message>
-    <message>
-        <source>The video folder %1 was missing and was made again.</source>
-        <translation>Le dossier vidéo %1 était absent et a été recréé.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n library entries were left out because their files are missing: %1</source>
-        <translation>
-            <numerusform>%n entrée de la bibliothèque a été omise car son fichier est manquant : %1</numerusform>
-            <numerusform>%n entrées de la bibliothèque ont été omises car leurs fichiers sont manquants : %1</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Making thumbnails: %1 of %2</source>
         <translation>Création des vignettes : %1 sur %2</translation>
     </message>
@@ -845,6 +830,40 @@ Rebranchez-le ; l&apos;image apparaîtra ici d&apos;elle-même.</translation>
     <message>
         <source>The settings cannot be saved to %1 (a folder in its place, a full disk or no permission).</source>
         <translation>Les paramètres ne peuvent pas être enregistrés dans %1 (un dossier à sa place, un disque plein ou une autorisation manquante).</translation>
+    </message>
+    <message>
+        <source>Photo saved: %1. The photo folder %2 did not exist and was made.</source>
+        <translation>Photo enregistrée : %1. Le dossier des photos %2 n&apos;existait pas et a été créé.</translation>
+    </message>
+    <message>
+        <source>The video folder %1 did not exist and was made.</source>
+        <translation>Le dossier des vidéos %1 n&apos;existait pas et a été créé.</translation>
+    </message>
+    <message>
+        <source>The photo folder %1 did not exist and was made.</source>
+        <translation>Le dossier des photos %1 n&apos;existait pas et a été créé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) or video(s) missing from the library were found in the media folders and listed again.</source>
+        <translation>
+            <numerusform>%n photo ou vidéo absente de la bibliothèque a été trouvée dans les dossiers et ajoutée de nouveau.</numerusform>
+            <numerusform>%n photos ou vidéos absentes de la bibliothèque ont été trouvées dans les dossiers et ajoutées de nouveau.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n library entries are offline because their files cannot be found: %1</source>
+        <translation>
+            <numerusform>%n entrée de la bibliothèque est hors ligne car son fichier est introuvable : %1</numerusform>
+            <numerusform>%n entrées de la bibliothèque sont hors ligne car leurs fichiers sont introuvables : %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a regular file and was not read. Default settings are used, and they cannot be saved until it is removed.</source>
+        <translation>Le fichier de réglages %1 n&apos;est pas un fichier ordinaire et n&apos;a pas été lu. Les réglages par défaut sont utilisés ; ils ne pourront être enregistrés qu&apos;une fois ce fichier retiré.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a regular file and was not read; it was moved aside to %2. Default settings are used.</source>
+        <translation>Le fichier de réglages %1 n&apos;est pas un fichier ordinaire et n&apos;a pas été lu ; il a été mis de côté sous %2. Les réglages par défaut sont utilisés.</translation>
     </message>
 </context>
 <context>
@@ -1099,6 +1118,67 @@ Le supprimer définitivement, ainsi que les autres fichiers dans ce cas ? Ils ne
     <message>
         <source>Stitch Without Cropping</source>
         <translation>Assembler sans recadrer</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>A file named %1 already exists in %2.
+Replace it, keep both files, or skip this one?</source>
+        <translation>Un fichier nommé %1 existe déjà dans %2.
+Le remplacer, garder les deux ou ignorer celui-ci ?</translation>
+    </message>
+    <message>
+        <source>Offline: %1 cannot be found. The entry comes back when the file does.</source>
+        <translation>Hors ligne : %1 est introuvable. L&apos;entrée reviendra dès que le fichier sera de retour.</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is not a regular file and was not read; it was moved aside to %2. The library starts empty.</source>
+        <translation>Le catalogue de la bibliothèque %1 n&apos;est pas un fichier ordinaire et n&apos;a pas été lu ; il a été mis de côté sous %2. La bibliothèque commence vide.</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is not a regular file and was not read. The library starts empty.</source>
+        <translation>Le catalogue de la bibliothèque %1 n&apos;est pas un fichier ordinaire et n&apos;a pas été lu. La bibliothèque commence vide.</translation>
+    </message>
+    <message>
+        <source>These entries are missing or not pictures or videos, and were not saved:
+%1</source>
+        <translation>Ces entrées sont introuvables ou ne sont ni des images ni des vidéos, et n&apos;ont pas été enregistrées :
+%1</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1</source>
+        <translation>Ces fichiers n&apos;ont pas pu être enregistrés :
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is missing or not a picture or video, and was not saved.</source>
+        <translation>%1 est introuvable ou n&apos;est ni une image ni une vidéo, et n&apos;a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved as %2: %3</source>
+        <translation>%1 n&apos;a pas pu être enregistré sous %2 : %3</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoViewDialogs</name>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>Garder les deux</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Apply to all</source>
+        <translation>Appliquer à tous</translation>
     </message>
 </context>
 <context>

@@ -816,21 +816,6 @@ Schließen Sie es wieder an; das Bild erscheint dann von selbst hier.</translati
         <translation>Kalibrierung „%1“ übernommen: Vergrößerung %2.</translation>
     </message>
     <message>
-        <source>Photo saved: %1. The photo folder %2 was missing and was made again.</source>
-        <translation>Foto gespeichert: %1. Der Fotoordner %2 fehlte und wurde neu angelegt.</translation>
-    </message>
-    <message>
-        <source>The video folder %1 was missing and was made again.</source>
-        <translation>Der Videoordner %1 fehlte und wurde neu angelegt.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n library entries were left out because their files are missing: %1</source>
-        <translation>
-            <numerusform>%n Bibliothekseintrag wurde ausgelassen, weil seine Datei fehlt: %1</numerusform>
-            <numerusform>%n Bibliothekseinträge wurden ausgelassen, weil ihre Dateien fehlen: %1</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Making thumbnails: %1 of %2</source>
         <translation>Miniaturansichten werden erstellt: %1 von %2</translation>
     </message>
@@ -845,6 +830,40 @@ Schließen Sie es wieder an; das Bild erscheint dann von selbst hier.</translati
     <message>
         <source>The settings cannot be saved to %1 (a folder in its place, a full disk or no permission).</source>
         <translation>Die Einstellungen können nicht in %1 gespeichert werden (an dieser Stelle befindet sich ein Ordner, der Datenträger ist voll oder die Berechtigung fehlt).</translation>
+    </message>
+    <message>
+        <source>Photo saved: %1. The photo folder %2 did not exist and was made.</source>
+        <translation>Foto gespeichert: %1. Der Fotoordner %2 existierte nicht und wurde angelegt.</translation>
+    </message>
+    <message>
+        <source>The video folder %1 did not exist and was made.</source>
+        <translation>Der Videoordner %1 existierte nicht und wurde angelegt.</translation>
+    </message>
+    <message>
+        <source>The photo folder %1 did not exist and was made.</source>
+        <translation>Der Fotoordner %1 existierte nicht und wurde angelegt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) or video(s) missing from the library were found in the media folders and listed again.</source>
+        <translation>
+            <numerusform>%n Foto oder Video fehlte in der Bibliothek, wurde in den Medienordnern gefunden und wieder aufgenommen.</numerusform>
+            <numerusform>%n Fotos oder Videos fehlten in der Bibliothek, wurden in den Medienordnern gefunden und wieder aufgenommen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n library entries are offline because their files cannot be found: %1</source>
+        <translation>
+            <numerusform>%n Bibliothekseintrag ist offline, weil seine Datei nicht gefunden wird: %1</numerusform>
+            <numerusform>%n Bibliothekseinträge sind offline, weil ihre Dateien nicht gefunden werden: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a regular file and was not read. Default settings are used, and they cannot be saved until it is removed.</source>
+        <translation>Die Einstellungsdatei %1 ist keine normale Datei und wurde nicht gelesen. Es gelten die Standardeinstellungen; sie können erst gespeichert werden, wenn sie entfernt ist.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a regular file and was not read; it was moved aside to %2. Default settings are used.</source>
+        <translation>Die Einstellungsdatei %1 ist keine normale Datei und wurde nicht gelesen; sie wurde nach %2 beiseitegelegt. Es gelten die Standardeinstellungen.</translation>
     </message>
 </context>
 <context>
@@ -1099,6 +1118,67 @@ Diese und die anderen nicht verschiebbaren Dateien endgültig löschen? Sie kön
     <message>
         <source>Stitch Without Cropping</source>
         <translation>Zusammenfügen ohne Zuschneiden</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine normale Datei</translation>
+    </message>
+    <message>
+        <source>A file named %1 already exists in %2.
+Replace it, keep both files, or skip this one?</source>
+        <translation>In %2 gibt es bereits eine Datei namens %1.
+Ersetzen, beide behalten oder diese überspringen?</translation>
+    </message>
+    <message>
+        <source>Offline: %1 cannot be found. The entry comes back when the file does.</source>
+        <translation>Offline: %1 wurde nicht gefunden. Der Eintrag kehrt zurück, sobald die Datei wieder da ist.</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is not a regular file and was not read; it was moved aside to %2. The library starts empty.</source>
+        <translation>Der Bibliothekskatalog %1 ist keine normale Datei und wurde nicht gelesen; er wurde nach %2 beiseitegelegt. Die Bibliothek beginnt leer.</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is not a regular file and was not read. The library starts empty.</source>
+        <translation>Der Bibliothekskatalog %1 ist keine normale Datei und wurde nicht gelesen. Die Bibliothek beginnt leer.</translation>
+    </message>
+    <message>
+        <source>These entries are missing or not pictures or videos, and were not saved:
+%1</source>
+        <translation>Diese Einträge fehlen oder sind keine Bilder oder Videos und wurden nicht gespeichert:
+%1</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1</source>
+        <translation>Diese Dateien konnten nicht gespeichert werden:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is missing or not a picture or video, and was not saved.</source>
+        <translation>%1 fehlt oder ist kein Bild oder Video und wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved as %2: %3</source>
+        <translation>%1 konnte nicht als %2 gespeichert werden: %3</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoViewDialogs</name>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>Beide behalten</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>Apply to all</source>
+        <translation>Für alle übernehmen</translation>
     </message>
 </context>
 <context>

@@ -816,20 +816,6 @@ Csatlakoztassa újra; a kép magától megjelenik itt.</translation>
         <translation>A(z) „%1” kalibráció alkalmazva: nagyítás %2.</translation>
     </message>
     <message>
-        <source>Photo saved: %1. The photo folder %2 was missing and was made again.</source>
-        <translation>Fénykép mentve: %1. A(z) %2 fotómappa hiányzott, ezért a program újra létrehozta.</translation>
-    </message>
-    <message>
-        <source>The video folder %1 was missing and was made again.</source>
-        <translation>A(z) %1 videómappa hiányzott, ezért a program újra létrehozta.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n library entries were left out because their files are missing: %1</source>
-        <translation>
-            <numerusform>%n könyvtárbejegyzés kimaradt hiányzó fájl miatt: %1</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Making thumbnails: %1 of %2</source>
         <translation>Bélyegképek készítése: %1 / %2</translation>
     </message>
@@ -844,6 +830,38 @@ Csatlakoztassa újra; a kép magától megjelenik itt.</translation>
     <message>
         <source>The settings cannot be saved to %1 (a folder in its place, a full disk or no permission).</source>
         <translation>A beállítások nem menthetők ide: %1 (a helyén egy mappa van, megtelt a lemez, vagy nincs jogosultság).</translation>
+    </message>
+    <message>
+        <source>Photo saved: %1. The photo folder %2 did not exist and was made.</source>
+        <translation>Fénykép mentve: %1. A(z) %2 fényképmappa nem létezett, létrehozva.</translation>
+    </message>
+    <message>
+        <source>The video folder %1 did not exist and was made.</source>
+        <translation>A(z) %1 videómappa nem létezett, létrehozva.</translation>
+    </message>
+    <message>
+        <source>The photo folder %1 did not exist and was made.</source>
+        <translation>A(z) %1 fényképmappa nem létezett, létrehozva.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) or video(s) missing from the library were found in the media folders and listed again.</source>
+        <translation>
+            <numerusform>A médiamappákban %n, a könyvtárból hiányzó fénykép vagy videó került elő, és újra fel lett véve.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n library entries are offline because their files cannot be found: %1</source>
+        <translation>
+            <numerusform>%n könyvtárbejegyzés nem elérhető, mert a fájlja nem található: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a regular file and was not read. Default settings are used, and they cannot be saved until it is removed.</source>
+        <translation>A(z) %1 beállításfájl nem közönséges fájl, ezért nem lett beolvasva. Az alapértelmezett beállítások vannak érvényben; ezeket csak az eltávolítása után lehet menteni.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a regular file and was not read; it was moved aside to %2. Default settings are used.</source>
+        <translation>A(z) %1 beállításfájl nem közönséges fájl, ezért nem lett beolvasva; félre lett téve ezen a néven: %2. Az alapértelmezett beállítások vannak érvényben.</translation>
     </message>
 </context>
 <context>
@@ -1098,6 +1116,67 @@ Véglegesen törli ezt és a többi át nem helyezhető fájlt? Nem lesznek viss
     <message>
         <source>Stitch Without Cropping</source>
         <translation>Összefűzés vágás nélkül</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>nem közönséges fájl</translation>
+    </message>
+    <message>
+        <source>A file named %1 already exists in %2.
+Replace it, keep both files, or skip this one?</source>
+        <translation>A(z) %2 mappában már van %1 nevű fájl.
+Lecseréli, megtartja mindkettőt, vagy kihagyja ezt?</translation>
+    </message>
+    <message>
+        <source>Offline: %1 cannot be found. The entry comes back when the file does.</source>
+        <translation>Nem elérhető: %1 nem található. A bejegyzés visszatér, amikor a fájl is.</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is not a regular file and was not read; it was moved aside to %2. The library starts empty.</source>
+        <translation>A(z) %1 könyvtárkatalógus nem közönséges fájl, ezért nem lett beolvasva; félre lett téve ezen a néven: %2. A könyvtár üresen indul.</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is not a regular file and was not read. The library starts empty.</source>
+        <translation>A(z) %1 könyvtárkatalógus nem közönséges fájl, ezért nem lett beolvasva. A könyvtár üresen indul.</translation>
+    </message>
+    <message>
+        <source>These entries are missing or not pictures or videos, and were not saved:
+%1</source>
+        <translation>Ezek a bejegyzések hiányoznak, vagy nem képek és nem videók, ezért nem lettek mentve:
+%1</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1</source>
+        <translation>Ezeket a fájlokat nem sikerült menteni:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is missing or not a picture or video, and was not saved.</source>
+        <translation>%1 hiányzik, vagy nem kép és nem videó, ezért nem lett mentve.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved as %2: %3</source>
+        <translation>%1 nem menthető ezként: %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoViewDialogs</name>
+    <message>
+        <source>Replace</source>
+        <translation>Csere</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>Mindkettő megtartása</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Kihagyás</translation>
+    </message>
+    <message>
+        <source>Apply to all</source>
+        <translation>Alkalmazás mindegyikre</translation>
     </message>
 </context>
 <context>

@@ -816,21 +816,6 @@ Ricollegarlo; l&apos;immagine comparirà qui automaticamente.</translation>
         <translation>Calibrazione «%1» applicata: ingrandimento %2.</translation>
     </message>
     <message>
-        <source>Photo saved: %1. The photo folder %2 was missing and was made again.</source>
-        <translation>Foto salvata: %1. La cartella foto %2 mancava ed è stata ricreata.</translation>
-    </message>
-    <message>
-        <source>The video folder %1 was missing and was made again.</source>
-        <translation>La cartella video %1 mancava ed è stata ricreata.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n library entries were left out because their files are missing: %1</source>
-        <translation>
-            <numerusform>%n voce della libreria è stata omessa perché manca il relativo file: %1</numerusform>
-            <numerusform>%n voci della libreria sono state omesse perché mancano i relativi file: %1</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Making thumbnails: %1 of %2</source>
         <translation>Creazione delle miniature: %1 di %2</translation>
     </message>
@@ -845,6 +830,40 @@ Ricollegarlo; l&apos;immagine comparirà qui automaticamente.</translation>
     <message>
         <source>The settings cannot be saved to %1 (a folder in its place, a full disk or no permission).</source>
         <translation>Impossibile salvare le impostazioni in %1 (al suo posto c&apos;è una cartella, il disco è pieno o mancano i permessi).</translation>
+    </message>
+    <message>
+        <source>Photo saved: %1. The photo folder %2 did not exist and was made.</source>
+        <translation>Foto salvata: %1. La cartella delle foto %2 non esisteva ed è stata creata.</translation>
+    </message>
+    <message>
+        <source>The video folder %1 did not exist and was made.</source>
+        <translation>La cartella dei video %1 non esisteva ed è stata creata.</translation>
+    </message>
+    <message>
+        <source>The photo folder %1 did not exist and was made.</source>
+        <translation>La cartella delle foto %1 non esisteva ed è stata creata.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) or video(s) missing from the library were found in the media folders and listed again.</source>
+        <translation>
+            <numerusform>%n foto o video mancante dalla libreria è stato trovato nelle cartelle e aggiunto di nuovo.</numerusform>
+            <numerusform>%n foto o video mancanti dalla libreria sono stati trovati nelle cartelle e aggiunti di nuovo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n library entries are offline because their files cannot be found: %1</source>
+        <translation>
+            <numerusform>%n voce della libreria non è in linea perché il suo file non si trova: %1</numerusform>
+            <numerusform>%n voci della libreria non sono in linea perché i loro file non si trovano: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a regular file and was not read. Default settings are used, and they cannot be saved until it is removed.</source>
+        <translation>Il file delle impostazioni %1 non è un file normale e non è stato letto. Si usano le impostazioni predefinite, che non potranno essere salvate finché non verrà rimosso.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a regular file and was not read; it was moved aside to %2. Default settings are used.</source>
+        <translation>Il file delle impostazioni %1 non è un file normale e non è stato letto; è stato messo da parte come %2. Si usano le impostazioni predefinite.</translation>
     </message>
 </context>
 <context>
@@ -1099,6 +1118,67 @@ Eliminarlo definitivamente insieme agli altri file non spostabili? Non potranno 
     <message>
         <source>Stitch Without Cropping</source>
         <translation>Unisci senza ritagliare</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>A file named %1 already exists in %2.
+Replace it, keep both files, or skip this one?</source>
+        <translation>In %2 esiste già un file chiamato %1.
+Sostituirlo, tenere entrambi o saltare questo?</translation>
+    </message>
+    <message>
+        <source>Offline: %1 cannot be found. The entry comes back when the file does.</source>
+        <translation>Non in linea: %1 non si trova. La voce tornerà quando tornerà il file.</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is not a regular file and was not read; it was moved aside to %2. The library starts empty.</source>
+        <translation>Il catalogo della libreria %1 non è un file normale e non è stato letto; è stato messo da parte come %2. La libreria parte vuota.</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is not a regular file and was not read. The library starts empty.</source>
+        <translation>Il catalogo della libreria %1 non è un file normale e non è stato letto. La libreria parte vuota.</translation>
+    </message>
+    <message>
+        <source>These entries are missing or not pictures or videos, and were not saved:
+%1</source>
+        <translation>Queste voci mancano o non sono immagini né video, e non sono state salvate:
+%1</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1</source>
+        <translation>Non è stato possibile salvare questi file:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is missing or not a picture or video, and was not saved.</source>
+        <translation>%1 manca o non è un&apos;immagine né un video, e non è stato salvato.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved as %2: %3</source>
+        <translation>Impossibile salvare %1 come %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoViewDialogs</name>
+    <message>
+        <source>Replace</source>
+        <translation>Sostituisci</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>Tieni entrambi</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Salta</translation>
+    </message>
+    <message>
+        <source>Apply to all</source>
+        <translation>Applica a tutti</translation>
     </message>
 </context>
 <context>

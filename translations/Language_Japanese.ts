@@ -816,20 +816,6 @@ Plug it in again; the picture appears here by itself.</source>
         <translation>キャリブレーション「%1」を適用しました: 倍率 %2。</translation>
     </message>
     <message>
-        <source>Photo saved: %1. The photo folder %2 was missing and was made again.</source>
-        <translation>写真を保存しました: %1。写真フォルダー %2 が見つからなかったため、作成し直しました。</translation>
-    </message>
-    <message>
-        <source>The video folder %1 was missing and was made again.</source>
-        <translation>ビデオフォルダー %1 が見つからなかったため、作成し直しました。</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n library entries were left out because their files are missing: %1</source>
-        <translation>
-            <numerusform>ファイルが見つからないため、ライブラリの %n 件の項目を除外しました: %1</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Making thumbnails: %1 of %2</source>
         <translation>サムネイルを作成中: %1/%2</translation>
     </message>
@@ -844,6 +830,38 @@ Plug it in again; the picture appears here by itself.</source>
     <message>
         <source>The settings cannot be saved to %1 (a folder in its place, a full disk or no permission).</source>
         <translation>設定を %1 に保存できません (その場所にフォルダーがある、ディスクがいっぱい、またはアクセス許可がありません)。</translation>
+    </message>
+    <message>
+        <source>Photo saved: %1. The photo folder %2 did not exist and was made.</source>
+        <translation>写真を保存しました: %1。写真フォルダー %2 が存在しなかったため作成しました。</translation>
+    </message>
+    <message>
+        <source>The video folder %1 did not exist and was made.</source>
+        <translation>動画フォルダー %1 が存在しなかったため作成しました。</translation>
+    </message>
+    <message>
+        <source>The photo folder %1 did not exist and was made.</source>
+        <translation>写真フォルダー %1 が存在しなかったため作成しました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) or video(s) missing from the library were found in the media folders and listed again.</source>
+        <translation>
+            <numerusform>ライブラリに無かった写真または動画 %n 件がメディアフォルダーで見つかり、再び登録されました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n library entries are offline because their files cannot be found: %1</source>
+        <translation>
+            <numerusform>%n 件のライブラリ項目はファイルが見つからないためオフラインです: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a regular file and was not read. Default settings are used, and they cannot be saved until it is removed.</source>
+        <translation>設定ファイル %1 は通常のファイルではないため読み込みませんでした。既定の設定を使用します。このファイルを削除するまで設定は保存できません。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a regular file and was not read; it was moved aside to %2. Default settings are used.</source>
+        <translation>設定ファイル %1 は通常のファイルではないため読み込まず、%2 に退避しました。既定の設定を使用します。</translation>
     </message>
 </context>
 <context>
@@ -1098,6 +1116,67 @@ Delete it and the other files that cannot be moved for good? They cannot be rest
     <message>
         <source>Stitch Without Cropping</source>
         <translation>切り抜かずにつなぎ合わせ</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>A file named %1 already exists in %2.
+Replace it, keep both files, or skip this one?</source>
+        <translation>%2 には %1 という名前のファイルが既にあります。
+置き換えますか、両方残しますか、それともスキップしますか?</translation>
+    </message>
+    <message>
+        <source>Offline: %1 cannot be found. The entry comes back when the file does.</source>
+        <translation>オフライン: %1 が見つかりません。ファイルが戻ると項目も戻ります。</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is not a regular file and was not read; it was moved aside to %2. The library starts empty.</source>
+        <translation>ライブラリのカタログ %1 は通常のファイルではないため読み込まず、%2 に退避しました。ライブラリは空の状態で始まります。</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is not a regular file and was not read. The library starts empty.</source>
+        <translation>ライブラリのカタログ %1 は通常のファイルではないため読み込みませんでした。ライブラリは空の状態で始まります。</translation>
+    </message>
+    <message>
+        <source>These entries are missing or not pictures or videos, and were not saved:
+%1</source>
+        <translation>次の項目は存在しないか画像や動画ではないため、保存しませんでした:
+%1</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1</source>
+        <translation>次のファイルを保存できませんでした:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is missing or not a picture or video, and was not saved.</source>
+        <translation>%1 は存在しないか画像や動画ではないため、保存しませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved as %2: %3</source>
+        <translation>%1 を %2 として保存できませんでした: %3</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoViewDialogs</name>
+    <message>
+        <source>Replace</source>
+        <translation>置き換える</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>両方残す</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>スキップ</translation>
+    </message>
+    <message>
+        <source>Apply to all</source>
+        <translation>すべてに適用</translation>
     </message>
 </context>
 <context>

@@ -816,20 +816,6 @@ Plug it in again; the picture appears here by itself.</source>
         <translation>보정 &quot;%1&quot; 적용됨: 배율 %2.</translation>
     </message>
     <message>
-        <source>Photo saved: %1. The photo folder %2 was missing and was made again.</source>
-        <translation>사진 저장됨: %1. 사진 폴더 %2이(가) 없어서 다시 만들었습니다.</translation>
-    </message>
-    <message>
-        <source>The video folder %1 was missing and was made again.</source>
-        <translation>동영상 폴더 %1이(가) 없어서 다시 만들었습니다.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n library entries were left out because their files are missing: %1</source>
-        <translation>
-            <numerusform>파일이 없어 라이브러리 항목 %n개를 제외했습니다: %1</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Making thumbnails: %1 of %2</source>
         <translation>썸네일 만드는 중: %1/%2</translation>
     </message>
@@ -844,6 +830,38 @@ Plug it in again; the picture appears here by itself.</source>
     <message>
         <source>The settings cannot be saved to %1 (a folder in its place, a full disk or no permission).</source>
         <translation>설정을 %1에 저장할 수 없습니다(그 자리에 폴더가 있거나, 디스크가 가득 찼거나, 권한이 없습니다).</translation>
+    </message>
+    <message>
+        <source>Photo saved: %1. The photo folder %2 did not exist and was made.</source>
+        <translation>사진을 저장했습니다: %1. 사진 폴더 %2이(가) 없어서 만들었습니다.</translation>
+    </message>
+    <message>
+        <source>The video folder %1 did not exist and was made.</source>
+        <translation>동영상 폴더 %1이(가) 없어서 만들었습니다.</translation>
+    </message>
+    <message>
+        <source>The photo folder %1 did not exist and was made.</source>
+        <translation>사진 폴더 %1이(가) 없어서 만들었습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) or video(s) missing from the library were found in the media folders and listed again.</source>
+        <translation>
+            <numerusform>라이브러리에 없던 사진 또는 동영상 %n개를 미디어 폴더에서 찾아 다시 등록했습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n library entries are offline because their files cannot be found: %1</source>
+        <translation>
+            <numerusform>라이브러리 항목 %n개는 파일을 찾을 수 없어 오프라인입니다: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a regular file and was not read. Default settings are used, and they cannot be saved until it is removed.</source>
+        <translation>설정 파일 %1은(는) 일반 파일이 아니어서 읽지 않았습니다. 기본 설정을 사용하며, 이 파일을 제거하기 전에는 설정을 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a regular file and was not read; it was moved aside to %2. Default settings are used.</source>
+        <translation>설정 파일 %1은(는) 일반 파일이 아니어서 읽지 않고 %2(으)로 옮겨 두었습니다. 기본 설정을 사용합니다.</translation>
     </message>
 </context>
 <context>
@@ -1098,6 +1116,67 @@ Delete it and the other files that cannot be moved for good? They cannot be rest
     <message>
         <source>Stitch Without Cropping</source>
         <translation>자르지 않고 스티칭</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>일반 파일이 아님</translation>
+    </message>
+    <message>
+        <source>A file named %1 already exists in %2.
+Replace it, keep both files, or skip this one?</source>
+        <translation>%2에 %1(이)라는 파일이 이미 있습니다.
+바꾸시겠습니까, 둘 다 유지하시겠습니까, 아니면 이 파일을 건너뛰시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Offline: %1 cannot be found. The entry comes back when the file does.</source>
+        <translation>오프라인: %1을(를) 찾을 수 없습니다. 파일이 돌아오면 항목도 돌아옵니다.</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is not a regular file and was not read; it was moved aside to %2. The library starts empty.</source>
+        <translation>라이브러리 카탈로그 %1은(는) 일반 파일이 아니어서 읽지 않고 %2(으)로 옮겨 두었습니다. 라이브러리는 빈 상태로 시작합니다.</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is not a regular file and was not read. The library starts empty.</source>
+        <translation>라이브러리 카탈로그 %1은(는) 일반 파일이 아니어서 읽지 않았습니다. 라이브러리는 빈 상태로 시작합니다.</translation>
+    </message>
+    <message>
+        <source>These entries are missing or not pictures or videos, and were not saved:
+%1</source>
+        <translation>다음 항목은 없거나 그림 또는 동영상이 아니어서 저장하지 않았습니다:
+%1</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1</source>
+        <translation>다음 파일을 저장할 수 없었습니다:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is missing or not a picture or video, and was not saved.</source>
+        <translation>%1은(는) 없거나 그림 또는 동영상이 아니어서 저장하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved as %2: %3</source>
+        <translation>%1을(를) %2(으)로 저장할 수 없었습니다: %3</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoViewDialogs</name>
+    <message>
+        <source>Replace</source>
+        <translation>바꾸기</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>둘 다 유지</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>건너뛰기</translation>
+    </message>
+    <message>
+        <source>Apply to all</source>
+        <translation>모두에 적용</translation>
     </message>
 </context>
 <context>

@@ -816,22 +816,6 @@ Vėl jį prijunkite; vaizdas čia atsiras savaime.</translation>
         <translation>Kalibravimas „%1“ pritaikytas: didinimas %2.</translation>
     </message>
     <message>
-        <source>Photo saved: %1. The photo folder %2 was missing and was made again.</source>
-        <translation>Nuotrauka išsaugota: %1. Nuotraukų aplanko %2 nebuvo, todėl jis sukurtas iš naujo.</translation>
-    </message>
-    <message>
-        <source>The video folder %1 was missing and was made again.</source>
-        <translation>Video aplanko %1 nebuvo, todėl jis sukurtas iš naujo.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n library entries were left out because their files are missing: %1</source>
-        <translation>
-            <numerusform>Praleistas %n bibliotekos įrašas, nes trūksta jo failo: %1</numerusform>
-            <numerusform>Praleisti %n bibliotekos įrašai, nes trūksta jų failų: %1</numerusform>
-            <numerusform>Praleista %n bibliotekos įrašų, nes trūksta jų failų: %1</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Making thumbnails: %1 of %2</source>
         <translation>Kuriamos miniatiūros: %1 iš %2</translation>
     </message>
@@ -846,6 +830,42 @@ Vėl jį prijunkite; vaizdas čia atsiras savaime.</translation>
     <message>
         <source>The settings cannot be saved to %1 (a folder in its place, a full disk or no permission).</source>
         <translation>Nustatymų nepavyksta išsaugoti į %1 (jo vietoje yra aplankas, diskas pilnas arba nėra leidimo).</translation>
+    </message>
+    <message>
+        <source>Photo saved: %1. The photo folder %2 did not exist and was made.</source>
+        <translation>Nuotrauka išsaugota: %1. Nuotraukų aplanko %2 nebuvo, jis sukurtas.</translation>
+    </message>
+    <message>
+        <source>The video folder %1 did not exist and was made.</source>
+        <translation>Vaizdo įrašų aplanko %1 nebuvo, jis sukurtas.</translation>
+    </message>
+    <message>
+        <source>The photo folder %1 did not exist and was made.</source>
+        <translation>Nuotraukų aplanko %1 nebuvo, jis sukurtas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) or video(s) missing from the library were found in the media folders and listed again.</source>
+        <translation>
+            <numerusform>Aplankuose rasta %n bibliotekoje trūkusi nuotrauka ar vaizdo įrašas; ji vėl įtraukta.</numerusform>
+            <numerusform>Aplankuose rastos %n bibliotekoje trūkusios nuotraukos ar vaizdo įrašai; jie vėl įtraukti.</numerusform>
+            <numerusform>Aplankuose rasta %n bibliotekoje trūkusių nuotraukų ar vaizdo įrašų; jie vėl įtraukti.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n library entries are offline because their files cannot be found: %1</source>
+        <translation>
+            <numerusform>%n bibliotekos įrašas nepasiekiamas, nes jo failas nerastas: %1</numerusform>
+            <numerusform>%n bibliotekos įrašai nepasiekiami, nes jų failai nerasti: %1</numerusform>
+            <numerusform>%n bibliotekos įrašų nepasiekiami, nes jų failai nerasti: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a regular file and was not read. Default settings are used, and they cannot be saved until it is removed.</source>
+        <translation>Nustatymų failas %1 nėra įprastas failas ir nebuvo perskaitytas. Naudojami numatytieji nustatymai; jų nepavyks išsaugoti, kol jis nebus pašalintas.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a regular file and was not read; it was moved aside to %2. Default settings are used.</source>
+        <translation>Nustatymų failas %1 nėra įprastas failas ir nebuvo perskaitytas; jis atidėtas kaip %2. Naudojami numatytieji nustatymai.</translation>
     </message>
 </context>
 <context>
@@ -1100,6 +1120,67 @@ Ištrinti jį ir kitus neperkeliamus failus visam laikui? Jų nebus galima atkur
     <message>
         <source>Stitch Without Cropping</source>
         <translation>Sujungti neapkarpant</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ne įprastas failas</translation>
+    </message>
+    <message>
+        <source>A file named %1 already exists in %2.
+Replace it, keep both files, or skip this one?</source>
+        <translation>Aplanke %2 jau yra failas %1.
+Pakeisti jį, palikti abu ar praleisti šį?</translation>
+    </message>
+    <message>
+        <source>Offline: %1 cannot be found. The entry comes back when the file does.</source>
+        <translation>Nepasiekiama: %1 nerastas. Įrašas sugrįš, kai sugrįš failas.</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is not a regular file and was not read; it was moved aside to %2. The library starts empty.</source>
+        <translation>Bibliotekos katalogas %1 nėra įprastas failas ir nebuvo perskaitytas; jis atidėtas kaip %2. Biblioteka pradedama tuščia.</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is not a regular file and was not read. The library starts empty.</source>
+        <translation>Bibliotekos katalogas %1 nėra įprastas failas ir nebuvo perskaitytas. Biblioteka pradedama tuščia.</translation>
+    </message>
+    <message>
+        <source>These entries are missing or not pictures or videos, and were not saved:
+%1</source>
+        <translation>Šių įrašų trūksta arba tai nėra paveikslėliai ar vaizdo įrašai, todėl jie neišsaugoti:
+%1</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1</source>
+        <translation>Šių failų nepavyko išsaugoti:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is missing or not a picture or video, and was not saved.</source>
+        <translation>%1 trūksta arba tai nėra paveikslėlis ar vaizdo įrašas, todėl jis neišsaugotas.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved as %2: %3</source>
+        <translation>Nepavyko išsaugoti %1 kaip %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoViewDialogs</name>
+    <message>
+        <source>Replace</source>
+        <translation>Pakeisti</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>Palikti abu</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Praleisti</translation>
+    </message>
+    <message>
+        <source>Apply to all</source>
+        <translation>Taikyti visiems</translation>
     </message>
 </context>
 <context>

@@ -816,22 +816,6 @@ Podłącz je ponownie; obraz pojawi się tutaj samoczynnie.</translation>
         <translation>Zastosowano kalibrację „%1”: powiększenie %2.</translation>
     </message>
     <message>
-        <source>Photo saved: %1. The photo folder %2 was missing and was made again.</source>
-        <translation>Zapisano zdjęcie: %1. Brakowało folderu zdjęć %2, więc utworzono go ponownie.</translation>
-    </message>
-    <message>
-        <source>The video folder %1 was missing and was made again.</source>
-        <translation>Brakowało folderu wideo %1, więc utworzono go ponownie.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n library entries were left out because their files are missing: %1</source>
-        <translation>
-            <numerusform>Pominięto %n wpis biblioteki, ponieważ brakuje jego pliku: %1</numerusform>
-            <numerusform>Pominięto %n wpisy biblioteki, ponieważ brakuje ich plików: %1</numerusform>
-            <numerusform>Pominięto %n wpisów biblioteki, ponieważ brakuje ich plików: %1</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Making thumbnails: %1 of %2</source>
         <translation>Tworzenie miniatur: %1 z %2</translation>
     </message>
@@ -846,6 +830,42 @@ Podłącz je ponownie; obraz pojawi się tutaj samoczynnie.</translation>
     <message>
         <source>The settings cannot be saved to %1 (a folder in its place, a full disk or no permission).</source>
         <translation>Nie można zapisać ustawień w %1 (w tym miejscu jest folder, dysk jest pełny lub brak uprawnień).</translation>
+    </message>
+    <message>
+        <source>Photo saved: %1. The photo folder %2 did not exist and was made.</source>
+        <translation>Zapisano zdjęcie: %1. Folder zdjęć %2 nie istniał i został utworzony.</translation>
+    </message>
+    <message>
+        <source>The video folder %1 did not exist and was made.</source>
+        <translation>Folder filmów %1 nie istniał i został utworzony.</translation>
+    </message>
+    <message>
+        <source>The photo folder %1 did not exist and was made.</source>
+        <translation>Folder zdjęć %1 nie istniał i został utworzony.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) or video(s) missing from the library were found in the media folders and listed again.</source>
+        <translation>
+            <numerusform>Znaleziono w folderach %n zdjęcie lub film brakujące w bibliotece i dodano je ponownie.</numerusform>
+            <numerusform>Znaleziono w folderach %n zdjęcia lub filmy brakujące w bibliotece i dodano je ponownie.</numerusform>
+            <numerusform>Znaleziono w folderach %n zdjęć lub filmów brakujących w bibliotece i dodano je ponownie.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n library entries are offline because their files cannot be found: %1</source>
+        <translation>
+            <numerusform>%n wpis biblioteki jest niedostępny, bo nie można znaleźć jego pliku: %1</numerusform>
+            <numerusform>%n wpisy biblioteki są niedostępne, bo nie można znaleźć ich plików: %1</numerusform>
+            <numerusform>%n wpisów biblioteki jest niedostępnych, bo nie można znaleźć ich plików: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a regular file and was not read. Default settings are used, and they cannot be saved until it is removed.</source>
+        <translation>Plik ustawień %1 nie jest zwykłym plikiem i nie został odczytany. Używane są ustawienia domyślne; nie można ich zapisać, dopóki nie zostanie usunięty.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a regular file and was not read; it was moved aside to %2. Default settings are used.</source>
+        <translation>Plik ustawień %1 nie jest zwykłym plikiem i nie został odczytany; odłożono go jako %2. Używane są ustawienia domyślne.</translation>
     </message>
 </context>
 <context>
@@ -1100,6 +1120,67 @@ Usunąć go trwale wraz z innymi plikami, których nie można przenieść? Nie b
     <message>
         <source>Stitch Without Cropping</source>
         <translation>Zszyj bez przycinania</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>A file named %1 already exists in %2.
+Replace it, keep both files, or skip this one?</source>
+        <translation>W %2 istnieje już plik o nazwie %1.
+Zastąpić go, zachować oba czy pominąć ten?</translation>
+    </message>
+    <message>
+        <source>Offline: %1 cannot be found. The entry comes back when the file does.</source>
+        <translation>Niedostępny: nie znaleziono %1. Wpis wróci, gdy wróci plik.</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is not a regular file and was not read; it was moved aside to %2. The library starts empty.</source>
+        <translation>Katalog biblioteki %1 nie jest zwykłym plikiem i nie został odczytany; odłożono go jako %2. Biblioteka zaczyna się pusta.</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is not a regular file and was not read. The library starts empty.</source>
+        <translation>Katalog biblioteki %1 nie jest zwykłym plikiem i nie został odczytany. Biblioteka zaczyna się pusta.</translation>
+    </message>
+    <message>
+        <source>These entries are missing or not pictures or videos, and were not saved:
+%1</source>
+        <translation>Tych wpisów brakuje lub nie są obrazami ani filmami i nie zostały zapisane:
+%1</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1</source>
+        <translation>Nie udało się zapisać tych plików:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is missing or not a picture or video, and was not saved.</source>
+        <translation>Brak %1 lub nie jest to obraz ani film; nie zapisano.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved as %2: %3</source>
+        <translation>Nie udało się zapisać %1 jako %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoViewDialogs</name>
+    <message>
+        <source>Replace</source>
+        <translation>Zastąp</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>Zachowaj oba</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Pomiń</translation>
+    </message>
+    <message>
+        <source>Apply to all</source>
+        <translation>Zastosuj do wszystkich</translation>
     </message>
 </context>
 <context>

@@ -816,21 +816,6 @@ Volte a ligá-lo; a imagem aparece aqui automaticamente.</translation>
         <translation>Calibração &quot;%1&quot; aplicada: ampliação %2.</translation>
     </message>
     <message>
-        <source>Photo saved: %1. The photo folder %2 was missing and was made again.</source>
-        <translation>Foto guardada: %1. A pasta de fotos %2 não existia e foi criada de novo.</translation>
-    </message>
-    <message>
-        <source>The video folder %1 was missing and was made again.</source>
-        <translation>A pasta de vídeos %1 não existia e foi criada de novo.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n library entries were left out because their files are missing: %1</source>
-        <translation>
-            <numerusform>%n entrada da biblioteca foi omitida porque o respetivo ficheiro está em falta: %1</numerusform>
-            <numerusform>%n entradas da biblioteca foram omitidas porque os respetivos ficheiros estão em falta: %1</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Making thumbnails: %1 of %2</source>
         <translation>A criar miniaturas: %1 de %2</translation>
     </message>
@@ -845,6 +830,40 @@ Volte a ligá-lo; a imagem aparece aqui automaticamente.</translation>
     <message>
         <source>The settings cannot be saved to %1 (a folder in its place, a full disk or no permission).</source>
         <translation>Não é possível guardar as definições em %1 (uma pasta no seu lugar, disco cheio ou falta de permissão).</translation>
+    </message>
+    <message>
+        <source>Photo saved: %1. The photo folder %2 did not exist and was made.</source>
+        <translation>Foto salva: %1. A pasta de fotos %2 não existia e foi criada.</translation>
+    </message>
+    <message>
+        <source>The video folder %1 did not exist and was made.</source>
+        <translation>A pasta de vídeos %1 não existia e foi criada.</translation>
+    </message>
+    <message>
+        <source>The photo folder %1 did not exist and was made.</source>
+        <translation>A pasta de fotos %1 não existia e foi criada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) or video(s) missing from the library were found in the media folders and listed again.</source>
+        <translation>
+            <numerusform>%n foto ou vídeo ausente da biblioteca foi encontrado nas pastas e listado de novo.</numerusform>
+            <numerusform>%n fotos ou vídeos ausentes da biblioteca foram encontrados nas pastas e listados de novo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n library entries are offline because their files cannot be found: %1</source>
+        <translation>
+            <numerusform>%n entrada da biblioteca está offline porque seu arquivo não foi encontrado: %1</numerusform>
+            <numerusform>%n entradas da biblioteca estão offline porque seus arquivos não foram encontrados: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a regular file and was not read. Default settings are used, and they cannot be saved until it is removed.</source>
+        <translation>O arquivo de configurações %1 não é um arquivo comum e não foi lido. As configurações padrão são usadas e só poderão ser salvas depois que ele for removido.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a regular file and was not read; it was moved aside to %2. Default settings are used.</source>
+        <translation>O arquivo de configurações %1 não é um arquivo comum e não foi lido; ele foi posto de lado como %2. As configurações padrão são usadas.</translation>
     </message>
 </context>
 <context>
@@ -1099,6 +1118,67 @@ Eliminá-lo definitivamente, com os outros ficheiros que não podem ser movidos?
     <message>
         <source>Stitch Without Cropping</source>
         <translation>Juntar sem recortar</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>A file named %1 already exists in %2.
+Replace it, keep both files, or skip this one?</source>
+        <translation>Já existe um arquivo chamado %1 em %2.
+Substituí-lo, manter os dois ou pular este?</translation>
+    </message>
+    <message>
+        <source>Offline: %1 cannot be found. The entry comes back when the file does.</source>
+        <translation>Offline: %1 não foi encontrado. A entrada volta quando o arquivo voltar.</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is not a regular file and was not read; it was moved aside to %2. The library starts empty.</source>
+        <translation>O catálogo da biblioteca %1 não é um arquivo comum e não foi lido; ele foi posto de lado como %2. A biblioteca começa vazia.</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is not a regular file and was not read. The library starts empty.</source>
+        <translation>O catálogo da biblioteca %1 não é um arquivo comum e não foi lido. A biblioteca começa vazia.</translation>
+    </message>
+    <message>
+        <source>These entries are missing or not pictures or videos, and were not saved:
+%1</source>
+        <translation>Estas entradas estão faltando ou não são imagens nem vídeos, e não foram salvas:
+%1</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1</source>
+        <translation>Não foi possível salvar estes arquivos:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is missing or not a picture or video, and was not saved.</source>
+        <translation>%1 está faltando ou não é uma imagem nem um vídeo, e não foi salvo.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved as %2: %3</source>
+        <translation>Não foi possível salvar %1 como %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoViewDialogs</name>
+    <message>
+        <source>Replace</source>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>Manter os dois</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Pular</translation>
+    </message>
+    <message>
+        <source>Apply to all</source>
+        <translation>Aplicar a todos</translation>
     </message>
 </context>
 <context>

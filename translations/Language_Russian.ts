@@ -816,22 +816,6 @@ Plug it in again; the picture appears here by itself.</source>
         <translation>Калибровка «%1» применена: увеличение %2.</translation>
     </message>
     <message>
-        <source>Photo saved: %1. The photo folder %2 was missing and was made again.</source>
-        <translation>Фото сохранено: %1. Папка фотографий %2 отсутствовала и была создана заново.</translation>
-    </message>
-    <message>
-        <source>The video folder %1 was missing and was made again.</source>
-        <translation>Папка видео %1 отсутствовала и была создана заново.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n library entries were left out because their files are missing: %1</source>
-        <translation>
-            <numerusform>%n запись библиотеки пропущена из-за отсутствия файла: %1</numerusform>
-            <numerusform>%n записи библиотеки пропущены из-за отсутствия файлов: %1</numerusform>
-            <numerusform>%n записей библиотеки пропущено из-за отсутствия файлов: %1</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Making thumbnails: %1 of %2</source>
         <translation>Создание миниатюр: %1 из %2</translation>
     </message>
@@ -846,6 +830,42 @@ Plug it in again; the picture appears here by itself.</source>
     <message>
         <source>The settings cannot be saved to %1 (a folder in its place, a full disk or no permission).</source>
         <translation>Не удаётся сохранить настройки в %1 (на его месте папка, диск заполнен или нет прав доступа).</translation>
+    </message>
+    <message>
+        <source>Photo saved: %1. The photo folder %2 did not exist and was made.</source>
+        <translation>Фото сохранено: %1. Папки для фото %2 не было, она создана.</translation>
+    </message>
+    <message>
+        <source>The video folder %1 did not exist and was made.</source>
+        <translation>Папки для видео %1 не было, она создана.</translation>
+    </message>
+    <message>
+        <source>The photo folder %1 did not exist and was made.</source>
+        <translation>Папки для фото %1 не было, она создана.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) or video(s) missing from the library were found in the media folders and listed again.</source>
+        <translation>
+            <numerusform>В папках найдено %n фото или видео, которого не было в библиотеке; оно снова добавлено.</numerusform>
+            <numerusform>В папках найдено %n фото или видео, которых не было в библиотеке; они снова добавлены.</numerusform>
+            <numerusform>В папках найдено %n фото или видео, которых не было в библиотеке; они снова добавлены.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n library entries are offline because their files cannot be found: %1</source>
+        <translation>
+            <numerusform>%n запись библиотеки недоступна: её файл не найден: %1</numerusform>
+            <numerusform>%n записи библиотеки недоступны: их файлы не найдены: %1</numerusform>
+            <numerusform>%n записей библиотеки недоступны: их файлы не найдены: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a regular file and was not read. Default settings are used, and they cannot be saved until it is removed.</source>
+        <translation>Файл настроек %1 не является обычным файлом и не был прочитан. Используются настройки по умолчанию; сохранить их можно будет только после его удаления.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a regular file and was not read; it was moved aside to %2. Default settings are used.</source>
+        <translation>Файл настроек %1 не является обычным файлом и не был прочитан; он отложен как %2. Используются настройки по умолчанию.</translation>
     </message>
 </context>
 <context>
@@ -1100,6 +1120,67 @@ Delete it and the other files that cannot be moved for good? They cannot be rest
     <message>
         <source>Stitch Without Cropping</source>
         <translation>Сшить без обрезки</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не обычный файл</translation>
+    </message>
+    <message>
+        <source>A file named %1 already exists in %2.
+Replace it, keep both files, or skip this one?</source>
+        <translation>В %2 уже есть файл с именем %1.
+Заменить его, сохранить оба или пропустить этот?</translation>
+    </message>
+    <message>
+        <source>Offline: %1 cannot be found. The entry comes back when the file does.</source>
+        <translation>Недоступно: %1 не найден. Запись вернётся, когда вернётся файл.</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is not a regular file and was not read; it was moved aside to %2. The library starts empty.</source>
+        <translation>Каталог библиотеки %1 не является обычным файлом и не был прочитан; он отложен как %2. Библиотека начинается пустой.</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is not a regular file and was not read. The library starts empty.</source>
+        <translation>Каталог библиотеки %1 не является обычным файлом и не был прочитан. Библиотека начинается пустой.</translation>
+    </message>
+    <message>
+        <source>These entries are missing or not pictures or videos, and were not saved:
+%1</source>
+        <translation>Эти записи отсутствуют или не являются изображениями или видео и не были сохранены:
+%1</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1</source>
+        <translation>Не удалось сохранить эти файлы:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is missing or not a picture or video, and was not saved.</source>
+        <translation>%1 отсутствует или не является изображением или видео и не был сохранён.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved as %2: %3</source>
+        <translation>Не удалось сохранить %1 как %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoViewDialogs</name>
+    <message>
+        <source>Replace</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>Сохранить оба</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Пропустить</translation>
+    </message>
+    <message>
+        <source>Apply to all</source>
+        <translation>Применить ко всем</translation>
     </message>
 </context>
 <context>

@@ -816,21 +816,6 @@ Vuelva a conectarlo; la imagen aparecerá aquí automáticamente.</translation>
         <translation>Calibración «%1» aplicada: aumento %2.</translation>
     </message>
     <message>
-        <source>Photo saved: %1. The photo folder %2 was missing and was made again.</source>
-        <translation>Foto guardada: %1. La carpeta de fotos %2 no existía y se ha vuelto a crear.</translation>
-    </message>
-    <message>
-        <source>The video folder %1 was missing and was made again.</source>
-        <translation>La carpeta de vídeos %1 no existía y se ha vuelto a crear.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n library entries were left out because their files are missing: %1</source>
-        <translation>
-            <numerusform>Se ha omitido %n entrada de la biblioteca porque falta su archivo: %1</numerusform>
-            <numerusform>Se han omitido %n entradas de la biblioteca porque faltan sus archivos: %1</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Making thumbnails: %1 of %2</source>
         <translation>Creando miniaturas: %1 de %2</translation>
     </message>
@@ -845,6 +830,40 @@ Vuelva a conectarlo; la imagen aparecerá aquí automáticamente.</translation>
     <message>
         <source>The settings cannot be saved to %1 (a folder in its place, a full disk or no permission).</source>
         <translation>La configuración no se puede guardar en %1 (hay una carpeta en su lugar, el disco está lleno o no hay permiso).</translation>
+    </message>
+    <message>
+        <source>Photo saved: %1. The photo folder %2 did not exist and was made.</source>
+        <translation>Foto guardada: %1. La carpeta de fotos %2 no existía y se ha creado.</translation>
+    </message>
+    <message>
+        <source>The video folder %1 did not exist and was made.</source>
+        <translation>La carpeta de vídeos %1 no existía y se ha creado.</translation>
+    </message>
+    <message>
+        <source>The photo folder %1 did not exist and was made.</source>
+        <translation>La carpeta de fotos %1 no existía y se ha creado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) or video(s) missing from the library were found in the media folders and listed again.</source>
+        <translation>
+            <numerusform>Se encontró en las carpetas %n foto o vídeo que faltaba en la biblioteca y se ha vuelto a añadir.</numerusform>
+            <numerusform>Se encontraron en las carpetas %n fotos o vídeos que faltaban en la biblioteca y se han vuelto a añadir.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n library entries are offline because their files cannot be found: %1</source>
+        <translation>
+            <numerusform>%n entrada de la biblioteca está sin conexión porque no se encuentra su archivo: %1</numerusform>
+            <numerusform>%n entradas de la biblioteca están sin conexión porque no se encuentran sus archivos: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a regular file and was not read. Default settings are used, and they cannot be saved until it is removed.</source>
+        <translation>El archivo de configuración %1 no es un archivo normal y no se ha leído. Se usa la configuración predeterminada, que no podrá guardarse hasta que se elimine.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a regular file and was not read; it was moved aside to %2. Default settings are used.</source>
+        <translation>El archivo de configuración %1 no es un archivo normal y no se ha leído; se ha apartado como %2. Se usa la configuración predeterminada.</translation>
     </message>
 </context>
 <context>
@@ -1099,6 +1118,67 @@ Delete it and the other files that cannot be moved for good? They cannot be rest
     <message>
         <source>Stitch Without Cropping</source>
         <translation>Unir sin recortar</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>A file named %1 already exists in %2.
+Replace it, keep both files, or skip this one?</source>
+        <translation>Ya existe un archivo llamado %1 en %2.
+¿Reemplazarlo, conservar ambos u omitir este?</translation>
+    </message>
+    <message>
+        <source>Offline: %1 cannot be found. The entry comes back when the file does.</source>
+        <translation>Sin conexión: no se encuentra %1. La entrada volverá cuando vuelva el archivo.</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is not a regular file and was not read; it was moved aside to %2. The library starts empty.</source>
+        <translation>El catálogo de la biblioteca %1 no es un archivo normal y no se ha leído; se ha apartado como %2. La biblioteca empieza vacía.</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is not a regular file and was not read. The library starts empty.</source>
+        <translation>El catálogo de la biblioteca %1 no es un archivo normal y no se ha leído. La biblioteca empieza vacía.</translation>
+    </message>
+    <message>
+        <source>These entries are missing or not pictures or videos, and were not saved:
+%1</source>
+        <translation>Estas entradas faltan o no son imágenes ni vídeos, y no se han guardado:
+%1</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1</source>
+        <translation>No se han podido guardar estos archivos:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is missing or not a picture or video, and was not saved.</source>
+        <translation>%1 falta o no es una imagen ni un vídeo, y no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved as %2: %3</source>
+        <translation>No se ha podido guardar %1 como %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoViewDialogs</name>
+    <message>
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>Conservar ambos</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>Apply to all</source>
+        <translation>Aplicar a todos</translation>
     </message>
 </context>
 <context>

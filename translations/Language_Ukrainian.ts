@@ -816,22 +816,6 @@ Plug it in again; the picture appears here by itself.</source>
         <translation>Калібрування «%1» застосовано: збільшення %2.</translation>
     </message>
     <message>
-        <source>Photo saved: %1. The photo folder %2 was missing and was made again.</source>
-        <translation>Фото збережено: %1. Тека фото %2 була відсутня, тому її створено знову.</translation>
-    </message>
-    <message>
-        <source>The video folder %1 was missing and was made again.</source>
-        <translation>Тека відео %1 була відсутня, тому її створено знову.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n library entries were left out because their files are missing: %1</source>
-        <translation>
-            <numerusform>%n запис бібліотеки пропущено, бо його файл відсутній: %1</numerusform>
-            <numerusform>%n записи бібліотеки пропущено, бо їхні файли відсутні: %1</numerusform>
-            <numerusform>%n записів бібліотеки пропущено, бо їхні файли відсутні: %1</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Making thumbnails: %1 of %2</source>
         <translation>Створення мініатюр: %1 з %2</translation>
     </message>
@@ -846,6 +830,42 @@ Plug it in again; the picture appears here by itself.</source>
     <message>
         <source>The settings cannot be saved to %1 (a folder in its place, a full disk or no permission).</source>
         <translation>Не вдається зберегти налаштування в %1 (на його місці тека, диск заповнено або немає дозволу).</translation>
+    </message>
+    <message>
+        <source>Photo saved: %1. The photo folder %2 did not exist and was made.</source>
+        <translation>Фото збережено: %1. Теки для фото %2 не було, її створено.</translation>
+    </message>
+    <message>
+        <source>The video folder %1 did not exist and was made.</source>
+        <translation>Теки для відео %1 не було, її створено.</translation>
+    </message>
+    <message>
+        <source>The photo folder %1 did not exist and was made.</source>
+        <translation>Теки для фото %1 не було, її створено.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) or video(s) missing from the library were found in the media folders and listed again.</source>
+        <translation>
+            <numerusform>У теках знайдено %n фото чи відео, якого не було в бібліотеці; його знову додано.</numerusform>
+            <numerusform>У теках знайдено %n фото чи відео, яких не було в бібліотеці; їх знову додано.</numerusform>
+            <numerusform>У теках знайдено %n фото чи відео, яких не було в бібліотеці; їх знову додано.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n library entries are offline because their files cannot be found: %1</source>
+        <translation>
+            <numerusform>%n запис бібліотеки недоступний: його файл не знайдено: %1</numerusform>
+            <numerusform>%n записи бібліотеки недоступні: їхні файли не знайдено: %1</numerusform>
+            <numerusform>%n записів бібліотеки недоступні: їхні файли не знайдено: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a regular file and was not read. Default settings are used, and they cannot be saved until it is removed.</source>
+        <translation>Файл налаштувань %1 не є звичайним файлом і не був прочитаний. Використовуються типові налаштування; зберегти їх можна буде лише після його вилучення.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a regular file and was not read; it was moved aside to %2. Default settings are used.</source>
+        <translation>Файл налаштувань %1 не є звичайним файлом і не був прочитаний; його відкладено як %2. Використовуються типові налаштування.</translation>
     </message>
 </context>
 <context>
@@ -1100,6 +1120,67 @@ Delete it and the other files that cannot be moved for good? They cannot be rest
     <message>
         <source>Stitch Without Cropping</source>
         <translation>Зшити без обрізання</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не звичайний файл</translation>
+    </message>
+    <message>
+        <source>A file named %1 already exists in %2.
+Replace it, keep both files, or skip this one?</source>
+        <translation>У %2 вже є файл з назвою %1.
+Замінити його, зберегти обидва чи пропустити цей?</translation>
+    </message>
+    <message>
+        <source>Offline: %1 cannot be found. The entry comes back when the file does.</source>
+        <translation>Недоступно: %1 не знайдено. Запис повернеться, коли повернеться файл.</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is not a regular file and was not read; it was moved aside to %2. The library starts empty.</source>
+        <translation>Каталог бібліотеки %1 не є звичайним файлом і не був прочитаний; його відкладено як %2. Бібліотека починається порожньою.</translation>
+    </message>
+    <message>
+        <source>The library catalog %1 is not a regular file and was not read. The library starts empty.</source>
+        <translation>Каталог бібліотеки %1 не є звичайним файлом і не був прочитаний. Бібліотека починається порожньою.</translation>
+    </message>
+    <message>
+        <source>These entries are missing or not pictures or videos, and were not saved:
+%1</source>
+        <translation>Ці записи відсутні або не є зображеннями чи відео і не були збережені:
+%1</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1</source>
+        <translation>Не вдалося зберегти ці файли:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is missing or not a picture or video, and was not saved.</source>
+        <translation>%1 відсутній або не є зображенням чи відео і не був збережений.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved as %2: %3</source>
+        <translation>Не вдалося зберегти %1 як %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoViewDialogs</name>
+    <message>
+        <source>Replace</source>
+        <translation>Замінити</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>Зберегти обидва</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Пропустити</translation>
+    </message>
+    <message>
+        <source>Apply to all</source>
+        <translation>Застосувати до всіх</translation>
     </message>
 </context>
 <context>
