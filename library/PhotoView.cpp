@@ -16,7 +16,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -329,9 +328,7 @@ void PhotoView::keepDamagedCatalog()
     // The next save replaces the catalog with what could be read: keep the damaged one for
     // whoever can restore more from it.
     const QString path = catalogPath();
-    QString kept = path + QLatin1String(".damaged");
-    if (QFileInfo::exists(kept))
-        kept += QLatin1Char('-') + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz"));
+    const QString kept = damagedFileName(path);
     if (!QFile::copy(path, kept)) {
         dialogs->warning(this, tr("Library"),
                          tr("The library catalog %1 is damaged and could not be kept aside; only the "
