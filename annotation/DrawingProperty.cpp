@@ -1,9 +1,12 @@
 #include "annotation/DrawingProperty.h"
 
+#include "app/RegularFile.h"
 #include "app/SaveFileCommit.h"
 
 #include <QDataStream>
+#include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QSaveFile>
 #include <QtMath>
@@ -271,9 +274,22 @@ bool read(QIODevice& device, DrawingProperty& lineStyle, DrawingProperty& measur
 
 bool load(const QString& path, DrawingProperty& lineStyle, DrawingProperty& measureStyle, DrawingProperty& noteStyle)
 {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly) && read(file, lineStyle, measureStyle, noteStyle))
-        return true;
+    if (QFileInfo::exists(path) && !isRegularFile(path)) {
+        // A FIFO would block the open for ever, and a folder or a device holds no styles: it
+        // goes out of the way unopened, so that the next save can write the file.
+        const QString kept = moveAside(path);
+        qWarning().noquote() << (kept.isEmpty()
+                                     ? QStringLiteral("Drawing styles: %1 is not a regular file and could not be "
+                                                      "moved aside; the default styles are used.")
+                                           .arg(path)
+                                     : QStringLiteral("Drawing styles: %1 is not a regular file; it was moved aside "
+                                                      "as %2, and the default styles are used.")
+                                           .arg(path, kept));
+    } else {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly) && read(file, lineStyle, measureStyle, noteStyle))
+            return true;
+    }
     applyFallbackColors(lineStyle, measureStyle, noteStyle);
     return false;
 }
@@ -281,6 +297,7 @@ bool load(const QString& path, DrawingProperty& lineStyle, DrawingProperty& meas
 bool save(const QString& path, const DrawingProperty& lineStyle, const DrawingProperty& measureStyle,
           const DrawingProperty& noteStyle)
 {
+    // Written beside the path and renamed over it: what is there now is never opened.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

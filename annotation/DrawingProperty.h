@@ -48,7 +48,9 @@ void applyFallbackColors(DrawingProperty& lineStyle, DrawingProperty& measureSty
 bool read(QIODevice& device, DrawingProperty& lineStyle, DrawingProperty& measureStyle, DrawingProperty& noteStyle);
 
 // Reads the style file at `path`. When it cannot be opened or is damaged, the records keep
-// their values and get the fallback colours; returns whether the file was read.
+// their values and get the fallback colours; returns whether the file was read. Anything but a
+// plain file at `path` (a FIFO, a folder, a device) is not opened but moved aside
+// ("<path>.damaged"), with a warning.
 bool load(const QString& path, DrawingProperty& lineStyle, DrawingProperty& measureStyle, DrawingProperty& noteStyle);
 
 // Writes the three records to `path`, replacing the file atomically; false when it could

@@ -210,8 +210,7 @@ void GlobalSettings::loadSettings()
         readValues(nullptr, true);
         break;
     case IniFile::NotAFile: {
-        const QString aside = asideName(storeFileName);
-        setAsidePath = QFile::rename(storeFileName, aside) ? aside : QString();
+        setAsidePath = moveAside(storeFileName);
         qWarning().noquote() << QStringLiteral("Settings: the store is not a regular file and was not read: ")
                                     + storeFileName;
         readValues(nullptr, false);
@@ -350,7 +349,7 @@ bool GlobalSettings::keepDamagedStore()
 {
     if (damagedKept || !QFileInfo(storeFileName).exists())
         return true;
-    const QString kept = asideName(storeFileName);
+    const QString kept = damagedFileName(storeFileName);
     // A store QSettings must not parse leaves the way; one it can parse is copied, and the
     // values nobody changed stay in it as they were.
     const bool done = storeForeign ? QFile::rename(storeFileName, kept) : QFile::copy(storeFileName, kept);

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
 #include <QString>
 
 #include <sys/stat.h>
@@ -16,12 +14,11 @@ inline bool isRegularFile(const QString& path)
     return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-// A free name beside `path` for keeping a file the program will not read or overwrite:
-// "<path>.damaged", or with a time stamp added when that is taken.
-inline QString asideName(const QString& path)
-{
-    QString aside = path + QLatin1String(".damaged");
-    if (QFileInfo(aside).exists() || QFileInfo(aside).isSymLink())
-        aside += QLatin1Char('-') + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz"));
-    return aside;
-}
+// The name a file of ours that cannot be used is kept under, beside it: "<path>.damaged", or
+// with a time stamp added when that name is taken already.
+QString damagedFileName(const QString& path);
+
+// Renames what is at `path` to damagedFileName(path) without opening it, for something that is
+// not a plain file (a FIFO, a folder, a device). Returns the new name, empty when it could not
+// be moved.
+QString moveAside(const QString& path);

@@ -3,6 +3,7 @@
 #include "pipeline/FileCamera.h"
 #include "app/GlobalSettings.h"
 #include "mainwindow/MainWindow.h"
+#include "app/SingleInstance.h"
 #include "app/TerminationSignals.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFont>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QTranslator>
@@ -206,6 +208,51 @@ void showMainWindowAfter(int minimumMs, bool translationLoaded, QTranslator* tra
     timer->start(minimumMs);
 }
 
+namespace {
+// -1: this start goes on to open the window; otherwise it ends with that status, the reason
+// said on `err`.
+int claimTheSession(SingleInstance& instance, FILE* err)
+{
+    auto say = [err](const QString& line) {
+        std::fputs((line + QLatin1Char('\n')).toLocal8Bit().constData(), err);
+        std::fflush(err);
+    };
+    // Generous: the running window may be busy for a moment (a picture being saved).
+    constexpr int kAnswer_ms = 10000;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    switch (instance.claim(folder, QCoreApplication::applicationName(), kAnswer_ms)) {
+    case SingleInstance::Claim::First:
+        if (!instance.listen())
+            say(QStringLiteral("kestrova: another start cannot reach this one at %1 (%2).")
+                    .arg(instance.serverName(), instance.listenError()));
+        return -1;
+    case SingleInstance::Claim::Raised:
+        say(QStringLiteral("Kestrova is already running; its window was raised."));
+        return 0;
+    case SingleInstance::Claim::NoAnswer:
+        say(QStringLiteral("Kestrova is already running but does not answer (it holds %1). If it has stopped "
+                           "responding, end it, then start Kestrova again.")
+                .arg(instance.lockPath()));
+        return 3;
+    case SingleInstance::Claim::Unguarded:
+        break;
+    }
+    say(QStringLiteral("kestrova: no lock can be kept in the session's runtime folder %1; a second start "
+                       "would not be noticed.")
+            .arg(folder.isEmpty() ? QStringLiteral("(none usable)") : folder));
+    return -1;
+}
+
+void raiseWindow(QWidget* window)
+{
+    // Brought back from the task bar, but a maximised window stays maximised.
+    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+} // namespace
+
 int run(int argc, char** argv)
 {
     CommandLine commandLine;
@@ -225,8 +272,15 @@ int run(int argc, char** argv)
         return commandLine.exitStatus;
     }
     prepareToolkit();
+    // Made before the application object and so gone after it: the lock is held until the
+    // last background job has ended.
+    SingleInstance instance;
     QApplication app(argc, argv);
     configureApplication(app);
+    // Before the settings, the catalogs or the calibrations are read: one window per session.
+    const int claimed = claimTheSession(instance, stderr);
+    if (claimed >= 0)
+        return claimed;
     GlobalSettings::instance();
     auto* translator = new QTranslator(&app);
     const bool loaded = installTranslation(translator);
@@ -247,6 +301,11 @@ int run(int argc, char** argv)
         QObject::connect(window.get(), &MainWindow::exitSettled, window.get(), &QCoreApplication::quit);
         window->settleForExit();
     });
+    // Before the window is there, it is about to show anyway.
+    QObject::connect(&instance, &SingleInstance::raiseRequested, &app, [&window] {
+        if (window)
+            raiseWindow(window.get());
+    });
     // The window shows two seconds after start; the event loop runs meanwhile.
     showMainWindowAfter(2000, loaded, translator, commandLine.source,
                         [&window, &ending](std::unique_ptr<MainWindow> shown) {
@@ -254,6 +313,7 @@ int run(int argc, char** argv)
                                 window = std::move(shown);
                         });
     const int code = QApplication::exec();
+    instance.stopListening();
     window.reset();
     // From here a stop signal stops at once again.
     termination.reset();

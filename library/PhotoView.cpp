@@ -527,8 +527,8 @@ int PhotoView::recoverUnlisted(const QString& folder)
 void PhotoView::setAsideCatalog()
 {
     const QString path = catalogPath();
-    const QString aside = asideName(path);
-    if (QFile::rename(path, aside))
+    const QString aside = moveAside(path);
+    if (!aside.isEmpty())
         dialogs->warning(this, tr("Library"),
                          tr("The library catalog %1 is not a regular file and was not read; it was moved aside to "
                             "%2. The library starts empty.")
@@ -545,7 +545,7 @@ void PhotoView::keepDamagedCatalog()
     // The next save replaces the catalog with what could be read: keep the damaged one for
     // whoever can restore more from it.
     const QString path = catalogPath();
-    const QString kept = asideName(path);
+    const QString kept = damagedFileName(path);
     if (!QFile::copy(path, kept)) {
         dialogs->warning(this, tr("Library"),
                          tr("The library catalog %1 is damaged and could not be kept aside; only the "

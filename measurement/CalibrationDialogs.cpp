@@ -253,6 +253,9 @@ QString CalibrationMenu::problemText(const CalibrationStore& store)
     if (store.loadError().isEmpty())
         return QString();
     const QString file = QDir::toNativeSeparators(store.path());
+    if (!store.keptDamagedFile().isEmpty())
+        return CalibrationManagerDialog::tr("The calibrations file %1 cannot be read (%2). It was moved aside as %3.")
+            .arg(file, store.loadError(), QDir::toNativeSeparators(store.keptDamagedFile()));
     return CalibrationManagerDialog::tr("The calibrations file %1 cannot be read (%2). It is left as it is; "
                                         "before a calibration is saved, it is kept as %3.")
         .arg(file, store.loadError(), file + QStringLiteral(".damaged"));

@@ -1,6 +1,7 @@
 #include "measurement/NamedCalibration.h"
 
 #include "app/GlobalSettings.h"
+#include "app/RegularFile.h"
 #include "app/SaveFileCommit.h"
 #include "app/SoftAssert.h"
 
@@ -127,12 +128,16 @@ void CalibrationStore::reload()
 {
     m_calibrations.clear();
     m_loadError.clear();
+    m_keptAs.clear();
     m_damaged = false;
     QFile file(m_path);
     if (!file.exists())
         return;
     QString why;
-    if (!file.open(QIODevice::ReadOnly)) {
+    const bool regular = isRegularFile(m_path);
+    if (!regular) {
+        why = tr("not a regular file");
+    } else if (!file.open(QIODevice::ReadOnly)) {
         why = file.errorString();
     } else if (file.size() > kMaxFileSize) {
         why = tr("the file is too large");
@@ -146,6 +151,10 @@ void CalibrationStore::reload()
     }
     m_damaged = true;
     m_loadError = why;
+    // A FIFO would block any open for ever, and a folder or a device holds no calibrations:
+    // such a thing goes out of the way at once, unopened, so the next save can write the file.
+    if (!regular)
+        keepDamagedFile(nullptr);
     emit changed();
 }
 
@@ -160,10 +169,16 @@ int CalibrationStore::indexOf(const QString& name) const
 
 bool CalibrationStore::keepDamagedFile(QString* error)
 {
-    QString kept = m_path + QLatin1String(".damaged");
-    if (QFileInfo::exists(kept))
-        kept += QLatin1Char('-') + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz"));
-    if (!QFile::copy(m_path, kept)) {
+    QString kept;
+    if (isRegularFile(m_path)) {
+        kept = damagedFileName(m_path);
+        if (!QFile::copy(m_path, kept))
+            kept.clear();
+    } else {
+        // Copying would open it, and a FIFO would hold the copy up for ever: it is moved instead.
+        kept = moveAside(m_path);
+    }
+    if (kept.isEmpty()) {
         if (error)
             *error = tr("The damaged calibrations file %1 could not be kept aside, so it was not replaced.")
                          .arg(QDir::toNativeSeparators(m_path));
@@ -245,9 +260,12 @@ bool CalibrationStore::remove(int index, QString* error)
 bool CalibrationStore::importFrom(const QString& path, int* count, QString* error)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A FIFO chosen by mistake would block the open until something writes to it.
+    const bool regular = isRegularFile(path);
+    if (!regular || !file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = tr("%1 could not be opened: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+            *error = tr("%1 could not be opened: %2")
+                         .arg(QDir::toNativeSeparators(path), regular ? file.errorString() : tr("not a regular file"));
         return false;
     }
     QVector<NamedCalibration> imported;

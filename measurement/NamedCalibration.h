@@ -38,7 +38,8 @@ bool read(const QByteArray& bytes, QVector<NamedCalibration>* out, QString* erro
 // The named calibrations of the user, kept in a JSON file beside the settings and written
 // through QSaveFile after every change. A file that cannot be read is reported and kept: it
 // is never overwritten, but copied aside (".damaged") before the first save replaces it.
-// GUI thread only.
+// Anything but a plain file at the path (a FIFO, a folder, a device) is never opened: it is
+// reported and moved aside as soon as it is found. GUI thread only.
 class CalibrationStore : public QObject
 {
     Q_OBJECT
@@ -57,7 +58,8 @@ public:
 
     // Empty when the file was read or does not exist; otherwise why it could not be read.
     QString loadError() const { return m_loadError; }
-    // Where the unreadable file was copied before it was replaced; empty before that.
+    // Where the unreadable file was copied before it was replaced, or moved when it was no
+    // plain file; empty before that.
     QString keptDamagedFile() const { return m_keptAs; }
 
     // Each change is saved at once; on false `error` says why and the list is unchanged.

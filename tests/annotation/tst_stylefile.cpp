@@ -1,6 +1,7 @@
 #include "annotation/DrawingProperty.h"
 #include "annotation/PenStyleAction.h"
 #include "annotation/PenWidthAction.h"
+#include "app/RegularFile.h"
 #include "TestSupport.h"
 
 #include <QComboBox>
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -92,6 +94,8 @@ private slots:
     void unknownColourModelGivesTheDefaultColour();
     void writeFailingPartWayKeepsTheOldFile();
     void saveReplacesTheFileOrLeavesItAlone();
+    void noPlainFileIsMovedAside_data();
+    void noPlainFileIsMovedAside();
     void penStyleActionReportsTheComboIndex();
     void penWidthActionKeepsWidthInRange();
 
@@ -293,6 +297,40 @@ void TestStyleFile::saveReplacesTheFileOrLeavesItAlone()
     QVERIFY(!StyleFile::save(folder, d, d, d));
     QVERIFY(QFileInfo(folder).isDir());
     QVERIFY(!StyleFile::save(m_dir.filePath(QStringLiteral("missing/dir/PenStyle.dat")), d, d, d));
+}
+
+void TestStyleFile::noPlainFileIsMovedAside_data()
+{
+    QTest::addColumn<bool>("fifo"); // else a folder
+    QTest::newRow("fifo") << true;
+    QTest::newRow("folder") << false;
+}
+
+void TestStyleFile::noPlainFileIsMovedAside()
+{
+    // Never opened (a FIFO would block the window for ever), but moved out of the way with a
+    // warning, so the styles chosen in this window can be saved.
+    QFETCH(bool, fifo);
+    const QString path = m_dir.filePath(QLatin1String(QTest::currentDataTag()) + QStringLiteral("/PenStyle.dat"));
+    const QString kept = path + QStringLiteral(".damaged");
+    QVERIFY(fifo ? TestSupport::makeFifo(path) : QDir().mkpath(path));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("PenStyle.dat is not a regular file; it was moved aside as "
+                                                           ".*PenStyle.dat.damaged")));
+    DrawingProperty line, measure, note;
+    bool loaded = true;
+    QVERIFY(TestSupport::endsWithoutWaitingOn({path}, [&] { loaded = StyleFile::load(path, line, measure, note); }));
+    QVERIFY(!loaded);
+    expectFallback(line, measure, note);
+    QCOMPARE(fifo ? TestSupport::isFifo(kept) : QFileInfo(kept).isDir(), true);
+
+    DrawingProperty wider;
+    wider.pen.setWidthF(5.0);
+    QVERIFY(StyleFile::save(path, wider, measure, note));
+    QVERIFY(isRegularFile(path));
+    DrawingProperty readLine, readMeasure, readNote;
+    QVERIFY(StyleFile::load(path, readLine, readMeasure, readNote));
+    QCOMPARE(readLine, wider);
 }
 
 class StyleReceiver : public QWidget

@@ -4,6 +4,8 @@
 // Space takes a photo, Ctrl+R starts and after two seconds stops a recording, Ctrl+Q quits.
 // With KEYDRIVER_END=signal it says "KEYDRIVER: recording" on standard output instead of the
 // second Ctrl+R, and leaves the ending to the test.
+#include "MainWindowHook.h"
+
 #include <QAbstractItemView>
 #include <QImage>
 #include <QAction>
@@ -16,14 +18,6 @@
 #include <cstdio>
 
 namespace {
-QMainWindow* shownMainWindow()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->inherits("MainWindow") && widget->isVisible())
-            return qobject_cast<QMainWindow*>(widget);
-    return nullptr;
-}
-
 void fail(const char* why)
 {
     std::fprintf(stderr, "KEYDRIVER: %s\n", why);
@@ -75,23 +69,8 @@ void play(QMainWindow* window)
     press(window, Qt::Key_Q, Qt::ControlModifier);
 }
 
-void install()
-{
-    // The program makes a core application for its command line first: wait for the real one.
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return;
-    auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, qApp, [poll] {
-        if (QMainWindow* window = shownMainWindow()) {
-            poll->stop();
-            play(window);
-        }
-    });
-    poll->start(100);
-}
-
 struct Registration
 {
-    Registration() { qAddPreRoutine(install); }
+    Registration() { qAddPreRoutine(MainWindowHook::install<play>); }
 } registration;
 } // namespace

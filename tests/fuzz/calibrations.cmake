@@ -5,6 +5,7 @@ add_fuzz_target(fuzz_calibrations
     ${PROJECT_SOURCE_DIR}/measurement/NamedCalibration.cpp ${PROJECT_SOURCE_DIR}/measurement/NamedCalibration.h
     ${PROJECT_SOURCE_DIR}/app/GlobalSettings.cpp ${PROJECT_SOURCE_DIR}/app/GlobalSettings.h
     ${PROJECT_SOURCE_DIR}/app/IniScreen.cpp ${PROJECT_SOURCE_DIR}/app/IniScreen.h
+    ${PROJECT_SOURCE_DIR}/app/RegularFile.cpp
   INCLUDES ${PROJECT_SOURCE_DIR}
   LIBS Qt5::Core)
 # The replay too: the environment's leak checking would otherwise win over the target's own

@@ -3,6 +3,7 @@
 #include "measurement/MagDialog.h"
 #include "measurement/MeasureAbstract.h"
 #include "measurement/NamedCalibration.h"
+#include "app/RegularFile.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -43,7 +44,8 @@ private slots:
     void renameAndDelete();
     void damagedFile_data();
     void damagedFile();
-    void damagedFileKeptWhenNothingCanBeSaved();
+    void noPlainFileInItsPlace_data();
+    void noPlainFileInItsPlace();
     void importAndExport();
     void importOfAStrayFileChangesNothing();
     void calibrationDialogSavesTheResult();
@@ -199,19 +201,69 @@ void TestNamedCalibration::damagedFile()
     QCOMPARE(TestSupport::readFile(path() + QStringLiteral(".damaged")), bytes);
 }
 
-void TestNamedCalibration::damagedFileKeptWhenNothingCanBeSaved()
+void TestNamedCalibration::noPlainFileInItsPlace_data()
 {
-    // Something that cannot be read or copied where the file should be: it is reported,
-    // and saving refuses rather than put anything in its place.
-    QVERIFY(QDir().mkpath(path()));
-    QVERIFY(TestSupport::writeFile(path() + QStringLiteral("/inside"), "mine"));
-    CalibrationStore store(path());
-    QVERIFY(!store.loadError().isEmpty());
-    QString error;
-    QVERIFY(!store.add(calibration(QStringLiteral("10\u00D7"), 10.0), &error));
-    QVERIFY(error.contains(QStringLiteral("Calibrations.json")));
-    QVERIFY(store.calibrations().isEmpty());
-    QCOMPARE(TestSupport::readFile(path() + QStringLiteral("/inside")), QByteArray("mine"));
+    QTest::addColumn<bool>("fifo"); // else a folder with a file of the user's inside
+    QTest::addColumn<bool>("movable"); // false: the name leaves no room for ".damaged"
+    QTest::newRow("fifo") << true << true;
+    QTest::newRow("folder") << false << true;
+    QTest::newRow("fifo that cannot be moved") << true << false;
+    QTest::newRow("folder that cannot be moved") << false << false;
+}
+
+void TestNamedCalibration::noPlainFileInItsPlace()
+{
+    // Something that is no plain file where the file should be: it is never opened (a FIFO
+    // would block for ever), but reported and moved aside, and then saving writes the file.
+    // When it cannot be moved, saving refuses rather than put anything in its place.
+    QFETCH(bool, fifo);
+    QFETCH(bool, movable);
+    const QString file =
+        movable ? path() : m_dir.filePath(QString(255 - 17, QLatin1Char('x')) + QStringLiteral("Calibrations.json"));
+    const QString inside = QStringLiteral("/inside");
+    if (fifo)
+        QVERIFY(TestSupport::makeFifo(file));
+    else
+        QVERIFY(TestSupport::writeFile(file + inside, "mine"));
+    const QString imported = m_dir.filePath(QStringLiteral("import.json"));
+    QVERIFY(TestSupport::makeFifo(imported));
+
+    QString problem, kept, error, importError;
+    bool listed = true, saved = false, importedAny = true;
+    int listedAfterwards = -1;
+    const auto useTheStore = [&] {
+        CalibrationStore store(file);
+        problem = CalibrationMenu::problemText(store);
+        kept = store.keptDamagedFile();
+        listed = !store.calibrations().isEmpty();
+        importedAny = store.importFrom(imported, nullptr, &importError);
+        saved = store.add(calibration(QStringLiteral("10\u00D7"), 10.0), &error);
+        listedAfterwards = store.calibrations().size();
+    };
+    QVERIFY(TestSupport::endsWithoutWaitingOn({file, imported}, useTheStore));
+    QVERIFY(!problem.isEmpty());
+    QVERIFY(!listed);
+    QVERIFY(!importedAny);
+    QVERIFY2(importError.contains(imported), qPrintable(importError));
+
+    const QString thing = movable ? file + QStringLiteral(".damaged") : file;
+    QCOMPARE(kept, movable ? thing : QString());
+    QVERIFY2(movable || problem.contains(QStringLiteral("cannot be read")), qPrintable(problem));
+    QVERIFY2(!movable || problem.contains(thing), qPrintable(problem));
+    if (fifo)
+        QVERIFY(TestSupport::isFifo(thing));
+    else
+        QCOMPARE(TestSupport::readFile(thing + inside), QByteArray("mine"));
+    QCOMPARE(saved, movable);
+    QCOMPARE(listedAfterwards, movable ? 1 : 0);
+    if (!movable) {
+        QVERIFY(error.contains(QStringLiteral("Calibrations.json")));
+        return;
+    }
+    QVERIFY2(isRegularFile(file), qPrintable(error));
+    CalibrationStore again(file);
+    QVERIFY(again.loadError().isEmpty());
+    QCOMPARE(again.calibrations().size(), 1);
 }
 
 void TestNamedCalibration::importAndExport()

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 namespace TestSupport {
 // The program's identity ("Orvalin"), which names its settings store and data folders, with
@@ -15,6 +18,16 @@ void usePrivateHome(const QString& dir);
 bool writeFile(const QString& path, const QByteArray& bytes);
 // Reads the whole file, or an empty array when it cannot be read.
 QByteArray readFile(const QString& path);
+
+// Makes a FIFO at `path`; false when it cannot be made.
+bool makeFifo(const QString& path);
+// True when `path` itself (not what a link points to) is a FIFO.
+bool isFifo(const QString& path);
+// Runs `work` on a thread of its own and waits up to `ms` for it to end. Work still waiting
+// after that, as code that opens one of `fifos` for reading does, is let go by opening the
+// other end of each, so a test of code that would hang ends all the same. Returns whether
+// `work` had ended in time.
+bool endsWithoutWaitingOn(const QStringList& fifos, const std::function<void()>& work, int ms = 20000);
 
 // While it exists, this process cannot write files past `bytes`: a full disk as far as the
 // code under test can tell (writes fail part-way, with EFBIG).
