@@ -87,6 +87,10 @@
         <source>Manage Calibrations…</source>
         <translation>管理校准…</translation>
     </message>
+    <message>
+        <source>The calibrations file %1 cannot be read (%2). It was moved aside as %3.</source>
+        <translation>无法读取校准文件 %1（%2）。已将其移至 %3。</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationStore</name>
@@ -145,6 +149,10 @@
     <message>
         <source>The calibrations could not be exported to %1: %2</source>
         <translation>无法将校准导出到 %1: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
     </message>
 </context>
 <context>

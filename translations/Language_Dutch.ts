@@ -87,6 +87,10 @@
         <source>Manage Calibrations…</source>
         <translation>Kalibraties beheren…</translation>
     </message>
+    <message>
+        <source>The calibrations file %1 cannot be read (%2). It was moved aside as %3.</source>
+        <translation>Het kalibratiebestand %1 kan niet worden gelezen (%2). Het is opzijgezet als %3.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationStore</name>
@@ -145,6 +149,10 @@
     <message>
         <source>The calibrations could not be exported to %1: %2</source>
         <translation>De kalibraties konden niet worden geëxporteerd naar %1: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>geen gewoon bestand</translation>
     </message>
 </context>
 <context>
@@ -847,7 +855,7 @@ Sluit het opnieuw aan; het beeld verschijnt hier dan vanzelf.</translation>
         <source>%n photo(s) or video(s) missing from the library were found in the media folders and listed again.</source>
         <translation>
             <numerusform>%n foto of video die in de bibliotheek ontbrak, is in de mediamappen gevonden en weer opgenomen.</numerusform>
-            <numerusform>%n foto's of video's die in de bibliotheek ontbraken, zijn in de mediamappen gevonden en weer opgenomen.</numerusform>
+            <numerusform>%n foto&apos;s of video&apos;s die in de bibliotheek ontbraken, zijn in de mediamappen gevonden en weer opgenomen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -87,6 +87,10 @@
         <source>Manage Calibrations…</source>
         <translation>Gérer les étalonnages…</translation>
     </message>
+    <message>
+        <source>The calibrations file %1 cannot be read (%2). It was moved aside as %3.</source>
+        <translation>Le fichier des étalonnages %1 ne peut pas être lu (%2). Il a été mis de côté sous %3.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationStore</name>
@@ -145,6 +149,10 @@
     <message>
         <source>The calibrations could not be exported to %1: %2</source>
         <translation>Les étalonnages n&apos;ont pas pu être exportés vers %1 : %2</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,10 @@
         <source>Manage Calibrations…</source>
         <translation>Kalibrierungen verwalten…</translation>
     </message>
+    <message>
+        <source>The calibrations file %1 cannot be read (%2). It was moved aside as %3.</source>
+        <translation>Die Kalibrierungsdatei %1 kann nicht gelesen werden (%2). Sie wurde als %3 beiseitegelegt.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationStore</name>
@@ -145,6 +149,10 @@
     <message>
         <source>The calibrations could not be exported to %1: %2</source>
         <translation>Die Kalibrierungen konnten nicht nach %1 exportiert werden: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine normale Datei</translation>
     </message>
 </context>
 <context>

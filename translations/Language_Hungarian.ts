@@ -87,6 +87,10 @@
         <source>Manage Calibrations…</source>
         <translation>Kalibrációk kezelése…</translation>
     </message>
+    <message>
+        <source>The calibrations file %1 cannot be read (%2). It was moved aside as %3.</source>
+        <translation>A(z) %1 kalibrációs fájl nem olvasható (%2). Félre lett téve ezen a néven: %3.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationStore</name>
@@ -145,6 +149,10 @@
     <message>
         <source>The calibrations could not be exported to %1: %2</source>
         <translation>A kalibrációkat nem sikerült exportálni ide: %1: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>nem közönséges fájl</translation>
     </message>
 </context>
 <context>

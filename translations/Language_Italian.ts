@@ -87,6 +87,10 @@
         <source>Manage Calibrations…</source>
         <translation>Gestisci calibrazioni…</translation>
     </message>
+    <message>
+        <source>The calibrations file %1 cannot be read (%2). It was moved aside as %3.</source>
+        <translation>Il file delle calibrazioni %1 non può essere letto (%2). È stato messo da parte come %3.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationStore</name>
@@ -145,6 +149,10 @@
     <message>
         <source>The calibrations could not be exported to %1: %2</source>
         <translation>Le calibrazioni non hanno potuto essere esportate in %1: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file normale</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,10 @@
         <source>Manage Calibrations…</source>
         <translation>キャリブレーションの管理…</translation>
     </message>
+    <message>
+        <source>The calibrations file %1 cannot be read (%2). It was moved aside as %3.</source>
+        <translation>校正ファイル %1 を読み込めません (%2)。%3 に退避しました。</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationStore</name>
@@ -145,6 +149,10 @@
     <message>
         <source>The calibrations could not be exported to %1: %2</source>
         <translation>キャリブレーションを %1 にエクスポートできませんでした: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
     </message>
 </context>
 <context>

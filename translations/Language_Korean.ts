@@ -87,6 +87,10 @@
         <source>Manage Calibrations…</source>
         <translation>보정 관리…</translation>
     </message>
+    <message>
+        <source>The calibrations file %1 cannot be read (%2). It was moved aside as %3.</source>
+        <translation>보정 파일 %1을(를) 읽을 수 없습니다(%2). %3(으)로 옮겨 두었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationStore</name>
@@ -145,6 +149,10 @@
     <message>
         <source>The calibrations could not be exported to %1: %2</source>
         <translation>보정을 %1(으)로 내보낼 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>일반 파일이 아님</translation>
     </message>
 </context>
 <context>

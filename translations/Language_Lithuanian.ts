@@ -87,6 +87,10 @@
         <source>Manage Calibrations…</source>
         <translation>Tvarkyti kalibravimus…</translation>
     </message>
+    <message>
+        <source>The calibrations file %1 cannot be read (%2). It was moved aside as %3.</source>
+        <translation>Kalibravimų failo %1 nepavyksta perskaityti (%2). Jis atidėtas kaip %3.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationStore</name>
@@ -145,6 +149,10 @@
     <message>
         <source>The calibrations could not be exported to %1: %2</source>
         <translation>Kalibravimų nepavyko eksportuoti į %1: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ne įprastas failas</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,10 @@
         <source>Manage Calibrations…</source>
         <translation>Zarządzaj kalibracjami…</translation>
     </message>
+    <message>
+        <source>The calibrations file %1 cannot be read (%2). It was moved aside as %3.</source>
+        <translation>Nie można odczytać pliku kalibracji %1 (%2). Odłożono go jako %3.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationStore</name>
@@ -145,6 +149,10 @@
     <message>
         <source>The calibrations could not be exported to %1: %2</source>
         <translation>Nie udało się wyeksportować kalibracji do %1: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
     </message>
 </context>
 <context>

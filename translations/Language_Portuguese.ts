@@ -87,6 +87,10 @@
         <source>Manage Calibrations…</source>
         <translation>Gerenciar calibrações…</translation>
     </message>
+    <message>
+        <source>The calibrations file %1 cannot be read (%2). It was moved aside as %3.</source>
+        <translation>O arquivo de calibrações %1 não pode ser lido (%2). Ele foi posto de lado como %3.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationStore</name>
@@ -145,6 +149,10 @@
     <message>
         <source>The calibrations could not be exported to %1: %2</source>
         <translation>Não foi possível exportar as calibrações para %1: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,10 @@
         <source>Manage Calibrations…</source>
         <translation>Управление калибровками…</translation>
     </message>
+    <message>
+        <source>The calibrations file %1 cannot be read (%2). It was moved aside as %3.</source>
+        <translation>Не удаётся прочитать файл калибровок %1 (%2). Он отложен как %3.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationStore</name>
@@ -145,6 +149,10 @@
     <message>
         <source>The calibrations could not be exported to %1: %2</source>
         <translation>Не удалось экспортировать калибровки в %1: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не обычный файл</translation>
     </message>
 </context>
 <context>

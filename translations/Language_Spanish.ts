@@ -87,6 +87,10 @@
         <source>Manage Calibrations…</source>
         <translation>Administrar calibraciones…</translation>
     </message>
+    <message>
+        <source>The calibrations file %1 cannot be read (%2). It was moved aside as %3.</source>
+        <translation>No se puede leer el archivo de calibraciones %1 (%2). Se ha apartado como %3.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationStore</name>
@@ -145,6 +149,10 @@
     <message>
         <source>The calibrations could not be exported to %1: %2</source>
         <translation>No se pudieron exportar las calibraciones a %1: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
     </message>
 </context>
 <context>

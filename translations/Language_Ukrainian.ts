@@ -87,6 +87,10 @@
         <source>Manage Calibrations…</source>
         <translation>Керування калібруваннями…</translation>
     </message>
+    <message>
+        <source>The calibrations file %1 cannot be read (%2). It was moved aside as %3.</source>
+        <translation>Не вдається прочитати файл калібрувань %1 (%2). Його відкладено як %3.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationStore</name>
@@ -145,6 +149,10 @@
     <message>
         <source>The calibrations could not be exported to %1: %2</source>
         <translation>Не вдалося експортувати калібрування в %1: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не звичайний файл</translation>
     </message>
 </context>
 <context>

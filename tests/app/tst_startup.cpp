@@ -56,7 +56,11 @@ private slots:
         // Ticks during the wait prove that events are served and nothing is visible yet.
         int ticks = 0;
         QTimer probe;
+        std::unique_ptr<MainWindow> window;
         connect(&probe, &QTimer::timeout, this, [&] {
+            // A tick may still come after the window was handed over.
+            if (window)
+                return;
             ++ticks;
             if (!QApplication::topLevelWidgets().isEmpty()) {
                 for (QWidget* w : QApplication::topLevelWidgets())
@@ -67,7 +71,6 @@ private slots:
 
         QTranslator translator;
         watcher.clock.start();
-        std::unique_ptr<MainWindow> window;
         StartUp::showMainWindowAfter(2000, false, &translator, QString(),
                                      [&window](std::unique_ptr<MainWindow> shown) { window = std::move(shown); });
         QVERIFY(!window); // nothing waits in the call

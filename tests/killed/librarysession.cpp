@@ -3,14 +3,17 @@
 //   librarysession session SEED   takes photos, records short videos, imports pictures and
 //                                 deletes entries in an order drawn from SEED, until killed;
 //                                 prints "ready" once the live picture is there, then
-//                                 "added PATH" once an entry is in the list and
-//                                 "deleted PATH" once the user has seen one go
+//                                 "added PATH" once an entry is in the list,
+//                                 "importing PATH" before an import that may take a name
+//                                 deleted before, and "deleted PATH" once the user has seen
+//                                 one go
 //   librarysession list           starts as after a restart, prints "photos DIR" and
 //                                 "videos DIR", then "listed PATH" for every entry of both
 //                                 lists, and ends as Quit does
 // Everything lives in the user's folders of the environment it is given.
 #include "LibraryFixture.h"
 #include "WindowFixture.h"
+#include "library/MediaFiles.h"
 #include "library/Photo.h"
 #include "library/PhotoView.h"
 #include "TestSupport.h"
@@ -118,8 +121,10 @@ int session(quint32 seed)
             sayAdded(videos, before);
         } else if (pick < 75) {
             const QStringList before = entriesOf(photos);
-            f.dialogs->filesAnswer = QStringList(outside + (random.bounded(2) ? QStringLiteral("/slide.jpg")
-                                                                               : QStringLiteral("/sample.png")));
+            const QString name = random.bounded(2) ? QStringLiteral("slide.jpg") : QStringLiteral("sample.png");
+            f.dialogs->filesAnswer = QStringList(outside + QLatin1Char('/') + name);
+            // Its name may be one deleted before: from here on it is a new entry.
+            say("importing " + QFile::encodeName(MediaFiles::freeFileName(GlobalSettings::instance()->photoDir, name)));
             import->trigger();
             sayAdded(photos, before);
         } else {

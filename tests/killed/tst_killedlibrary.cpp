@@ -56,7 +56,7 @@ private slots:
     {
         // A failing run can be run again with its seed.
         const quint32 seed = qEnvironmentVariableIsSet("KILL_SEED") ? quint32(qEnvironmentVariableIntValue("KILL_SEED"))
-                                                                     : QRandomGenerator::global()->generate();
+                                                                    : QRandomGenerator::global()->generate();
         qInfo("seed %u (KILL_SEED=%u replays it)", seed, seed);
         QRandomGenerator random(seed);
         QHash<QString, bool> deletedLast; // path -> whether its last event was its deletion
@@ -69,7 +69,8 @@ private slots:
             QProcess session;
             // The window's own diagnostics (a line per photo) would bury the test's.
             session.setStandardErrorFile(QProcess::nullDevice());
-            session.start(QStringLiteral(LIBRARYSESSION), {QStringLiteral("session"), QString::number(random.generate())});
+            session.start(QStringLiteral(LIBRARYSESSION),
+                          {QStringLiteral("session"), QString::number(random.generate())});
             QVERIFY(session.waitForStarted(60000));
             Lines out;
             QElapsedTimer clock;
@@ -90,7 +91,9 @@ private slots:
             QVERIFY(session.waitForFinished(60000));
             out.take(session);
             for (const QByteArray& line : qAsConst(out.lines)) {
-                if (line.startsWith("added ")) {
+                if (line.startsWith("importing ")) {
+                    deletedLast.insert(QFile::decodeName(line.mid(10)), false);
+                } else if (line.startsWith("added ")) {
                     deletedLast.insert(QFile::decodeName(line.mid(6)), false);
                     ++added;
                 } else if (line.startsWith("deleted ")) {

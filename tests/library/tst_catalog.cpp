@@ -187,10 +187,14 @@ void TestCatalog::everyChangeReachesTheCatalogUnasked()
     view->remove_selected_items();
     QTRY_COMPARE_WITH_TIMEOUT(readFile(catalog), be32(2) + record(media("a.jpg")) + record(media("c.jpg")), 20000);
 
-    // A view that goes with a write still due writes it first.
+    // A file listed already is not listed twice.
     view->new_file(media("a.jpg"));
+    QCOMPARE(view->photos().size(), 2);
+    // A view that goes with a write still due writes it first.
+    QVERIFY(writePicture(media("d.jpg"), Qt::darkGreen));
+    view->new_file(media("d.jpg"));
     view.reset();
-    QCOMPARE(readFile(catalog), be32(3) + record(media("a.jpg")) + record(media("c.jpg")) + record(media("a.jpg")));
+    QCOMPARE(readFile(catalog), be32(3) + record(media("a.jpg")) + record(media("c.jpg")) + record(media("d.jpg")));
 }
 
 void TestCatalog::unlistedCapturesAreListedAgain()
