@@ -8,14 +8,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <atomic>
-#include <chrono>
-#include <thread>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 class TestSettings : public QObject
 {
     Q_OBJECT
@@ -264,29 +256,18 @@ private slots:
         // Named once: asking QSettings for it would open the FIFO.
         const QString path = storeFile();
         QDir().mkpath(QFileInfo(path).absolutePath());
-        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
-        // Today's reader would wait for a writer for ever: one comes after a while, so a
-        // regression fails here instead of hanging.
-        std::atomic<bool> loaded{false};
-        std::thread unblock([path = QFile::encodeName(path), &loaded] {
-            for (int i = 0; i < 200 && !loaded; ++i) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK);
-                if (fd >= 0) {
-                    ::close(fd);
-                    return;
-                }
-            }
-        });
-        GlobalSettings* s = GlobalSettings::instance();
-        const GlobalSettings::Problem problem = s->takeProblem();
-        const QString aside = s->setAsideStorePath();
-        loaded = true;
-        unblock.join();
+        QVERIFY(TestSupport::makeFifo(path));
+        GlobalSettings* s = nullptr;
+        GlobalSettings::Problem problem = GlobalSettings::Problem::None;
+        QString aside;
+        QVERIFY(TestSupport::returnsWithoutWaitingOn({path}, [&] {
+            s = GlobalSettings::instance();
+            problem = s->takeProblem();
+            aside = s->setAsideStorePath();
+        }));
         QCOMPARE(problem, GlobalSettings::Problem::NotAFile);
         QCOMPARE(aside, path + QStringLiteral(".damaged"));
-        struct stat info;
-        QVERIFY(::lstat(QFile::encodeName(aside).constData(), &info) == 0 && S_ISFIFO(info.st_mode));
+        QVERIFY(TestSupport::isFifo(aside));
         QCOMPARE(s->videoSize, QSize(320, 240));
         s->showDateTime = true;
         QVERIFY(s->saveSettings());

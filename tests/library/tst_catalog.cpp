@@ -9,16 +9,9 @@
 #include <QtEndian>
 #include <QtTest>
 
-#include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <csignal>
-#include <thread>
-
-#include <fcntl.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using TestSupport::readFile;
 using TestSupport::writeFile;
@@ -242,25 +235,9 @@ void TestCatalog::catalogThatIsNoFileIsSetAside()
     auto view = makeView();
     const QString catalog = view->catalogPath();
     QDir().mkpath(QFileInfo(catalog).absolutePath());
-    QVERIFY(::mkfifo(QFile::encodeName(catalog).constData(), 0600) == 0);
-    // Today's reader would wait for a writer for ever: one comes after a while, so a
-    // regression fails here instead of hanging.
-    std::atomic<bool> loaded{false};
-    std::thread unblock([path = QFile::encodeName(catalog), &loaded] {
-        for (int i = 0; i < 200 && !loaded; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0) {
-                ::close(fd);
-                return;
-            }
-        }
-    });
-    view->loadData();
-    loaded = true;
-    unblock.join();
-    struct stat info;
-    QVERIFY(::lstat(QFile::encodeName(catalog + ".damaged").constData(), &info) == 0 && S_ISFIFO(info.st_mode));
+    QVERIFY(TestSupport::makeFifo(catalog));
+    QVERIFY(TestSupport::returnsWithoutWaitingOn({catalog}, [&] { view->loadData(); }));
+    QVERIFY(TestSupport::isFifo(catalog + ".damaged"));
     QCOMPARE(script->warnings.size(), 1);
     QVERIFY(script->warnings.first().contains(catalog + ".damaged"));
     QVERIFY(writePicture(media("a.jpg"), Qt::red));

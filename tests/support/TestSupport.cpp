@@ -6,10 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <future>
+#include <thread>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,20 +60,46 @@ bool isFifo(const QString& path)
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISFIFO(info.st_mode);
 }
 
+namespace {
+// A writer that comes and goes: a blocked open returns, and the reader finds the file empty.
+void openOtherEnds(const QStringList& fifos)
+{
+    for (const QString& fifo : fifos) {
+        const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    }
+}
+} // namespace
+
 bool endsWithoutWaitingOn(const QStringList& fifos, const std::function<void()>& work, int ms)
 {
     std::future<void> done = std::async(std::launch::async, work);
     const bool inTime = done.wait_for(std::chrono::milliseconds(ms)) == std::future_status::ready;
-    while (done.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
-        // A writer that comes and goes: a blocked open returns, and the reader finds the file empty.
-        for (const QString& fifo : fifos) {
-            const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0)
-                ::close(fd);
-        }
-    }
+    while (done.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready)
+        openOtherEnds(fifos);
     done.get();
     return inTime;
+}
+
+bool returnsWithoutWaitingOn(const QStringList& fifos, const std::function<void()>& work, int ms)
+{
+    std::atomic<bool> finished{false};
+    std::atomic<bool> letGo{false};
+    std::thread watch([&] {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (!finished && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        while (!finished) {
+            letGo = true;
+            openOtherEnds(fifos);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+    work();
+    finished = true;
+    watch.join();
+    return !letGo;
 }
 
 FileSizeLimit::FileSizeLimit(quint64 bytes)

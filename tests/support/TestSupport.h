@@ -28,6 +28,9 @@ bool isFifo(const QString& path);
 // other end of each, so a test of code that would hang ends all the same. Returns whether
 // `work` had ended in time.
 bool endsWithoutWaitingOn(const QStringList& fifos, const std::function<void()>& work, int ms = 20000);
+// The same for work that must run on the calling thread (widgets, the settings singleton):
+// another thread opens the other ends after `ms`.
+bool returnsWithoutWaitingOn(const QStringList& fifos, const std::function<void()>& work, int ms = 20000);
 
 // While it exists, this process cannot write files past `bytes`: a full disk as far as the
 // code under test can tell (writes fail part-way, with EFBIG).
