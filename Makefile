@@ -46,8 +46,10 @@ test:
 	@$(TIMED) fuzz $(MAKE) --no-print-directory test-fuzz FUZZ_SECONDS=20
 	@$(TIMED) deb $(MAKE) --no-print-directory deb-check
 
+# The kill tests' own counts (trials, rounds, what was lost), which ctest keeps to its log.
 test-suite:
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@grep -h -E "kill trials:|rounds, killed|files damaged:" $(BUILD)/Testing/Temporary/LastTest.log | sed 's/^QINFO *: *[^ ]* //' || true
 
 # No include may point up the order of the folders.
 check-layering:

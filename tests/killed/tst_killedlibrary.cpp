@@ -103,7 +103,7 @@ private slots:
             }
 
             QProcess restart;
-            restart.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            restart.setStandardErrorFile(QProcess::nullDevice());
             restart.start(QStringLiteral(LIBRARYSESSION), {QStringLiteral("list")});
             QVERIFY(restart.waitForFinished(120000));
             QCOMPARE(restart.exitCode(), 0);
