@@ -43,7 +43,8 @@ void CaptureThread::run()
                 imageBuffer->setProducerFinished();
                 return;
             }
-            imageBuffer->addFrame(frame);
+            // Taken the moment the frame is here: the recording's time is the camera's.
+            imageBuffer->addFrame(frame, ImageBuffer::Clock::now());
         } catch (...) {
             imageBuffer->setProducerFinished();
             return;

@@ -4,7 +4,7 @@
 
 ImageBuffer::ImageBuffer(int size) : bufferSize(size) {}
 
-void ImageBuffer::addFrame(const cv::Mat& image)
+void ImageBuffer::addFrame(const cv::Mat& image, Clock::time_point captured)
 {
     if (image.empty())
         return;
@@ -13,12 +13,12 @@ void ImageBuffer::addFrame(const cv::Mat& image)
     {
         std::unique_lock<std::mutex> lock(imageQueueMutex);
         notFull.wait(lock, [&] { return static_cast<int>(imageQueue.size()) < bufferSize; });
-        imageQueue.push_back(std::move(copy));
+        imageQueue.push_back({std::move(copy), captured});
     }
     notEmpty.notify_one();
 }
 
-cv::Mat ImageBuffer::getFrame()
+cv::Mat ImageBuffer::getFrame(Clock::time_point* captured)
 {
     cv::Mat image;
     {
@@ -26,7 +26,9 @@ cv::Mat ImageBuffer::getFrame()
         notEmpty.wait(lock, [&] { return !imageQueue.empty() || producerFinished; });
         if (imageQueue.empty())
             return image; // finished and run dry
-        image = std::move(imageQueue.front());
+        image = std::move(imageQueue.front().image);
+        if (captured)
+            *captured = imageQueue.front().captured;
         imageQueue.pop_front();
     }
     notFull.notify_one();

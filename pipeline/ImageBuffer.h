@@ -2,6 +2,7 @@
 
 #include <opencv2/core.hpp>
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -18,15 +19,19 @@
 class ImageBuffer
 {
 public:
+    using Clock = std::chrono::steady_clock;
+
     explicit ImageBuffer(int size);
     ImageBuffer(const ImageBuffer&) = delete;
     ImageBuffer& operator=(const ImageBuffer&) = delete;
 
-    // Queues a copy of image; blocks while the queue is full. An empty image is ignored.
-    void addFrame(const cv::Mat& image);
-    // Removes and returns the oldest frame; blocks while the queue is empty. Returns an
-    // empty matrix only after setProducerFinished() once the queue has run dry.
-    cv::Mat getFrame();
+    // Queues a copy of image, taken at `captured`; blocks while the queue is full. An empty
+    // image is ignored.
+    void addFrame(const cv::Mat& image, Clock::time_point captured = Clock::now());
+    // Removes and returns the oldest frame, and when asked the time it was taken; blocks while
+    // the queue is empty. Returns an empty matrix only after setProducerFinished() once the
+    // queue has run dry.
+    cv::Mat getFrame(Clock::time_point* captured = nullptr);
     // Releases every queued frame. Waits for neither side: a producer held by a full queue
     // goes on with its frame, a consumer on an empty one goes on waiting.
     void clearBuffer();
@@ -44,6 +49,11 @@ private:
     mutable std::mutex imageQueueMutex; // guards imageQueue and producerFinished
     std::condition_variable notFull;
     std::condition_variable notEmpty; // also signalled when the producer finishes
-    std::deque<cv::Mat> imageQueue;
+    struct Frame
+    {
+        cv::Mat image;
+        Clock::time_point captured;
+    };
+    std::deque<Frame> imageQueue;
     bool producerFinished = false;
 };

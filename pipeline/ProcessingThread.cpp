@@ -46,7 +46,8 @@ void ProcessingThread::run()
             processingTime = 0;
             loopTimer.start();
         }
-        const cv::Mat taken = imageBuffer->getFrame();
+        Clock::time_point captured;
+        const cv::Mat taken = imageBuffer->getFrame(&captured);
         if (taken.empty()) {
             if (imageBuffer->isProducerFinished()) {
                 // The camera is gone: no frame will come.
@@ -59,7 +60,7 @@ void ProcessingThread::run()
             continue;
         }
         updateFPS(processingTime);
-        processFrame(taken);
+        processFrame(taken, captured);
         msleep(16);
     }
     qDebug() << "Stopping processing thread...";
@@ -80,7 +81,7 @@ void ProcessingThread::waitForStopRequest()
     stopRequested.wait(lock, [this] { return stopped; });
 }
 
-void ProcessingThread::processFrame(const cv::Mat& input)
+void ProcessingThread::processFrame(const cv::Mat& input, Clock::time_point captured)
 {
     cv::Mat source = input;
     if (source.depth() != CV_8U)
@@ -144,10 +145,17 @@ void ProcessingThread::processFrame(const cv::Mat& input)
         }
 
         if (videoWriter->isOpen()) {
-            videoWriter->append(frame);
-            if (!recording)
-                closeVideoWriter();
+            if (recording) {
+                videoWriter->append(frame, captured);
+            } else {
+                // The recording ended at the stop: a frame taken later belongs to it only when
+                // it would otherwise hold none.
+                if (captured < recordingEnd || !videoWriter->hasFrames())
+                    videoWriter->append(frame, captured);
+                closeVideoWriter(recordingEnd);
+            }
         }
+        recordingFps = videoWriter->isOpen() ? videoWriter->progress().fps : 0.0;
     }
     emit newFrame(frame);
     bool announce = false;
@@ -197,10 +205,10 @@ void ProcessingThread::stampDateTime(cv::Mat& picture) const
                 cv::Scalar(0, 0, 255, 255), 1, cv::LINE_8);
 }
 
-void ProcessingThread::closeVideoWriter()
+void ProcessingThread::closeVideoWriter(Clock::time_point end)
 {
-    const QString name = recordingFileName;
-    videoWriter->close([this, name] { emit captureStatus(name, CaptureClosed); });
+    videoWriter->close(end);
+    recordingFps = 0.0;
 }
 
 void ProcessingThread::closeRecording()
@@ -208,7 +216,7 @@ void ProcessingThread::closeRecording()
     std::lock_guard<std::mutex> lock(settingsMutex);
     recording = false;
     if (videoWriter->isOpen())
-        closeVideoWriter();
+        closeVideoWriter(Clock::now());
 }
 
 void ProcessingThread::applyOperations(cv::Mat& region)
@@ -313,21 +321,32 @@ void ProcessingThread::startAvi(QString fname)
 void ProcessingThread::stopAvi()
 {
     std::lock_guard<std::mutex> lock(settingsMutex);
+    if (recording)
+        recordingEnd = Clock::now();
     recording = false;
 }
 
 void ProcessingThread::startVideoCapture(const QString& fileName)
 {
+    const auto ended = [this](const VideoRecorder::Outcome& outcome) {
+        if (outcome.complete) {
+            emit captureStatus(outcome.fileName, CaptureClosed);
+            return;
+        }
+        qDebug().noquote() << "ERROR: Video recording failed:" << outcome.fileName << outcome.error;
+        emit captureError(outcome.fileName, outcome.error);
+        emit captureStatus(outcome.fileName, outcome.removed ? CaptureFailed : CaptureIncomplete);
+    };
     bool opened = false;
+    QString error;
     {
         std::lock_guard<std::mutex> lock(settingsMutex);
-        const int measured = avgFPS;
-        const double fps = measured > 0 ? measured : (frameWidth > 0 ? 19200.0 / frameWidth : 0.0);
+        const Clock::time_point start = Clock::now();
         // A file still open, stopped or not, is finished and reported now, or the library
         // would never hear of it.
         if (videoWriter->isOpen())
-            closeVideoWriter();
-        opened = videoWriter->open(fileName, fps, cv::Size(frameWidth, frameHeight));
+            closeVideoWriter(recording ? start : recordingEnd);
+        opened = videoWriter->open(fileName, cv::Size(frameWidth, frameHeight), start, ended, &error);
         if (opened)
             recordingFileName = fileName;
         recording = opened;
@@ -335,7 +354,8 @@ void ProcessingThread::startVideoCapture(const QString& fileName)
     if (opened) {
         emit captureStatus(fileName, CaptureStarted);
     } else {
-        qDebug().noquote() << "ERROR: Video file could not be created:" << fileName;
+        qDebug().noquote() << "ERROR: Video file could not be created:" << fileName << error;
+        emit captureError(fileName, error);
         emit captureStatus(fileName, CaptureFailed);
     }
 }

@@ -13,6 +13,7 @@
 #include <opencv2/core.hpp>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -34,19 +35,26 @@ class VideoRecorder;
 // thread. The slots share their state with the loop under settingsMutex only.
 //
 // captureStatus(name, status):
-//   1  CaptureStarted: startAvi opened name (emitted on the GUI thread, from startAvi);
-//   0  CaptureClosed:  the file name is complete and closed (emitted on the recorder's
-//                      thread, after stopAvi and one more frame);
-//  -1  CaptureFailed:  startAvi could not create name; nothing is recording (GUI thread).
-// Every completed file is reported with 0 exactly once, also one replaced by another startAvi
-// (its 0 may then arrive after the new file's 1). When the camera is lost, an open recording
-// is completed with the frames that arrived and reported with 0.
+//   1  CaptureStarted:    startAvi opened name (emitted on the GUI thread, from startAvi);
+//   0  CaptureClosed:     the file name is complete and closed (emitted on the recorder's
+//                         thread, after stopAvi and one more frame);
+//  -1  CaptureFailed:     name could not be created, or failed before any frame reached it;
+//                         there is no file (GUI thread from startAvi, else the recorder's);
+//  -2  CaptureIncomplete: the encoder or the disk failed part-way; name is kept up to its last
+//                         complete fragment (recorder's thread).
+// A -1 or -2 follows captureError(name, reason). Every file gets exactly one of 0, -1 and -2,
+// also one replaced by another startAvi (it may then arrive after the new file's 1). When the
+// camera is lost, an open recording is completed with the frames that arrived and reported with 0.
+//
+// A recording's time runs from startAvi to stopAvi; each frame goes in at its capture time, so a
+// frame captured after the stop is left out unless the file has no other.
 class ProcessingThread : public QThread
 {
     Q_OBJECT
 
 public:
-    enum CaptureStatus { CaptureFailed = -1, CaptureClosed = 0, CaptureStarted = 1 };
+    enum CaptureStatus { CaptureIncomplete = -2, CaptureFailed = -1, CaptureClosed = 0, CaptureStarted = 1 };
+    using Clock = std::chrono::steady_clock;
 
     ProcessingThread(ImageBuffer* buffer, int width, int height);
     // The thread must have finished. An open recording is completed (no status).
@@ -55,10 +63,10 @@ public:
     // Ends the loop at its next check; also releases a loop whose camera was lost.
     void stopProcessingThread();
 
-    // One pass of the loop on frame (size check, region, operations, stamp, conversion,
-    // newFrame, recording), without the frame-rate sample. run() calls it; benchmarks call
-    // it while the thread is not running.
-    void processFrame(const cv::Mat& frame);
+    // One pass of the loop on frame, taken at `captured` (size check, region, operations, stamp,
+    // conversion, newFrame, recording), without the frame-rate sample. run() calls it;
+    // benchmarks call it while the thread is not running.
+    void processFrame(const cv::Mat& frame, Clock::time_point captured = Clock::now());
     // Adds one pass time to the 16-sample frame-rate window (loop thread only, or while the
     // thread is not running).
     void updateFPS(int timeElapsed);
@@ -71,6 +79,8 @@ public:
     QImage takeLatestFrame(QImage* shown = nullptr);
     // The size in device pixels of the area frames are shown in; empty for none. Any thread.
     void setScreenSize(QSize size);
+    // Frames per second going into the open recording lately; 0 when none is open. Any thread.
+    double recordingRate() const { return recordingFps; }
     // The size a frame of frameSize is scaled to for that area: kept proportions, never larger.
     static QSize fittedSize(QSize frameSize, QSize screenSize);
     // Frame-sized buffers allocated so far (for the benchmark: none per frame once running).
@@ -91,6 +101,8 @@ signals:
     // A frame is waiting in takeLatestFrame(); emitted once until it is taken.
     void frameReady();
     void captureStatus(const QString& fileName, int status);
+    // Why fileName failed; its status -1 or -2 follows.
+    void captureError(const QString& fileName, const QString& reason);
     // The camera stopped delivering (unplugged); an open recording has been sent to be
     // completed. Emitted once, on the processing thread.
     void cameraLost();
@@ -104,7 +116,7 @@ private:
     void stampDateTime(cv::Mat& picture) const; // settingsMutex held
     void waitForStopRequest();
     void closeRecording();
-    void closeVideoWriter(); // settingsMutex held
+    void closeVideoWriter(Clock::time_point end); // settingsMutex held
 
     ImageBuffer* imageBuffer; // not owned
 
@@ -132,6 +144,7 @@ private:
     int fpsSum = 0;
     int sampleCount = 0;
     std::atomic<int> avgFPS{0}; // read by startAvi on the GUI thread
+    std::atomic<double> recordingFps{0};
 
     // Guarded by settingsMutex (the loop holds it for a whole frame's pass).
     std::mutex settingsMutex;
@@ -151,5 +164,6 @@ private:
     cv::Rect selectionBox;
     QString recordingFileName;
     bool recording = false;
+    Clock::time_point recordingEnd; // set by stopAvi
     std::unique_ptr<VideoRecorder> videoWriter; // open while a file is written
 };

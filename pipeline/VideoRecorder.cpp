@@ -1,16 +1,217 @@
 #include "pipeline/VideoRecorder.h"
 
+#include "pipeline/Mp4Fragments.h"
+
 #include <QFile>
 
+#include <gst/app/gstappsrc.h>
+#include <gst/gst.h>
+#include <gst/video/video.h>
+
 #include <opencv2/imgproc.hpp>
-#include <opencv2/videoio.hpp>
+
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+
+namespace {
+
+using Clock = VideoRecorder::Clock;
+
+// How much of a recording a crash may cost, besides the frames still in the encoder.
+constexpr int kFragment_ms = 250;
+// How far below the live picture the encoder runs (nice steps).
+constexpr int kEncoderNiceness = 10;
+// A file's last frame lasts at least this long, however soon the recording stops.
+constexpr std::int64_t kShortestFrame_ns = 1000000;
+// The span of file time the recent frame rate is measured over.
+constexpr std::int64_t kRateWindow_ns = 2000000000;
+// How long finishing a file may take before the encoder is given up on.
+constexpr GstClockTime kFinishTimeout = 60 * GST_SECOND;
+// Frames waiting inside GStreamer ahead of the encoder; more wait in our own queue.
+constexpr guint64 kFramesInGStreamer = 2;
+
+std::int64_t nanoseconds(Clock::duration d)
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(d).count();
+}
+
+// Lowers the calling thread below the live picture; threads it starts inherit that.
+void lowerThisThread()
+{
+    const auto tid = static_cast<id_t>(syscall(SYS_gettid));
+    errno = 0;
+    const int now = getpriority(PRIO_PROCESS, tid);
+    if (errno == 0)
+        setpriority(PRIO_PROCESS, tid, std::min(19, now + kEncoderNiceness));
+}
+
+// Streaming threads announce themselves from inside; the encoder's x264 threads are started
+// from there, so lowering them here lowers the whole encoder.
+GstBusSyncReply lowerStreamingThreads(GstBus*, GstMessage* message, gpointer)
+{
+    if (GST_MESSAGE_TYPE(message) != GST_MESSAGE_STREAM_STATUS)
+        return GST_BUS_PASS;
+    GstStreamStatusType type;
+    GstElement* owner = nullptr;
+    gst_message_parse_stream_status(message, &type, &owner);
+    if (type == GST_STREAM_STATUS_TYPE_ENTER)
+        lowerThisThread();
+    return GST_BUS_DROP;
+}
+
+// "What went wrong. Details" from a GStreamer error message; the details' last line names the
+// cause (for example the system's "No space left on device").
+QString describe(GstMessage* message)
+{
+    GError* error = nullptr;
+    gchar* debug = nullptr;
+    gst_message_parse_error(message, &error, &debug);
+    QString text = error ? QString::fromUtf8(error->message) : QStringLiteral("Unknown encoder error.");
+    if (debug) {
+        const QString details = QString::fromUtf8(debug).trimmed();
+        const QString cause = details.mid(details.lastIndexOf(QLatin1Char('\n')) + 1).trimmed();
+        if (!cause.isEmpty() && !cause.startsWith(QLatin1String("../")) && !text.contains(cause))
+            text += QLatin1Char(' ') + cause;
+    }
+    if (error)
+        g_error_free(error);
+    g_free(debug);
+    return text;
+}
+
+} // namespace
+
+struct VideoRecorder::File
+{
+    ~File()
+    {
+        if (held)
+            gst_buffer_unref(held);
+        if (pipeline) {
+            gst_element_set_state(pipeline, GST_STATE_NULL);
+            gst_object_unref(source);
+            gst_object_unref(bus);
+            gst_object_unref(pipeline);
+        }
+    }
+
+    QString name;
+    cv::Size size; // of the frames
+    cv::Size encoded; // even
+    Clock::time_point start;
+    EndHandler whenEnded;
+    GstElement* pipeline = nullptr;
+    GstElement* source = nullptr;
+    GstBus* bus = nullptr;
+    std::atomic<bool> failed{false}; // read by the caller side
+
+    // Caller side.
+    bool anyFrame = false;
+    std::int64_t lastQueued_ns = -1;
+
+    // Guarded by queueMutex.
+    std::int64_t lastEncoded_ns = -1;
+    int written = 0;
+    int dropped = 0;
+    std::deque<std::int64_t> recent; // times of the frames encoded over the last kRateWindow_ns
+
+    // Encoder thread.
+    GstBuffer* held = nullptr; // the newest frame, pushed once the next one gives its duration
+    int pushed = 0;
+    QString error;
+    bool ended = false; // whenEnded has run
+};
+
+namespace {
+
+// Stops the file's pipeline (which closes the file), keeps what it can and says how it ended.
+void endFile(VideoRecorder::File& file)
+{
+    if (file.ended)
+        return;
+    file.ended = true;
+    if (file.held)
+        gst_buffer_unref(std::exchange(file.held, nullptr));
+    gst_element_set_state(file.pipeline, GST_STATE_NULL);
+    VideoRecorder::Outcome outcome;
+    outcome.fileName = file.name;
+    if (!file.failed) {
+        outcome.complete = true;
+        outcome.frames = file.pushed;
+    } else {
+        outcome.error = file.error;
+        Mp4Layout layout;
+        if (Mp4Fragments::cutToCompleteFragments(file.name, &layout)) {
+            outcome.frames = int(layout.frames);
+        } else {
+            QFile::remove(file.name);
+            outcome.removed = true;
+        }
+    }
+    if (file.whenEnded)
+        file.whenEnded(outcome);
+}
+
+void fail(VideoRecorder::File& file, const QString& why)
+{
+    file.error = why;
+    file.failed = true;
+    endFile(file);
+}
+
+// An error the pipeline reported since the last look, waiting up to `timeout` for one.
+bool failedOnBus(VideoRecorder::File& file, GstClockTime timeout = 0)
+{
+    GstMessage* message = gst_bus_timed_pop_filtered(file.bus, timeout, GST_MESSAGE_ERROR);
+    if (!message)
+        return false;
+    fail(file, describe(message));
+    gst_message_unref(message);
+    return true;
+}
+
+// Hands a frame to GStreamer (which takes it), once GStreamer has room for it.
+void push(VideoRecorder::File& file, GstBuffer* buffer)
+{
+    auto* source = GST_APP_SRC(file.source);
+    guint64 room = 0;
+    g_object_get(file.source, "max-bytes", &room, nullptr);
+    // Polled rather than blocked on: a blocked push would never return if the encoder failed.
+    while (gst_app_src_get_current_level_bytes(source) >= room) {
+        if (failedOnBus(file, 5 * GST_MSECOND)) {
+            gst_buffer_unref(buffer);
+            return;
+        }
+    }
+    if (failedOnBus(file)) {
+        gst_buffer_unref(buffer);
+        return;
+    }
+    if (gst_app_src_push_buffer(source, buffer) != GST_FLOW_OK) {
+        fail(file, QStringLiteral("The encoder stopped taking frames."));
+        return;
+    }
+    ++file.pushed;
+}
+
+} // namespace
+
+std::size_t VideoRecorder::Job::bytes() const
+{
+    return frame.total() * frame.elemSize() + std::size_t(picture.sizeInBytes());
+}
 
 VideoRecorder::VideoRecorder(std::size_t maxQueuedBytes) : maxQueuedBytes(maxQueuedBytes) {}
 
 VideoRecorder::~VideoRecorder()
 {
     if (current)
-        close();
+        close(Clock::now());
     {
         std::lock_guard<std::mutex> lock(queueMutex);
         quitting = true;
@@ -20,105 +221,112 @@ VideoRecorder::~VideoRecorder()
         encoder.join();
 }
 
-VideoRecorder::Encoding VideoRecorder::encodingFor(cv::Size frameSize)
+cv::Size VideoRecorder::encodedSize(cv::Size frameSize)
 {
-    Encoding encoding;
-    // I420 as GStreamer lays it out equals OpenCV's when the rows need no padding.
-    encoding.planar = frameSize.width % 8 == 0 && frameSize.height % 2 == 0;
-    // Sensor noise makes camera frames costly to encode at constant quality: beyond SVGA only
-    // "ultrafast" on both cores keeps up with the camera (30 fps at 1.3 MP on two cores). The
-    // quality stays the same; the files are larger.
-    encoding.threads = 2;
-    encoding.preset = frameSize.area() <= 800 * 600 ? "veryfast" : "ultrafast";
-    return encoding;
+    // MP4 takes no picture narrower or lower than 16.
+    const auto side = [](int length) { return std::max(16, length + length % 2); };
+    return cv::Size(side(frameSize.width), side(frameSize.height));
 }
 
-namespace {
-// How much of a recording a crash may cost, besides the frames still in the encoder.
-constexpr int kFragment_ms = 250;
-} // namespace
-
-std::string VideoRecorder::gstreamerPipeline(const QString& fileName, cv::Size frameSize)
+int VideoRecorder::frameToDrop(const std::vector<std::int64_t>& waiting, std::int64_t lastEncoded)
 {
-    std::string location;
-    for (const char c : QFile::encodeName(fileName).toStdString()) {
-        if (c == '"' || c == '\\')
-            location += '\\';
-        location += c;
-    }
-    const Encoding encoding = encodingFor(frameSize);
-    std::string input = "appsrc ! videoconvert ! video/x-raw,format=I420 ! ";
-    if (encoding.planar && frameSize.area() > 0) {
-        // The frames arrive as one grey plane holding Y, U and V: relabel, do not convert.
-        // OpenCV's conversion uses the BT.601 matrix; say so, or players of HD sizes assume BT.709.
-        input = "appsrc ! capssetter caps=\"video/x-raw,format=I420,width=" + std::to_string(frameSize.width)
-                + ",height=" + std::to_string(frameSize.height) + ",colorimetry=bt601\" ! ";
-    }
-    // In quality mode x264enc still caps the rate at `bitrate` (2 Mbit/s unless set), which would
-    // smear any large or detailed picture: lift the cap so the quality alone decides.
-    // A fragmented file is playable up to its last fragment when the program dies while
-    // recording; a plain MP4 has no index until it is closed and plays nothing. Each fragment
-    // goes to the file at once, not when filesink's buffer happens to fill.
-    return input + "x264enc speed-preset=" + encoding.preset + " pass=qual quantizer=23 bitrate=2048000 threads="
-           + std::to_string(encoding.threads) + " ! mp4mux fragment-duration=" + std::to_string(kFragment_ms)
-           + " ! filesink buffer-mode=unbuffered location=\"" + location + "\"";
-}
-
-std::unique_ptr<cv::VideoWriter> VideoRecorder::createWriter(const QString& fileName, double fps, cv::Size frameSize,
-                                                             std::string* backend, Encoding* used)
-{
-    if (fileName.isEmpty() || frameSize.width <= 0 || frameSize.height <= 0 || !(fps > 0))
-        return nullptr;
-    auto writer = std::make_unique<cv::VideoWriter>();
-    Encoding encoding = encodingFor(frameSize);
-    try {
-        const cv::Size fed = encoding.planar ? cv::Size(frameSize.width, frameSize.height * 3 / 2) : frameSize;
-        if (writer->open(gstreamerPipeline(fileName, frameSize), cv::CAP_GSTREAMER, 0, fps, fed, !encoding.planar)) {
-            if (backend)
-                *backend = std::string("GStreamer x264 ") + encoding.preset;
-            if (used)
-                *used = encoding;
-            return writer;
+    // The newest stays; of the others, drop the one whose neighbours are closest in time.
+    int best = -1;
+    std::int64_t bestSpan = 0;
+    for (int i = 0; i + 1 < int(waiting.size()); ++i) {
+        const std::int64_t before = i > 0 ? waiting[size_t(i) - 1] : lastEncoded;
+        if (before < 0)
+            continue; // nothing encoded yet: the file's first picture stays
+        const std::int64_t span = waiting[size_t(i) + 1] - before;
+        if (best < 0 || span < bestSpan) {
+            best = i;
+            bestSpan = span;
         }
-        encoding.planar = false;
-        if (writer->open(QFile::encodeName(fileName).toStdString(), cv::CAP_FFMPEG,
-                         cv::VideoWriter::fourcc('a', 'v', 'c', '1'), fps, frameSize, true)) {
-            if (backend)
-                *backend = "FFmpeg";
-            if (used)
-                *used = encoding;
-            return writer;
-        }
-    } catch (const cv::Exception&) {
     }
-    return nullptr;
+    return best;
 }
 
-void VideoRecorder::writeFrame(cv::VideoWriter& writer, const Encoding& encoding, const cv::Mat& frame,
-                               cv::Mat& scratch)
-{
-    if (encoding.planar) {
-        cv::cvtColor(frame, scratch, frame.channels() == 4 ? cv::COLOR_BGRA2YUV_I420 : cv::COLOR_BGR2YUV_I420);
-        writer.write(scratch);
-    } else if (frame.channels() == 4) {
-        cv::cvtColor(frame, scratch, cv::COLOR_BGRA2BGR);
-        writer.write(scratch);
-    } else {
-        writer.write(frame);
-    }
-}
-
-bool VideoRecorder::open(const QString& fileName, double fps, cv::Size frameSize)
+bool VideoRecorder::open(const QString& fileName, cv::Size frameSize, Clock::time_point start, EndHandler whenEnded,
+                         QString* error)
 {
     if (current)
-        close();
-    Encoding encoding;
-    std::unique_ptr<cv::VideoWriter> writer = createWriter(fileName, fps, frameSize, nullptr, &encoding);
-    if (!writer)
+        close(Clock::now());
+    const auto refuse = [error](const QString& why) {
+        if (error)
+            *error = why;
         return false;
-    current = std::move(writer);
-    currentSize = frameSize;
-    currentEncoding = encoding;
+    };
+    if (fileName.isEmpty())
+        return refuse(QStringLiteral("No file name."));
+    if (frameSize.width < 1 || frameSize.height < 1)
+        return refuse(QStringLiteral("No picture to record."));
+    GError* initError = nullptr;
+    if (!gst_init_check(nullptr, nullptr, &initError)) {
+        const QString why = QString::fromUtf8(initError ? initError->message : "GStreamer cannot start.");
+        g_clear_error(&initError);
+        return refuse(why);
+    }
+
+    auto file = std::make_shared<File>();
+    file->name = fileName;
+    file->size = frameSize;
+    file->encoded = encodedSize(frameSize);
+    file->start = start;
+    file->whenEnded = std::move(whenEnded);
+
+    // Sensor noise makes camera frames costly to encode at constant quality: beyond SVGA only
+    // "ultrafast" keeps up with the camera. The quality stays the same; the files are larger.
+    // In quality mode x264enc still caps the rate at `bitrate` unless it is lifted. Without
+    // B-frames every frame is shown when it is decoded: the fragments need no edit list to
+    // start at 0.
+    const char* preset = frameSize.area() <= 800 * 600 ? "veryfast" : "ultrafast";
+    const std::string description =
+        std::string("appsrc name=source ! x264enc speed-preset=") + preset
+        + " pass=qual quantizer=23 bitrate=2048000 threads=2 bframes=0 ! mp4mux fragment-duration="
+        + std::to_string(kFragment_ms) + " ! filesink name=sink buffer-mode=unbuffered";
+    GError* parseError = nullptr;
+    GstElement* pipeline = gst_parse_launch(description.c_str(), &parseError);
+    if (!pipeline || parseError) {
+        const QString why = QStringLiteral("The H.264 encoder cannot be set up (GStreamer's x264enc and mp4mux, "
+                                           "packages gstreamer1.0-plugins-ugly and -good): %1")
+                                .arg(QString::fromUtf8(parseError ? parseError->message : "unknown error"));
+        g_clear_error(&parseError);
+        if (pipeline)
+            gst_object_unref(pipeline);
+        return refuse(why);
+    }
+    file->pipeline = pipeline;
+    file->source = gst_bin_get_by_name(GST_BIN(pipeline), "source");
+    file->bus = gst_element_get_bus(pipeline);
+    gst_bus_set_sync_handler(file->bus, lowerStreamingThreads, nullptr, nullptr);
+    // The name goes in as a property, never into the pipeline's text.
+    GstElement* sink = gst_bin_get_by_name(GST_BIN(pipeline), "sink");
+    g_object_set(sink, "location", QFile::encodeName(fileName).constData(), nullptr);
+    gst_object_unref(sink);
+
+    GstVideoInfo info;
+    gst_video_info_set_format(&info, GST_VIDEO_FORMAT_I420, guint(file->encoded.width), guint(file->encoded.height));
+    // Variable rate: each frame's time says when it was taken.
+    info.fps_n = 0;
+    info.fps_d = 1;
+    // OpenCV's conversion uses the BT.601 matrix; say so, or players of HD sizes assume BT.709.
+    gst_video_colorimetry_from_string(&info.colorimetry, GST_VIDEO_COLORIMETRY_BT601);
+    GstCaps* caps = gst_video_info_to_caps(&info);
+    g_object_set(file->source, "caps", caps, "format", GST_FORMAT_TIME, "is-live", FALSE, "block", FALSE, "max-bytes",
+                 guint64(info.size) * kFramesInGStreamer, nullptr);
+    gst_caps_unref(caps);
+
+    if (gst_element_set_state(pipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
+        GstMessage* message = gst_bus_pop_filtered(file->bus, GST_MESSAGE_ERROR);
+        const QString why = message ? describe(message) : QStringLiteral("The file cannot be written.");
+        if (message)
+            gst_message_unref(message);
+        file.reset(); // stops the pipeline before the file goes
+        QFile::remove(fileName);
+        return refuse(why);
+    }
+
+    current = std::move(file);
     if (!encoder.joinable())
         encoder = std::thread(&VideoRecorder::encodeLoop, this);
     return true;
@@ -126,68 +334,124 @@ bool VideoRecorder::open(const QString& fileName, double fps, cv::Size frameSize
 
 bool VideoRecorder::isOpen() const
 {
-    return current != nullptr;
+    return current && !current->failed;
 }
 
-void VideoRecorder::append(const cv::Mat& frame)
+bool VideoRecorder::hasFrames() const
 {
-    if (!current || frame.empty())
+    return current && current->anyFrame;
+}
+
+void VideoRecorder::append(const cv::Mat& frame, Clock::time_point captured)
+{
+    if (!isOpen() || frame.empty() || frame.depth() != CV_8U || (frame.channels() != 3 && frame.channels() != 4))
         return;
     Job job;
-    job.writer = current;
-    job.encoding = currentEncoding;
-    job.size = currentSize;
+    job.file = current;
     job.frame = frame.clone();
+    job.time_ns = nanoseconds(captured - current->start);
     enqueue(std::move(job));
 }
 
-void VideoRecorder::append(const QImage& picture)
+void VideoRecorder::append(const QImage& picture, Clock::time_point captured)
 {
-    if (!current || picture.isNull() || picture.format() != QImage::Format_RGB32)
+    if (!isOpen() || picture.isNull() || picture.format() != QImage::Format_RGB32)
         return;
     Job job;
-    job.writer = current;
-    job.encoding = currentEncoding;
-    job.size = currentSize;
+    job.file = current;
     job.picture = picture;
+    job.time_ns = nanoseconds(captured - current->start);
     enqueue(std::move(job));
 }
 
-void VideoRecorder::close(std::function<void()> whenClosed)
+void VideoRecorder::close(Clock::time_point end)
 {
     if (!current)
         return;
     Job job;
-    job.writer = std::move(current);
-    job.whenClosed = std::move(whenClosed);
+    job.file = std::move(current);
+    job.time_ns = std::max<std::int64_t>(0, nanoseconds(end - job.file->start));
     job.close = true;
     current.reset();
     enqueue(std::move(job));
 }
 
-namespace {
-std::size_t bytesOf(const cv::Mat& frame, const QImage& picture)
+VideoRecorder::Progress VideoRecorder::progress() const
 {
-    return frame.total() * frame.elemSize() + std::size_t(picture.sizeInBytes());
+    Progress progress;
+    if (!current)
+        return progress;
+    std::lock_guard<std::mutex> lock(queueMutex);
+    progress.written = current->written;
+    progress.dropped = current->dropped;
+    const auto& recent = current->recent;
+    if (recent.size() >= 2 && recent.back() > recent.front())
+        progress.fps = double(recent.size() - 1) * 1e9 / double(recent.back() - recent.front());
+    return progress;
 }
-} // namespace
 
 void VideoRecorder::enqueue(Job job)
 {
-    const std::size_t bytes = bytesOf(job.frame, job.picture);
+    File& file = *job.file;
     {
-        std::unique_lock<std::mutex> lock(queueMutex);
-        // Always room for one frame, however large.
-        queueChanged.wait(lock,
-                          [&] { return bytes == 0 || queuedBytes == 0 || queuedBytes + bytes <= maxQueuedBytes; });
-        queuedBytes += bytes;
+        std::lock_guard<std::mutex> lock(queueMutex);
+        if (!job.close) {
+            if (!file.anyFrame) {
+                job.time_ns = 0; // the first picture is shown from the start
+            } else if (job.time_ns <= file.lastQueued_ns) {
+                // Not newer than the frame before: the newer picture takes that one's place
+                // while it waits.
+                for (auto it = jobs.rbegin(); it != jobs.rend(); ++it) {
+                    if (it->file.get() != &file || it->close)
+                        continue;
+                    if (it->time_ns == file.lastQueued_ns) {
+                        queuedBytes -= it->bytes();
+                        job.time_ns = it->time_ns;
+                        *it = std::move(job);
+                        queuedBytes += it->bytes();
+                        queueChanged.notify_all();
+                        return;
+                    }
+                    break;
+                }
+                ++file.dropped;
+                return;
+            }
+            file.anyFrame = true;
+            file.lastQueued_ns = job.time_ns;
+            makeRoom(job.file, job.bytes());
+        }
+        queuedBytes += job.bytes();
         jobs.push_back(std::move(job));
     }
     queueChanged.notify_all();
 }
 
+void VideoRecorder::makeRoom(const std::shared_ptr<File>& file, std::size_t bytes)
+{
+    while (queuedBytes > 0 && queuedBytes + bytes > maxQueuedBytes) {
+        std::vector<std::int64_t> waiting;
+        std::vector<std::size_t> where;
+        for (std::size_t i = 0; i < jobs.size(); ++i) {
+            if (jobs[i].file == file && !jobs[i].close) {
+                waiting.push_back(jobs[i].time_ns);
+                where.push_back(i);
+            }
+        }
+        // The new frame is the newest: any waiting one may go.
+        waiting.push_back(file->lastQueued_ns);
+        const int drop = frameToDrop(waiting, file->lastEncoded_ns);
+        if (drop < 0 || std::size_t(drop) >= where.size())
+            return; // only other files' frames wait: they are not ours to drop
+        queuedBytes -= jobs[where[size_t(drop)]].bytes();
+        jobs.erase(jobs.begin() + std::ptrdiff_t(where[size_t(drop)]));
+        ++file->dropped;
+    }
+}
+
 void VideoRecorder::encodeLoop()
 {
+    lowerThisThread();
     for (;;) {
         Job job;
         {
@@ -197,37 +461,126 @@ void VideoRecorder::encodeLoop()
                 return;
             job = std::move(jobs.front());
             jobs.pop_front();
-        }
-        try {
-            if (job.close) {
-                job.writer->release(); // completes the file
-            } else {
-                cv::Mat frame = job.frame;
-                if (!job.picture.isNull()) {
-                    const QImage& p = job.picture;
-                    frame = cv::Mat(p.height(), p.width(), CV_8UC4, const_cast<uchar*>(p.constBits()),
-                                    size_t(p.bytesPerLine()));
+            queuedBytes -= job.bytes();
+            if (!job.close) {
+                File& file = *job.file;
+                file.lastEncoded_ns = job.time_ns;
+                if (!file.failed) {
+                    ++file.written;
+                    file.recent.push_back(job.time_ns);
+                    while (file.recent.size() > 2 && file.recent.back() - file.recent.front() > kRateWindow_ns)
+                        file.recent.pop_front();
                 }
-                if (frame.size() != job.size) {
-                    // The camera changed its size during the recording.
-                    cv::Mat scaled;
-                    cv::resize(frame, scaled, job.size);
-                    frame = scaled;
-                }
-                writeFrame(*job.writer, job.encoding, frame, scratch);
             }
-        } catch (const cv::Exception&) {
-        }
-        const std::size_t bytes =
-            job.picture.isNull() ? job.frame.total() * job.frame.elemSize() : std::size_t(job.picture.sizeInBytes());
-        job.frame.release();
-        job.picture = QImage(); // the buffer goes back to whoever lends it
-        {
-            std::lock_guard<std::mutex> lock(queueMutex);
-            queuedBytes -= bytes;
         }
         queueChanged.notify_all();
-        if (job.close && job.whenClosed)
-            job.whenClosed();
+        if (job.close)
+            finish(*job.file, job.time_ns);
+        else
+            encodeFrame(job);
     }
+}
+
+namespace {
+
+// Copies an I420 picture laid out as OpenCV makes it (planes one after the other, no padding)
+// into a video frame laid out as GStreamer wants it.
+void copyPlanes(const cv::Mat& i420, GstVideoFrame& frame)
+{
+    const int width = GST_VIDEO_FRAME_WIDTH(&frame);
+    const int height = GST_VIDEO_FRAME_HEIGHT(&frame);
+    const uchar* from = i420.data;
+    for (int plane = 0; plane < 3; ++plane) {
+        const int rowBytes = plane == 0 ? width : width / 2;
+        const int rows = plane == 0 ? height : height / 2;
+        auto* to = static_cast<guint8*>(GST_VIDEO_FRAME_PLANE_DATA(&frame, plane));
+        const int stride = GST_VIDEO_FRAME_PLANE_STRIDE(&frame, plane);
+        for (int y = 0; y < rows; ++y) {
+            std::memcpy(to + std::ptrdiff_t(y) * stride, from, size_t(rowBytes));
+            from += rowBytes;
+        }
+    }
+}
+
+} // namespace
+
+void VideoRecorder::encodeFrame(Job& job)
+{
+    File& file = *job.file;
+    if (file.failed)
+        return;
+    cv::Mat frame = job.frame;
+    if (!job.picture.isNull()) {
+        const QImage& p = job.picture;
+        frame = cv::Mat(p.height(), p.width(), CV_8UC4, const_cast<uchar*>(p.constBits()), size_t(p.bytesPerLine()));
+    }
+    try {
+        if (frame.size() != file.size) {
+            // The camera changed its size during the recording.
+            cv::Mat scaled;
+            cv::resize(frame, scaled, file.size);
+            frame = scaled;
+        }
+        if (file.encoded != file.size) {
+            cv::Mat padded;
+            cv::copyMakeBorder(frame, padded, 0, file.encoded.height - file.size.height, 0,
+                               file.encoded.width - file.size.width, cv::BORDER_REPLICATE);
+            frame = padded;
+        }
+        GstVideoInfo info;
+        gst_video_info_set_format(&info, GST_VIDEO_FORMAT_I420, guint(file.encoded.width), guint(file.encoded.height));
+        GstBuffer* buffer = gst_buffer_new_allocate(nullptr, info.size, nullptr);
+        GstVideoFrame mapped;
+        if (!buffer || !gst_video_frame_map(&mapped, &info, buffer, GST_MAP_WRITE)) {
+            if (buffer)
+                gst_buffer_unref(buffer);
+            fail(file, QStringLiteral("Out of memory for the video."));
+            return;
+        }
+        cv::cvtColor(frame, scratch, frame.channels() == 4 ? cv::COLOR_BGRA2YUV_I420 : cv::COLOR_BGR2YUV_I420);
+        copyPlanes(scratch, mapped);
+        gst_video_frame_unmap(&mapped);
+        job.frame.release();
+        job.picture = QImage(); // the buffer goes back to whoever lends it
+        GST_BUFFER_PTS(buffer) = GstClockTime(job.time_ns);
+        GST_BUFFER_DURATION(buffer) = GST_CLOCK_TIME_NONE;
+        if (file.held) {
+            GST_BUFFER_DURATION(file.held) = GstClockTime(job.time_ns) - GST_BUFFER_PTS(file.held);
+            push(file, std::exchange(file.held, nullptr));
+        }
+        file.held = buffer;
+    } catch (const cv::Exception& e) {
+        fail(file, QStringLiteral("A frame could not be prepared for the video: %1").arg(QString::fromUtf8(e.what())));
+    }
+}
+
+void VideoRecorder::finish(File& file, std::int64_t end_ns)
+{
+    if (file.ended)
+        return;
+    if (file.held) {
+        const auto pts = std::int64_t(GST_BUFFER_PTS(file.held));
+        GST_BUFFER_DURATION(file.held) = GstClockTime(std::max(end_ns - pts, kShortestFrame_ns));
+        push(file, std::exchange(file.held, nullptr));
+    }
+    if (file.failed)
+        return; // push() ended it
+    if (file.pushed == 0) {
+        fail(file, QStringLiteral("No picture arrived during the recording."));
+        return;
+    }
+    gst_app_src_end_of_stream(GST_APP_SRC(file.source));
+    GstMessage* message =
+        gst_bus_timed_pop_filtered(file.bus, kFinishTimeout, GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
+    if (!message) {
+        fail(file, QStringLiteral("The encoder did not finish the file."));
+        return;
+    }
+    if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR)
+        fail(file, describe(message));
+    else if (Mp4Fragments::readLayout(file.name).frames == 0)
+        fail(file, QStringLiteral("The encoder wrote no picture into the file."));
+    else
+        endFile(file);
+    gst_message_unref(message);
 }

@@ -5,7 +5,7 @@ set -eu
 PKGS="cmake make g++ pkg-config
 qtbase5-dev qtmultimedia5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev qt5-image-formats-plugins
 libqt5multimedia5-plugins qttranslations5-l10n
-libopencv-dev
+libopencv-dev libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev ffmpeg
 gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly gstreamer1.0-libav
 libavcodec59 libavformat59 libswscale6
 xvfb xauth fonts-liberation fonts-noto-cjk

@@ -192,11 +192,10 @@ private:
 };
 
 // Feeds numbered frames to the recorder at the camera's pace until the process dies.
-void record(VideoRecorder* recorder)
+void record(VideoRecorder* recorder, std::chrono::steady_clock::time_point start)
 {
-    const auto start = std::chrono::steady_clock::now();
     for (int n = 1;; ++n) {
-        recorder->append(SyntheticDevice::makeFrame(kFrameSize, n));
+        recorder->append(SyntheticDevice::makeFrame(kFrameSize, n), std::chrono::steady_clock::now());
         say("fed " + QByteArray::number(n) + ' ' + QByteArray::number(monotonicMs()));
         std::this_thread::sleep_until(start + std::chrono::microseconds(qint64(n * 1e6 / kFps)));
     }
@@ -225,9 +224,10 @@ int main(int argc, char** argv)
         return 2;
     // The recording starts first, so it has run a while by the time the writes begin.
     VideoRecorder recorder;
-    if (!recorder.open(root + QStringLiteral("/recording.mp4"), kFps, kFrameSize))
+    const auto start = std::chrono::steady_clock::now();
+    if (!recorder.open(root + QStringLiteral("/recording.mp4"), kFrameSize, start))
         return 1;
-    std::thread(record, &recorder).detach();
+    std::thread(record, &recorder, start).detach();
     Files files(root);
     if (argc == 4)
         files.pauseBefore = argv[3];

@@ -361,9 +361,12 @@ void TestKilledWrites::closedRecordingPlays()
     const QString path = dir.filePath(QStringLiteral("closed.mp4"));
     {
         VideoRecorder recorder;
-        QVERIFY(recorder.open(path, kFps, cv::Size(320, 240)));
+        const auto start = VideoRecorder::Clock::now();
+        QVERIFY(recorder.open(path, cv::Size(320, 240), start));
         for (int n = 1; n <= 50; ++n)
-            recorder.append(SyntheticDevice::makeFrame(cv::Size(320, 240), n));
+            recorder.append(SyntheticDevice::makeFrame(cv::Size(320, 240), n),
+                            start + std::chrono::microseconds(qint64((n - 1) * 1e6 / kFps)));
+        recorder.close(start + std::chrono::microseconds(qint64(50 * 1e6 / kFps)));
     }
     const VideoFacts facts = inspectVideo(path);
     QVERIFY(facts.opened);

@@ -15,3 +15,15 @@ struct VideoFacts
 };
 
 VideoFacts inspectVideo(const QString& path);
+
+// What ffprobe finds in a video file: its duration and its frames' presentation times, in
+// seconds, in order. ok is false when ffprobe is missing or cannot read the file.
+struct ProbedVideo
+{
+    bool ok = false;
+    QSize size;
+    double duration = 0;
+    QVector<double> frameTimes;
+};
+
+ProbedVideo probeVideo(const QString& path);

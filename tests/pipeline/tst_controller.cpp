@@ -131,11 +131,12 @@ void TestController::wholePipelineStreamsRecordsAndStops()
     const QVector<QSize> sizes = probe.sizes();
     QVERIFY(std::all_of(sizes.begin(), sizes.end(), [](QSize s) { return s == QSize(640, 480); }));
 
-    // The file holds a run of the live frames, none dropped; its rate rule is the recorder's test.
+    // The file holds a run of the live frames, none dropped; its time rule is the recorder's
+    // test. Frames taken before the start share its first moment: only the newest may stay.
     const VideoFacts video = inspectVideo(path);
     const QVector<int>& recorded = video.numbers;
-    QVERIFY(recorded.size() >= 21);
-    QVERIFY(consecutive(recorded));
+    QVERIFY2(recorded.size() >= 15, qPrintable(QString::number(recorded.size())));
+    QVERIFY(consecutive(recorded.mid(1)));
     QVERIFY(probe.numbers().contains(recorded.first()) && probe.numbers().contains(recorded.last()));
     QVERIFY(video.fps > 0);
     QCOMPARE(video.size, QSize(640, 480));

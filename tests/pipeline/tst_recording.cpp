@@ -24,11 +24,11 @@ class TestRecording : public QObject
 
 private slots:
     void init();
-    void recordsUntilOneFrameAfterStop_data();
-    void recordsUntilOneFrameAfterStop();
+    void recordsFromStartToStop_data();
+    void recordsFromStartToStop();
     void startDuringRecordingClosesTheFirstFile();
     void startRightAfterStopStillReportsTheStoppedFile();
-    void rateFollowsTheMeasuredRate();
+    void fileTimeFollowsTheCamera();
     void sizeChangeDuringRecording();
     void failedStartReported_data();
     void failedStartReported();
@@ -43,36 +43,40 @@ void TestRecording::init()
     QVERIFY(dir->isValid());
 }
 
-void TestRecording::recordsUntilOneFrameAfterStop_data()
+void TestRecording::recordsFromStartToStop_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    QTest::addColumn<double>("fps");
-    // Before the first 16-frame block the rate is 19200 / width.
-    QTest::newRow("640-wide-at-30") << "clip.mp4" << 640 << 480 << 30.0;
-    QTest::newRow("320-wide-at-60") << "clip.mp4" << 320 << 240 << 60.0;
-    QTest::newRow("awkward-name") << "a b \"q\" !x\\ \u00fc.mp4" << 320 << 240 << 60.0;
+    QTest::newRow("640x480") << "clip.mp4" << 640 << 480;
+    QTest::newRow("320x240") << "clip.mp4" << 320 << 240;
+    QTest::newRow("awkward-name") << "a b \"q\" !x\\ \u00fc.mp4" << 320 << 240;
 }
 
-void TestRecording::recordsUntilOneFrameAfterStop()
+void TestRecording::recordsFromStartToStop()
 {
     QFETCH(QString, name);
     QFETCH(int, width);
     QFETCH(int, height);
-    QFETCH(double, fps);
     const QString path = dir->filePath(name);
     const cv::Size size(width, height);
     ProcessingRig rig(width, height);
     rig.process(SyntheticDevice::makeFrame(size, 1));
 
+    QElapsedTimer outer;
+    outer.start();
     rig.thread.startAvi(path);
+    QElapsedTimer inner;
+    inner.start();
     QVERIFY(rig.probe.waitForStatus(1));
     QCOMPARE(rig.probe.statuses().last(), Status(path, 1));
     for (int n = 2; n <= 11; ++n)
         rig.process(SyntheticDevice::makeFrame(size, n));
+    const double shortest = inner.nsecsElapsed() / 1e9;
     rig.thread.stopAvi();
-    rig.process(SyntheticDevice::makeFrame(size, 12)); // written, then the file closes
+    const double longest = outer.nsecsElapsed() / 1e9;
+    // Taken after the stop: it closes the file but is no part of it.
+    rig.process(SyntheticDevice::makeFrame(size, 12));
 
     QVERIFY(rig.probe.waitForStatus(2));
     QCOMPARE(rig.probe.statuses().last(), Status(path, 0));
@@ -81,8 +85,12 @@ void TestRecording::recordsUntilOneFrameAfterStop()
     QVERIFY(facts.opened);
     QVERIFY2(facts.codec == "avc1" || facts.codec == "h264", qPrintable(facts.codec));
     QCOMPARE(facts.size, QSize(width, height));
-    QCOMPARE(facts.fps, fps);
-    QCOMPARE(facts.numbers, range(2, 12));
+    QCOMPARE(facts.numbers, range(2, 11));
+    // The file lasts from the start to the stop.
+    const ProbedVideo probed = probeVideo(path);
+    QVERIFY(probed.ok);
+    QVERIFY2(probed.duration >= shortest - 0.001 && probed.duration <= longest + 0.001,
+             qPrintable(QStringLiteral("%1 s, not within %2..%3 s").arg(probed.duration).arg(shortest).arg(longest)));
 
     rig.process(SyntheticDevice::makeFrame(size, 13));
     QVERIFY(!rig.probe.waitForStatus(3, 300));
@@ -114,7 +122,7 @@ void TestRecording::startDuringRecordingClosesTheFirstFile()
     QVERIFY(!rig.probe.waitForStatus(5, 300));
     // One encoder closes the files in order: the first is complete before the second.
     QCOMPARE(inspectVideo(first).numbers, range(1, 3));
-    QCOMPARE(inspectVideo(second).numbers, range(4, 6));
+    QCOMPARE(inspectVideo(second).numbers, range(4, 5));
 }
 
 void TestRecording::startRightAfterStopStillReportsTheStoppedFile()
@@ -140,27 +148,42 @@ void TestRecording::startRightAfterStopStillReportsTheStoppedFile()
     QVERIFY(statuses.contains(Status{first, 0}));
     QCOMPARE(statuses.count(Status{second, 0}), 1);
     QCOMPARE(inspectVideo(first).numbers, range(1, 3));
-    QCOMPARE(inspectVideo(second).numbers, range(4, 6));
+    QCOMPARE(inspectVideo(second).numbers, range(4, 5));
 }
 
-void TestRecording::rateFollowsTheMeasuredRate()
+// Frames go into the file at the times they were taken, not at a rate fixed in advance: a
+// camera that slows down gives a file that slows down with it.
+void TestRecording::fileTimeFollowsTheCamera()
 {
-    const QString path = dir->filePath("measured.mp4");
+    const QString path = dir->filePath("camera.mp4");
     const cv::Size size(320, 240);
     ProcessingRig rig(320, 240);
-    for (int n = 1; n <= 17; ++n)
-        rig.process(SyntheticDevice::makeFrame(size, n));
-    const int measured = rig.thread.getAvgFPS(); // the loop now waits: nothing changes it
-    QVERIFY(measured > 0);
-
+    const auto probed = [&](int n) { return rig.probe.waitForFrames(n); };
     rig.thread.startAvi(path);
-    rig.process(SyntheticDevice::makeFrame(size, 18));
+    const auto start = ProcessingThread::Clock::now();
+    // 20 ms apart, then 100 ms apart; all taken before the stop.
+    QVector<int> taken_ms;
+    for (int n = 1; n <= 10; ++n)
+        taken_ms.append(n <= 5 ? 20 * (n - 1) : 100 + 100 * (n - 5));
+    for (int n = 1; n <= 10; ++n) {
+        rig.buffer.addFrame(SyntheticDevice::makeFrame(size, n), start + std::chrono::milliseconds(taken_ms[n - 1]));
+        QVERIFY(probed(n));
+    }
+    QTest::qWait(700); // the stop comes after the last frame was taken (600 ms)
     rig.thread.stopAvi();
-    rig.process(SyntheticDevice::makeFrame(size, 19));
+    rig.process(SyntheticDevice::makeFrame(size, 11));
     QVERIFY(rig.probe.waitForStatus(2));
-    const VideoFacts facts = inspectVideo(path);
-    QCOMPARE(facts.fps, double(measured));
-    QCOMPARE(facts.numbers, range(18, 19));
+
+    QCOMPARE(inspectVideo(path).numbers, range(1, 10));
+    const ProbedVideo video = probeVideo(path);
+    QVERIFY(video.ok);
+    QCOMPARE(video.frameTimes.size(), 10);
+    // The first frame opens the file at its start, whenever it came.
+    for (int i = 2; i < 10; ++i) {
+        const double spacing = (video.frameTimes[i] - video.frameTimes[i - 1]) * 1000;
+        QVERIFY2(qAbs(spacing - (taken_ms[i] - taken_ms[i - 1])) < 1.5,
+                 qPrintable(QStringLiteral("frame %1: %2 ms after the one before").arg(i + 1).arg(spacing)));
+    }
 }
 
 void TestRecording::sizeChangeDuringRecording()
@@ -176,7 +199,7 @@ void TestRecording::sizeChangeDuringRecording()
     QVERIFY(rig.probe.waitForStatus(2));
     const VideoFacts facts = inspectVideo(path);
     QCOMPARE(facts.size, QSize(320, 240));
-    QCOMPARE(facts.numbers.size(), 3);
+    QCOMPARE(facts.numbers.size(), 2); // the one taken after the stop is no part of it
     QCOMPARE(facts.numbers.first(), 1);
 }
 
@@ -222,7 +245,7 @@ void TestRecording::failedStartReported()
     rig.process(SyntheticDevice::makeFrame(size, 6));
     QVERIFY(rig.probe.waitForStatus(3));
     QCOMPARE(rig.probe.statuses().mid(1), (QVector<Status>{{good, 1}, {good, 0}}));
-    QCOMPARE(inspectVideo(good).numbers, range(5, 6));
+    QCOMPARE(inspectVideo(good).numbers, range(5, 5));
 }
 
 QTEST_GUILESS_MAIN(TestRecording)
