@@ -42,9 +42,15 @@ const cv::Mat& texture(cv::Size size)
 }
 } // namespace
 
-SyntheticDevice::SyntheticDevice(Options options) : opts(std::move(options)) {}
+SyntheticDevice::SyntheticDevice(Options options) : opts(std::move(options)), currentFps(opts.fps) {}
 
 SyntheticDevice::SyntheticDevice() : SyntheticDevice(Options()) {}
+
+void SyntheticDevice::setFps(double fps)
+{
+    if (fps > 0)
+        currentFps = fps;
+}
 
 void SyntheticDevice::unplug()
 {
@@ -230,7 +236,7 @@ bool SyntheticCamera::read(cv::Mat& frame)
             return false;
         size = delivered;
         const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-            std::chrono::duration<double>(1.0 / device->options().fps));
+            std::chrono::duration<double>(1.0 / device->fps()));
         due = std::max(due + period, std::chrono::steady_clock::now());
         wakeAt = due;
     }

@@ -39,6 +39,9 @@ public:
     int framesDelivered() const;
     int camerasCreated() const;
     const Options& options() const { return opts; }
+    // The rate frames come at from the next frame on (a camera that slows down in dim light).
+    void setFps(double fps);
+    double fps() const { return currentFps; }
 
     // The supported size nearest to the request.
     cv::Size snap(cv::Size requested) const;
@@ -58,6 +61,7 @@ private:
     int takeFrameNumber();
 
     const Options opts;
+    std::atomic<double> currentFps;
     std::atomic<bool> plugged{true};
     std::atomic<int> delivered{0};
     std::atomic<int> created{0};
