@@ -484,6 +484,7 @@ bool MainWindow::startPipeline(const CameraFactory& cameras, int index, int widt
     connect(ui->frameLabel, &FittedLabel::screenSizeChanged, processing, &ProcessingThread::setScreenSize,
             Qt::DirectConnection);
     processing->setScreenSize(ui->frameLabel->screenSize());
+    connect(processing, &ProcessingThread::captureError, this, &MainWindow::videoCaptureError, Qt::QueuedConnection);
     connect(processing, &ProcessingThread::captureStatus, this, &MainWindow::VideoCaptureStatus, Qt::QueuedConnection);
     connect(processing, &ProcessingThread::cameraLost, this, &MainWindow::doCameraLost, Qt::QueuedConnection);
     connect(this, &MainWindow::startCapture, processing, &ProcessingThread::startAvi, Qt::QueuedConnection);

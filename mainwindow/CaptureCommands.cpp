@@ -14,6 +14,9 @@
 
 #include "measurement/PictureDensity.h"
 #include "measurement/ScaleBar.h"
+#include "pipeline/Controller.h"
+#include "pipeline/ProcessingThread.h"
+#include "preview/PictureFile.h"
 #include "app/Background.h"
 #include "app/SaveFileCommit.h"
 
@@ -37,6 +40,7 @@ QString captureStamp()
 
 // Long enough to read a file name.
 constexpr int kPhotoMessage_ms = 4000;
+constexpr int kSnapshotQuality = -1; // the JPEG writer's own
 
 // An uncalibrated photo is marked by half the base density, which reads back as unknown.
 constexpr double uncalibratedDensityFactor = 0.5;
@@ -174,7 +178,13 @@ QString MainWindow::newRecordingFile()
             tr("The video folder %1 did not exist and was made.").arg(QDir::toNativeSeparators(folder)),
             kPhotoMessage_ms);
     const QString base = folder + captureStamp();
-    ui->frameLabel->frame().save(base + QStringLiteral(".jpg"));
+    // The snapshot is the video's thumbnail; the video is recorded without it if need be.
+    const QString snapshot = base + QStringLiteral(".jpg");
+    QString error;
+    if (!PictureFile::save(ui->frameLabel->frame(), snapshot, kSnapshotQuality, &error))
+        ui->statusBar->showMessage(
+            tr("The video's snapshot %1 could not be saved: %2").arg(QDir::toNativeSeparators(snapshot), error),
+            kPhotoMessage_ms);
     return base + QStringLiteral(".mp4");
 }
 
@@ -195,19 +205,34 @@ void MainWindow::followRecording(const RecordingSession::Step& step)
         emit recordingsSettled();
 }
 
+void MainWindow::videoCaptureError(const QString& fileName, const QString& reason)
+{
+    recordingErrors.insert(fileName, reason);
+}
+
 void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
 {
-    if (Status > 0) {
+    const QString reason = recordingErrors.take(aviFilename);
+    const QString path = QDir::toNativeSeparators(aviFilename);
+    if (Status == ProcessingThread::CaptureStarted) {
         followRecording(recording.started(aviFilename));
-    } else if (Status == 0) {
+    } else if (Status == ProcessingThread::CaptureClosed) {
         followRecording(recording.closed(aviFilename));
+    } else if (Status == ProcessingThread::CaptureIncomplete) {
+        // What was recorded up to the failure is kept and listed; the recording is over.
+        followRecording(recording.closed(aviFilename));
+        env.dialogs->warning(
+            this, tr("Video"),
+            tr("The recording %1 stopped early:\n%2\nThe video keeps what was recorded until then.").arg(path, reason));
     } else {
         followRecording(recording.failed(aviFilename));
-        // The recorder could not open its file: say so; the action is left unchecked.
+        // Nothing of the file is left: say why; the action is left unchecked.
         env.dialogs->warning(this, tr("Video"),
-                             tr("The video could not be recorded to\n%1\nPlease check that the folder exists "
-                                "and that you may write to it.")
-                                 .arg(QDir::toNativeSeparators(aviFilename)));
+                             reason.isEmpty()
+                                 ? tr("The video could not be recorded to\n%1\nPlease check that the folder exists "
+                                      "and that you may write to it.")
+                                       .arg(path)
+                                 : tr("The video could not be recorded to\n%1\n%2").arg(path, reason));
     }
 }
 
@@ -245,7 +270,12 @@ void MainWindow::showRecordingTime()
     const QLatin1Char zero('0');
     // Minutes go on past 59: a long recording reads 75:03, not 15:03.
     const QString elapsed = QStringLiteral("%1:%2").arg(seconds / 60, 2, 10, zero).arg(seconds % 60, 2, 10, zero);
-    recordingLabel->setText(tr("Recording %1 - %2").arg(elapsed, QFileInfo(recording.currentFile()).fileName()));
+    const QString file = QFileInfo(recording.currentFile()).fileName();
+    // The rate frames really go into the file at: it drops when the camera or the machine slows.
+    const double fps = controller ? controller->processingThread->recordingRate() : 0.0;
+    recordingLabel->setText(fps > 0
+                                ? tr("Recording %1 · %2 fps - %3").arg(elapsed, locale().toString(fps, 'f', 1), file)
+                                : tr("Recording %1 - %2").arg(elapsed, file));
 }
 
 void MainWindow::doSelPhotoDir()

@@ -5,6 +5,7 @@
 #include "pipeline/FrameRecords.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QImage>
 #include <QSet>
 #include <QMainWindow>
@@ -103,6 +104,8 @@ private slots:
     void doLang(QAction* action);
     void videoSizeChanged(int width, int height);
     void VideoCaptureStatus(QString aviFilename, int Status);
+    // Why a recording failed; its status follows.
+    void videoCaptureError(const QString& fileName, const QString& reason);
     void doFrameDbClik();
     void doIconTimer();
     void doCameraTimer();
@@ -178,6 +181,7 @@ private:
     QLabel* recordingLabel = nullptr; // elapsed time and file while recording
     QLabel* sourceLabel = nullptr; // names the source file; hidden with a microscope
     QElapsedTimer recordingClock;
+    QHash<QString, QString> recordingErrors; // by file, until its status arrives
     QTimer* recordBlinkTimer = nullptr;
     // How often the window looks for a microscope while none is connected.
     static constexpr int kCameraPollInterval_ms = 1500;

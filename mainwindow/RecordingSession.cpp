@@ -133,6 +133,9 @@ RecordingSession::Step RecordingSession::failed(const QString& file)
             state_ = State::Closing;
         closingDone(step);
         step.uncheckVideo = true;
+    } else if (closingFiles.remove(file)) {
+        // Failed while it was being finished: nothing of it is left to announce.
+        closingDone(step);
     }
     return step;
 }

@@ -33,6 +33,7 @@
 //   Closing   --last status 0--> Idle;  WaitingToStart --last status 0--> Starting (a new file)
 //   Starting/Recording --status 0 of its own file--> Idle (ended without a stop: camera lost)
 //   any       --failure of the file being started--> Idle (a held start is dropped as well)
+//   Closing/WaitingToStart --failure of the last closing file--> as its status 0, nothing announced
 // A status for a file the session is not waiting for changes no state; a status 0 is always
 // announced, so no completed file is lost from the library.
 class RecordingSession
@@ -69,8 +70,8 @@ public:
     bool timerStart();
     // The timer ends its clip. Stops only a clip the timer started, never the user's recording.
     Step timerStop();
-    // The recorder's statuses for a file: 1 opened, 0 completed and closed, -1 could not be
-    // created.
+    // The recorder's statuses for a file: 1 opened, 0 completed and closed (also a file kept
+    // incomplete after a failure), -1 could not be created or lost every frame.
     Step started(const QString& file);
     Step closed(const QString& file);
     Step failed(const QString& file);

@@ -2,6 +2,7 @@
 #include "measurement/PictureDensity.h"
 #include "timer/MyTimer.h"
 #include "library/PhotoView.h"
+#include "pipeline/Mp4Fragments.h"
 #include "TestSupport.h"
 #include "VideoFacts.h"
 #include "WindowFixture.h"
@@ -330,6 +331,38 @@ private slots:
         waitForRecordedFrames(f);
         video->setChecked(false);
         QTRY_COMPARE_WITH_TIMEOUT(videos(f)->model()->rowCount(), 1, 20000);
+    }
+
+    // The disk fills during a recording: the user is told why, the recording stops, and what was
+    // recorded is kept, listed and plays. The next recording works again.
+    void diskFullDuringRecording()
+    {
+        WindowFixture f({cv::Size(640, 480)});
+        connectSmall(f);
+        QAction* video = f.find("actionVideo");
+        {
+            const TestSupport::FileSizeLimit full(400 * 1024);
+            video->setChecked(true);
+            QTRY_VERIFY_WITH_TIMEOUT(!video->isChecked(), 60000);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(f.dialogs->messages.size(), 1, kTick);
+        QVERIFY2(f.dialogs->messages.first().contains(QStringLiteral("stopped early")),
+                 qPrintable(f.dialogs->messages.first()));
+        QVERIFY(!recording(f));
+        QVERIFY(!f.find<QLabel>("recordingLabel")->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(entries(videos(f)).size(), 1, kTick);
+        const QString clip = entries(videos(f)).first();
+        QVERIFY(Mp4Fragments::isIncompleteRecording(clip));
+        const VideoFacts facts = inspectVideo(clip);
+        QVERIFY(!facts.numbers.isEmpty());
+        QVERIFY(std::is_sorted(facts.numbers.begin(), facts.numbers.end()));
+
+        video->setChecked(true);
+        QTRY_VERIFY_WITH_TIMEOUT(recording(f), kTick);
+        waitForRecordedFrames(f);
+        video->setChecked(false);
+        QTRY_COMPARE_WITH_TIMEOUT(entries(videos(f)).size(), 2, kTick);
+        QCOMPARE(f.dialogs->messages.size(), 1);
     }
 
     void importKeepsBothPicturesAndRefusesTheRest()

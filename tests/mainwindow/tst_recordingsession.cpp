@@ -53,6 +53,11 @@ private slots:
             << QStringList{"start", "-1 f1", "start", "stop", "start", "-1 f2", "start"}
             << QStringList{"start f1 -> Starting", "uncheck -> Idle", "start f2 -> Starting", "uncheck -> Closing",
                            "-> WaitingToStart",    "uncheck -> Idle", "start f3 -> Starting"};
+        // The file failed while it was being finished: nothing to list, and a held start goes on.
+        QTest::newRow("closing-file-fails")
+            << QStringList{"start", "1 f1", "stop", "start", "-1 f1", "1 f2", "stop", "-1 f2"}
+            << QStringList{"start f1 -> Starting", "-> Recording", "uncheck, stop f1 -> Closing", "-> WaitingToStart",
+                           "start f2 -> Starting", "-> Recording", "uncheck, stop f2 -> Closing", "-> Idle"};
         // The recorder ended the file by itself (camera lost).
         QTest::newRow("file-ended-without-a-stop")
             << QStringList{"start", "1 f1", "0 f1", "start"}

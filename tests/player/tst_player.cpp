@@ -1,7 +1,6 @@
-#include "pipeline/ImageBuffer.h"
+#include "pipeline/VideoRecorder.h"
 #include "player/Player.h"
 #include "player/PlayerControls.h"
-#include "pipeline/ProcessingThread.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -55,36 +54,28 @@ private:
     QString clip;
 };
 
-// A 2-second clip written by the pipeline's own recorder (H.264 in MP4). Without a measured
-// frame rate the recorder takes 19200 / width frames per second: 25 at 768 pixels.
+// A 2-second clip written by the pipeline's own recorder (H.264 in MP4): 50 frames taken
+// 40 ms apart.
 void TestPlayer::initTestCase()
 {
     QVERIFY(dir.isValid());
     clip = dir.filePath("clip.mp4");
-    ImageBuffer buffer(5);
-    ProcessingThread recorder(&buffer, 768, 576);
-    // The closing status comes from the recorder's thread: counted with atomics, not a spy.
-    std::atomic<int> started{0}, closed{0}, other{0};
-    QObject::connect(
-        &recorder, &ProcessingThread::captureStatus, &recorder,
-        [&](const QString&, int status) {
-            (status == ProcessingThread::CaptureStarted  ? started
-             : status == ProcessingThread::CaptureClosed ? closed
-                                                         : other)++;
-        },
-        Qt::DirectConnection);
-    recorder.startAvi(clip);
-    QCOMPARE(started.load(), 1);
-    for (int i = 0; i < 50; ++i) {
-        cv::Mat frame(576, 768, CV_8UC3, cv::Scalar(40, 80 + i * 2, 160));
-        cv::putText(frame, std::to_string(i), cv::Point(300, 320), cv::FONT_HERSHEY_SIMPLEX, 4.0,
-                    cv::Scalar(255, 255, 255), 6);
-        recorder.processFrame(frame);
-        if (i == 48)
-            recorder.stopAvi(); // the file closes after the next frame
+    // The end is reported from the recorder's thread: counted with atomics, not a spy.
+    std::atomic<int> complete{0}, other{0};
+    {
+        VideoRecorder recorder;
+        const auto start = VideoRecorder::Clock::now();
+        QVERIFY(recorder.open(clip, cv::Size(768, 576), start,
+                              [&](const VideoRecorder::Outcome& outcome) { (outcome.complete ? complete : other)++; }));
+        for (int i = 0; i < 50; ++i) {
+            cv::Mat frame(576, 768, CV_8UC3, cv::Scalar(40, 80 + i * 2, 160));
+            cv::putText(frame, std::to_string(i), cv::Point(300, 320), cv::FONT_HERSHEY_SIMPLEX, 4.0,
+                        cv::Scalar(255, 255, 255), 6);
+            recorder.append(frame, start + std::chrono::milliseconds(40 * i));
+        }
+        recorder.close(start + std::chrono::milliseconds(2000));
+        QTRY_COMPARE_WITH_TIMEOUT(complete.load(), 1, 20000);
     }
-    QTRY_COMPARE_WITH_TIMEOUT(closed.load(), 1, 20000);
-    QCOMPARE(started.load(), 1);
     QCOMPARE(other.load(), 0);
     QVERIFY(QFileInfo(clip).size() > 1000);
     Player::setServiceWarning(
