@@ -6,6 +6,7 @@
 #include "library/Photo.h"
 #include "library/PhotoCatalog.h"
 #include "library/PhotoViewDialogs.h"
+#include "pipeline/Mp4Fragments.h"
 #include "player/Player.h"
 #include "app/RegularFile.h"
 #include "library/SafePicture.h"
@@ -49,6 +50,12 @@ PhotoView::PhotoOpener& photoOpener()
 QString strippedName(const QString& fullpath)
 {
     return QFileInfo(fullpath).fileName();
+}
+
+// The video a video list's entry plays.
+QString videoOf(const QString& fullpath)
+{
+    return fullpath.left(fullpath.length() - 4) + QLatin1String(".mp4");
 }
 
 bool isSameFile(const QString& a, const QString& b)
@@ -209,6 +216,11 @@ void PhotoView::retranslateUi()
     focusStackAction->setText(tr("Focus Stack"));
     stitchAction->setText(tr("Stitch"));
     stitchUncroppedAction->setText(tr("Stitch Without Cropping"));
+    // Marked entries say so in the new language too.
+    for (int row = 0; row < photoList.size(); ++row) {
+        if (offlineEntries.contains(photoList.at(row)) || incompleteEntries.contains(photoList.at(row)))
+            showEntryState(row);
+    }
 }
 
 bool PhotoView::isVideoView() const
@@ -283,6 +295,7 @@ void PhotoView::appendEntry(Photo* photo, const QIcon& icon)
     item->setSizeHint(gridSize());
     itemModel->appendRow(item);
     photoList.append(photo);
+    checkIncomplete(int(photoList.size()) - 1);
     entriesChanged();
 }
 
@@ -304,17 +317,56 @@ void PhotoView::setOffline(int row, bool offline)
     QStandardItem* item = itemModel->item(row);
     if (!photo || !item)
         return;
-    const QString path = QDir::toNativeSeparators(photo->get_fullpath());
     if (offline) {
         offlineEntries.insert(photo);
         item->setIcon(ThumbnailCache::placeholderIcon());
-        item->setToolTip(tr("Offline: %1 cannot be found. The entry comes back when the file does.").arg(path));
         if (!offlineCheck->isActive())
             offlineCheck->start();
     } else {
         offlineEntries.remove(photo);
-        item->setToolTip(photo->get_fullpath());
     }
+    // A file that is back may not be the one that went away.
+    checkIncomplete(row);
+}
+
+bool PhotoView::isIncomplete(int row) const
+{
+    const Photo* photo = photoAt(row);
+    return photo && incompleteEntries.contains(photo);
+}
+
+void PhotoView::checkIncomplete(int row)
+{
+    const Photo* photo = photoAt(row);
+    if (!photo)
+        return;
+    // Only a finished video's tail is read, so a large catalog still opens at once; photos are
+    // never looked at.
+    if (isVideoView() && !offlineEntries.contains(photo)
+        && Mp4Fragments::isIncompleteRecording(videoOf(photo->get_fullpath())))
+        incompleteEntries.insert(photo);
+    else
+        incompleteEntries.remove(photo);
+    showEntryState(row);
+}
+
+void PhotoView::showEntryState(int row)
+{
+    const Photo* photo = photoAt(row);
+    QStandardItem* item = itemModel->item(row);
+    if (!photo || !item)
+        return;
+    const QString fullpath = photo->get_fullpath();
+    const QString path = QDir::toNativeSeparators(fullpath);
+    const bool incomplete = incompleteEntries.contains(photo);
+    item->setText(incomplete ? tr("%1 (incomplete)").arg(strippedName(fullpath)) : strippedName(fullpath));
+    // Whether a file that cannot be found is complete is not known.
+    if (offlineEntries.contains(photo))
+        item->setToolTip(tr("Offline: %1 cannot be found. The entry comes back when the file does.").arg(path));
+    else if (incomplete)
+        item->setToolTip(tr("Incomplete recording: %1 ended early. It plays up to its last complete part.").arg(path));
+    else
+        item->setToolTip(fullpath);
 }
 
 void PhotoView::checkOffline()
@@ -569,6 +621,7 @@ void PhotoView::removeEntry(int row)
     itemModel->removeRow(row);
     Photo* photo = photoList.takeAt(row);
     offlineEntries.remove(photo);
+    incompleteEntries.remove(photo);
     delete photo;
     entriesChanged();
 }
@@ -602,8 +655,7 @@ void PhotoView::OpenItem(const QModelIndex& index)
     if (!KESTROVA_EXPECT(photo))
         return;
     if (isVideoView()) {
-        QString path = photo->get_fullpath();
-        path = path.left(path.length() - 4) + QLatin1String(".mp4");
+        const QString path = videoOf(photo->get_fullpath());
         if (!QFileInfo::exists(path)) {
             dialogs->warning(this, tr("Open"),
                              tr("The video %1 no longer exists.").arg(QDir::toNativeSeparators(path)));

@@ -65,6 +65,9 @@ public:
     int recoverUnlisted(const QString& folder);
     // Whether the entry's file could not be found when last looked for.
     bool isOffline(int row) const;
+    // Whether the entry's video, when last looked at, was a recording that ended early (a crash
+    // or a full disk): it plays only up to its last complete part. Never for an offline entry.
+    bool isIncomplete(int row) const;
     void remove_selected_items();
     void OpenItem(const QModelIndex& index);
     bool is_selection() const;
@@ -136,6 +139,10 @@ private:
     // Every change to the entries ends here: the catalog is written shortly after.
     void entriesChanged();
     void setOffline(int row, bool offline);
+    // Looks again whether the entry's video ended early and shows what it finds.
+    void checkIncomplete(int row);
+    // The caption and tooltip that say what is known of the entry's file.
+    void showEntryState(int row);
     // Brings back offline entries whose files are there again.
     void checkOffline();
     // Moves the entries' files to the trash (or deletes them for good, if the user agrees
@@ -168,6 +175,7 @@ private:
     bool catalogBound = false; // loadData() ran: changes go to the catalog
     bool catalogWarned = false; // the user was told the catalog cannot be written
     QSet<const Photo*> offlineEntries;
+    QSet<const Photo*> incompleteEntries;
 
     // Children of the view.
     QAction* openAction = nullptr;

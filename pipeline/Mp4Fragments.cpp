@@ -10,6 +10,8 @@ namespace {
 constexpr qint64 kHeader = 8;
 // A fragment's index is a few hundred bytes; anything far larger is not one of ours.
 constexpr qint64 kLargestMoof = 1 << 20;
+// The trailing "mfro": header, version and flags, and the size of the "mfra" it closes.
+constexpr qint64 kMfroSize = 16;
 
 struct Box
 {
@@ -37,8 +39,8 @@ bool readBox(QIODevice& file, qint64 pos, qint64 fileSize, Box& box)
             return false;
         box.header = 16;
         const quint64 size64 = qFromBigEndian<quint64>(large.constData());
-        box.size = size64 > quint64(std::numeric_limits<qint64>::max()) ? std::numeric_limits<qint64>::max()
-                                                                          : qint64(size64);
+        box.size =
+            size64 > quint64(std::numeric_limits<qint64>::max()) ? std::numeric_limits<qint64>::max() : qint64(size64);
     } else if (size32 == 0) {
         box.size = fileSize - pos; // to the end of the file
     } else {
@@ -48,8 +50,7 @@ bool readBox(QIODevice& file, qint64 pos, qint64 fileSize, Box& box)
 }
 
 // Calls visit(type, content offset, content size) for each complete box in data[from, to).
-template <typename Visit>
-void forEachBox(const QByteArray& data, qint64 from, qint64 to, Visit visit)
+template <typename Visit> void forEachBox(const QByteArray& data, qint64 from, qint64 to, Visit visit)
 {
     qint64 pos = from;
     while (to - pos >= kHeader) {
@@ -76,6 +77,20 @@ qint64 samplesIn(const QByteArray& moof)
     return samples;
 }
 
+// Whether a "moov" holds an "mvex", which announces fragments: a recording cut before its
+// first complete "moof" is still a fragmented one. Only its children's headers are read.
+bool announcesFragments(QIODevice& file, const Box& moov)
+{
+    const qint64 end = moov.start + moov.size;
+    Box child;
+    for (qint64 pos = moov.start + moov.header; readBox(file, pos, end, child) && child.size <= end - pos;
+         pos += child.size) {
+        if (child.type == "mvex")
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 namespace Mp4Fragments {
@@ -89,10 +104,13 @@ Mp4Layout readLayout(QIODevice& file)
     qint64 moofSamples = 0;
     bool allComplete = true;
     bool endsWithMfra = false;
-    Box box;
     while (pos < fileSize) {
+        Box box;
         if (!readBox(file, pos, fileSize, box) || box.size > fileSize - pos) {
             allComplete = false;
+            // Cut inside its first "moof", a recording has no complete one to show it is fragmented.
+            if (layout.isMp4 && box.type == "moof")
+                layout.fragmented = true;
             break;
         }
         const qint64 end = pos + box.size;
@@ -103,6 +121,8 @@ Mp4Layout readLayout(QIODevice& file)
             layout.isMp4 = layout.isMp4 || pos == 0;
         } else if (box.type == "moov") {
             layout.hasMovie = true;
+            if (announcesFragments(file, box))
+                layout.fragmented = true;
             if (layout.fragments == 0)
                 layout.completeEnd = end;
         } else if (box.type == "moof") {
@@ -134,14 +154,16 @@ Mp4Layout readLayout(const QString& path)
 bool cutToCompleteFragments(const QString& path, Mp4Layout* layoutOut)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
+    // A missing file is no recording; opening it for writing would make an empty one.
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
         return false;
     const Mp4Layout layout = readLayout(file);
     if (layoutOut)
         *layoutOut = layout;
     if (!layout.isMp4 || !layout.hasMovie || layout.fragments == 0)
         return false;
-    if (layout.completeEnd == file.size())
+    // A finished file has nothing half-written, and its "mfra" must stay.
+    if (layout.finished || layout.completeEnd == file.size())
         return true;
     return file.resize(layout.completeEnd);
 }
@@ -153,9 +175,10 @@ bool isIncompleteRecording(const QString& path)
         return false;
     // A finished fragmented file ends with "mfro", which gives the size of the "mfra" it closes.
     const qint64 size = file.size();
-    if (size >= 16 + kHeader && file.seek(size - 16)) {
-        const QByteArray mfro = file.read(16);
-        const qint64 mfraSize = qFromBigEndian<quint32>(mfro.constData() + 12);
+    if (size >= kMfroSize + kHeader && file.seek(size - kMfroSize)) {
+        // Fewer bytes than asked when the file shrank meanwhile.
+        const QByteArray mfro = file.read(kMfroSize);
+        const qint64 mfraSize = mfro.size() == kMfroSize ? qFromBigEndian<quint32>(mfro.constData() + 12) : 0;
         if (mfro.mid(4, 4) == "mfro" && mfraSize >= kHeader && mfraSize <= size && file.seek(size - mfraSize)) {
             const QByteArray head = file.read(kHeader);
             if (head.mid(4, 4) == "mfra" && qFromBigEndian<quint32>(head.constData()) == mfraSize)

@@ -12,7 +12,7 @@ struct Mp4Layout
 {
     bool isMp4 = false; // starts with a complete "ftyp"
     bool hasMovie = false; // a complete "moov"
-    bool fragmented = false; // has a "moof"
+    bool fragmented = false; // has a "moof" (complete or not), or its "moov" announces them
     bool finished = false; // every box complete, and a fragmented file ends with its "mfra"
     int fragments = 0; // complete "moof" + "mdat" pairs
     qint64 frames = 0; // samples in those fragments

@@ -1,4 +1,5 @@
 #include "LibraryFixture.h"
+#include "Mp4Boxes.h"
 #include "library/Photo.h"
 #include "library/PhotoView.h"
 #include "TestSupport.h"
@@ -75,6 +76,7 @@ private slots:
 
     void emptyViewSavesFourZeroBytes();
     void goneFilesStayOfflineUntilTheyComeBack();
+    void recordingsThatEndedEarlyAreMarked();
     void everyChangeReachesTheCatalogUnasked();
     void unlistedCapturesAreListedAgain();
     void catalogThatIsNoFileIsSetAside();
@@ -154,6 +156,69 @@ void TestCatalog::goneFilesStayOfflineUntilTheyComeBack()
     QVERIFY(QFile::rename(media("b.away"), media("b.mp4")));
     QTRY_VERIFY_WITH_TIMEOUT(!reloaded->isOffline(1), 20000);
     QCOMPARE(reloaded->model()->index(1, 0).data(Qt::ToolTipRole).toString(), media("b.mp4"));
+    QVERIFY(script->warnings.isEmpty());
+}
+
+void TestCatalog::recordingsThatEndedEarlyAreMarked()
+{
+    // A recording cut off by a crash lacks the fragment index a finished one ends with.
+    const QByteArray cut = Mp4Boxes::ftyp() + Mp4Boxes::moov() + Mp4Boxes::fragment(5) + Mp4Boxes::fragment(7);
+    const QByteArray finished = cut + Mp4Boxes::mfra();
+    QVERIFY(writeFile(media("cut.mp4"), cut));
+    QVERIFY(writeFile(media("finished.mp4"), finished));
+    QVERIFY(writeFile(media("away.mp4"), cut));
+    const QStringList names = {"cut.mp4", "finished.mp4", "away.mp4"};
+    const QString cutTip =
+        QStringLiteral("Incomplete recording: %1 ended early. It plays up to its last complete part.")
+            .arg(QDir::toNativeSeparators(media("cut.mp4")));
+    auto shows = [](PhotoView& view, int row, Qt::ItemDataRole role) {
+        return view.model()->index(row, 0).data(role).toString();
+    };
+    {
+        auto view = makeView("VideolistView");
+        view->loadData();
+        for (const QString& name : names)
+            view->new_file(media(name));
+        QVERIFY(view->isIncomplete(0) && !view->isIncomplete(1) && view->isIncomplete(2));
+        QCOMPARE(shows(*view, 0, Qt::DisplayRole), QStringLiteral("cut.mp4 (incomplete)"));
+        QCOMPARE(shows(*view, 0, Qt::ToolTipRole), cutTip);
+        QCOMPARE(shows(*view, 1, Qt::DisplayRole), QStringLiteral("finished.mp4"));
+        QCOMPARE(shows(*view, 1, Qt::ToolTipRole), media("finished.mp4"));
+    }
+    // Only the files' paths are kept: the mark is found again, not read back.
+    const QString catalog = makeView("VideolistView")->catalogPath();
+    QCOMPARE(readFile(catalog),
+             be32(3) + record(media("cut.mp4")) + record(media("finished.mp4")) + record(media("away.mp4")));
+
+    QVERIFY(QFile::rename(media("away.mp4"), media("away.gone")));
+    auto reloaded = makeView("VideolistView");
+    reloaded->loadData();
+    QVERIFY(reloaded->isIncomplete(0) && !reloaded->isIncomplete(1));
+    QCOMPARE(shows(*reloaded, 0, Qt::DisplayRole), QStringLiteral("cut.mp4 (incomplete)"));
+    QCOMPARE(shows(*reloaded, 0, Qt::ToolTipRole), cutTip);
+    QCOMPARE(shows(*reloaded, 1, Qt::DisplayRole), QStringLiteral("finished.mp4"));
+    // What cannot be found cannot be told complete: offline is all it says.
+    QVERIFY(reloaded->isOffline(2) && !reloaded->isIncomplete(2));
+    QCOMPARE(shows(*reloaded, 2, Qt::DisplayRole), QStringLiteral("away.mp4"));
+    QVERIFY(shows(*reloaded, 2, Qt::ToolTipRole).startsWith(QStringLiteral("Offline: ")));
+    QVERIFY(QFile::rename(media("away.gone"), media("away.mp4")));
+    QTRY_VERIFY_WITH_TIMEOUT(!reloaded->isOffline(2), 20000);
+    QVERIFY(reloaded->isIncomplete(2));
+    QCOMPARE(shows(*reloaded, 2, Qt::DisplayRole), QStringLiteral("away.mp4 (incomplete)"));
+
+    // Listed again once the file is whole, it loses the mark.
+    QVERIFY(writeFile(media("cut.mp4"), finished));
+    reloaded->new_file(media("cut.mp4"));
+    QVERIFY(!reloaded->isIncomplete(0));
+    QCOMPARE(shows(*reloaded, 0, Qt::DisplayRole), QStringLiteral("cut.mp4"));
+    QCOMPARE(shows(*reloaded, 0, Qt::ToolTipRole), media("cut.mp4"));
+
+    // The photo list never looks inside its files.
+    QVERIFY(writeFile(media("cut.mp4"), cut));
+    auto photos = makeView();
+    photos->new_file(media("cut.mp4"));
+    QVERIFY(!photos->isIncomplete(0));
+    QCOMPARE(shows(*photos, 0, Qt::DisplayRole), QStringLiteral("cut.mp4"));
     QVERIFY(script->warnings.isEmpty());
 }
 
