@@ -50,17 +50,55 @@ void lowerThisThread()
         setpriority(PRIO_PROCESS, tid, std::min(19, now + kEncoderNiceness));
 }
 
-// Streaming threads announce themselves from inside; the encoder's x264 threads are started
-// from there, so lowering them here lowers the whole encoder.
-GstBusSyncReply lowerStreamingThreads(GstBus*, GstMessage* message, gpointer)
+// GStreamer's own streaming threads come from a pool shared by every pipeline of the process
+// (the player's too) and a lowered thread cannot be raised again: the recorder's pipeline gets
+// threads of its own instead, lowered, which end with their task. x264's threads are started
+// from there and inherit the priority.
+struct LoweredTaskPool
+{
+    GstTaskPool parent;
+};
+struct LoweredTaskPoolClass
+{
+    GstTaskPoolClass parent_class;
+};
+
+G_DEFINE_TYPE(LoweredTaskPool, lowered_task_pool, GST_TYPE_TASK_POOL)
+
+gpointer lowered_task_pool_push(GstTaskPool*, GstTaskPoolFunction function, gpointer data, GError**)
+{
+    return new std::thread([function, data] {
+        lowerThisThread();
+        function(data);
+    });
+}
+
+void lowered_task_pool_join(GstTaskPool*, gpointer id)
+{
+    auto* thread = static_cast<std::thread*>(id);
+    thread->join();
+    delete thread;
+}
+
+void lowered_task_pool_class_init(LoweredTaskPoolClass* klass)
+{
+    GstTaskPoolClass* pool = GST_TASK_POOL_CLASS(klass);
+    pool->push = lowered_task_pool_push;
+    pool->join = lowered_task_pool_join;
+}
+
+void lowered_task_pool_init(LoweredTaskPool*) {}
+
+GstBusSyncReply useLoweredThreads(GstBus*, GstMessage* message, gpointer pool)
 {
     if (GST_MESSAGE_TYPE(message) != GST_MESSAGE_STREAM_STATUS)
         return GST_BUS_PASS;
     GstStreamStatusType type;
     GstElement* owner = nullptr;
     gst_message_parse_stream_status(message, &type, &owner);
-    if (type == GST_STREAM_STATUS_TYPE_ENTER)
-        lowerThisThread();
+    const GValue* task = gst_message_get_stream_status_object(message);
+    if (type == GST_STREAM_STATUS_TYPE_CREATE && task && G_VALUE_HOLDS(task, GST_TYPE_TASK))
+        gst_task_set_pool(GST_TASK(g_value_get_object(task)), static_cast<GstTaskPool*>(pool));
     return GST_BUS_DROP;
 }
 
@@ -298,7 +336,9 @@ bool VideoRecorder::open(const QString& fileName, cv::Size frameSize, Clock::tim
     file->pipeline = pipeline;
     file->source = gst_bin_get_by_name(GST_BIN(pipeline), "source");
     file->bus = gst_element_get_bus(pipeline);
-    gst_bus_set_sync_handler(file->bus, lowerStreamingThreads, nullptr, nullptr);
+    gst_bus_set_sync_handler(file->bus, useLoweredThreads,
+                             gst_object_ref_sink(g_object_new(lowered_task_pool_get_type(), nullptr)),
+                             gst_object_unref);
     // The name goes in as a property, never into the pipeline's text.
     GstElement* sink = gst_bin_get_by_name(GST_BIN(pipeline), "sink");
     g_object_set(sink, "location", QFile::encodeName(fileName).constData(), nullptr);

@@ -873,6 +873,30 @@ Sluit het opnieuw aan; het beeld verschijnt hier dan vanzelf.</translation>
         <source>The settings file %1 is not a regular file and was not read; it was moved aside to %2. Default settings are used.</source>
         <translation>Het instellingenbestand %1 is geen gewoon bestand en is niet gelezen; het is opzijgezet als %2. De standaardinstellingen worden gebruikt.</translation>
     </message>
+    <message>
+        <source>The video&apos;s snapshot %1 could not be saved: %2</source>
+        <translation>De momentopname %1 van de video kon niet worden opgeslagen: %2</translation>
+    </message>
+    <message>
+        <source>The recording %1 stopped early:
+%2
+The video keeps what was recorded until then.</source>
+        <translation>De opname %1 is voortijdig gestopt:
+%2
+De video bevat wat tot dan toe is opgenomen.</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded to
+%1
+%2</source>
+        <translation>De video kon niet worden opgenomen in
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Recording %1 · %2 fps - %3</source>
+        <translation>Opname %1 · %2 fps - %3</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementResults</name>
@@ -1168,6 +1192,14 @@ Vervangen, beide houden of dit overslaan?</translation>
     <message>
         <source>%1 could not be saved as %2: %3</source>
         <translation>%1 kon niet als %2 worden opgeslagen: %3</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete)</source>
+        <translation>%1 (onvolledig)</translation>
+    </message>
+    <message>
+        <source>Incomplete recording: %1 ended early. It plays up to its last complete part.</source>
+        <translation>Onvolledige opname: %1 is voortijdig geëindigd. Hij speelt af tot zijn laatste volledige deel.</translation>
     </message>
 </context>
 <context>

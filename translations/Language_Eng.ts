@@ -873,6 +873,30 @@ Plug it in again; the picture appears here by itself.</translation>
         <source>The settings file %1 is not a regular file and was not read; it was moved aside to %2. Default settings are used.</source>
         <translation>The settings file %1 is not a regular file and was not read; it was moved aside to %2. Default settings are used.</translation>
     </message>
+    <message>
+        <source>The video&apos;s snapshot %1 could not be saved: %2</source>
+        <translation>The video&apos;s snapshot %1 could not be saved: %2</translation>
+    </message>
+    <message>
+        <source>The recording %1 stopped early:
+%2
+The video keeps what was recorded until then.</source>
+        <translation>The recording %1 stopped early:
+%2
+The video keeps what was recorded until then.</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded to
+%1
+%2</source>
+        <translation>The video could not be recorded to
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Recording %1 · %2 fps - %3</source>
+        <translation>Recording %1 · %2 fps - %3</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementResults</name>
@@ -1168,6 +1192,14 @@ Replace it, keep both files, or skip this one?</translation>
     <message>
         <source>%1 could not be saved as %2: %3</source>
         <translation>%1 could not be saved as %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete)</source>
+        <translation>%1 (incomplete)</translation>
+    </message>
+    <message>
+        <source>Incomplete recording: %1 ended early. It plays up to its last complete part.</source>
+        <translation>Incomplete recording: %1 ended early. It plays up to its last complete part.</translation>
     </message>
 </context>
 <context>

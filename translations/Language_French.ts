@@ -873,6 +873,30 @@ Rebranchez-le ; l&apos;image apparaîtra ici d&apos;elle-même.</translation>
         <source>The settings file %1 is not a regular file and was not read; it was moved aside to %2. Default settings are used.</source>
         <translation>Le fichier de réglages %1 n&apos;est pas un fichier ordinaire et n&apos;a pas été lu ; il a été mis de côté sous %2. Les réglages par défaut sont utilisés.</translation>
     </message>
+    <message>
+        <source>The video&apos;s snapshot %1 could not be saved: %2</source>
+        <translation>L&apos;instantané %1 de la vidéo n&apos;a pas pu être enregistré : %2</translation>
+    </message>
+    <message>
+        <source>The recording %1 stopped early:
+%2
+The video keeps what was recorded until then.</source>
+        <translation>L&apos;enregistrement %1 s&apos;est arrêté prématurément :
+%2
+La vidéo conserve ce qui a été enregistré jusque-là.</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded to
+%1
+%2</source>
+        <translation>La vidéo n&apos;a pas pu être enregistrée dans
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Recording %1 · %2 fps - %3</source>
+        <translation>Enregistrement %1 · %2 i/s - %3</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementResults</name>
@@ -1168,6 +1192,14 @@ Le remplacer, garder les deux ou ignorer celui-ci ?</translation>
     <message>
         <source>%1 could not be saved as %2: %3</source>
         <translation>%1 n&apos;a pas pu être enregistré sous %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete)</source>
+        <translation>%1 (incomplet)</translation>
+    </message>
+    <message>
+        <source>Incomplete recording: %1 ended early. It plays up to its last complete part.</source>
+        <translation>Enregistrement incomplet : %1 s&apos;est terminé prématurément. Il se lit jusqu&apos;à sa dernière partie complète.</translation>
     </message>
 </context>
 <context>

@@ -873,6 +873,30 @@ Schließen Sie es wieder an; das Bild erscheint dann von selbst hier.</translati
         <source>The settings file %1 is not a regular file and was not read; it was moved aside to %2. Default settings are used.</source>
         <translation>Die Einstellungsdatei %1 ist keine normale Datei und wurde nicht gelesen; sie wurde nach %2 beiseitegelegt. Es gelten die Standardeinstellungen.</translation>
     </message>
+    <message>
+        <source>The video&apos;s snapshot %1 could not be saved: %2</source>
+        <translation>Das Standbild %1 des Videos konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>The recording %1 stopped early:
+%2
+The video keeps what was recorded until then.</source>
+        <translation>Die Aufnahme %1 wurde vorzeitig beendet:
+%2
+Das Video enthält alles, was bis dahin aufgenommen wurde.</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded to
+%1
+%2</source>
+        <translation>Das Video konnte nicht aufgenommen werden in
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Recording %1 · %2 fps - %3</source>
+        <translation>Aufnahme %1 · %2 fps - %3</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementResults</name>
@@ -1168,6 +1192,14 @@ Ersetzen, beide behalten oder diese überspringen?</translation>
     <message>
         <source>%1 could not be saved as %2: %3</source>
         <translation>%1 konnte nicht als %2 gespeichert werden: %3</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete)</source>
+        <translation>%1 (unvollständig)</translation>
+    </message>
+    <message>
+        <source>Incomplete recording: %1 ended early. It plays up to its last complete part.</source>
+        <translation>Unvollständige Aufnahme: %1 endete vorzeitig. Sie lässt sich bis zu ihrem letzten vollständigen Teil abspielen.</translation>
     </message>
 </context>
 <context>

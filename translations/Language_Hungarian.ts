@@ -871,6 +871,30 @@ Csatlakoztassa újra; a kép magától megjelenik itt.</translation>
         <source>The settings file %1 is not a regular file and was not read; it was moved aside to %2. Default settings are used.</source>
         <translation>A(z) %1 beállításfájl nem közönséges fájl, ezért nem lett beolvasva; félre lett téve ezen a néven: %2. Az alapértelmezett beállítások vannak érvényben.</translation>
     </message>
+    <message>
+        <source>The video&apos;s snapshot %1 could not be saved: %2</source>
+        <translation>A videó %1 pillanatképét nem sikerült menteni: %2</translation>
+    </message>
+    <message>
+        <source>The recording %1 stopped early:
+%2
+The video keeps what was recorded until then.</source>
+        <translation>A(z) %1 felvétel idő előtt leállt:
+%2
+A videó megőrzi, amit addig felvett.</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded to
+%1
+%2</source>
+        <translation>A videót nem sikerült felvenni ide:
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Recording %1 · %2 fps - %3</source>
+        <translation>Felvétel %1 · %2 fps - %3</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementResults</name>
@@ -1166,6 +1190,14 @@ Lecseréli, megtartja mindkettőt, vagy kihagyja ezt?</translation>
     <message>
         <source>%1 could not be saved as %2: %3</source>
         <translation>%1 nem menthető ezként: %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete)</source>
+        <translation>%1 (hiányos)</translation>
+    </message>
+    <message>
+        <source>Incomplete recording: %1 ended early. It plays up to its last complete part.</source>
+        <translation>Hiányos felvétel: %1 idő előtt véget ért. Az utolsó teljes részéig játszható le.</translation>
     </message>
 </context>
 <context>

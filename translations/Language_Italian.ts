@@ -873,6 +873,30 @@ Ricollegarlo; l&apos;immagine comparirà qui automaticamente.</translation>
         <source>The settings file %1 is not a regular file and was not read; it was moved aside to %2. Default settings are used.</source>
         <translation>Il file delle impostazioni %1 non è un file normale e non è stato letto; è stato messo da parte come %2. Si usano le impostazioni predefinite.</translation>
     </message>
+    <message>
+        <source>The video&apos;s snapshot %1 could not be saved: %2</source>
+        <translation>Impossibile salvare l&apos;istantanea %1 del video: %2</translation>
+    </message>
+    <message>
+        <source>The recording %1 stopped early:
+%2
+The video keeps what was recorded until then.</source>
+        <translation>La registrazione %1 si è interrotta prima del previsto:
+%2
+Il video conserva quanto registrato fino ad allora.</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded to
+%1
+%2</source>
+        <translation>Impossibile registrare il video in
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Recording %1 · %2 fps - %3</source>
+        <translation>Registrazione %1 · %2 fps - %3</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementResults</name>
@@ -1168,6 +1192,14 @@ Sostituirlo, tenere entrambi o saltare questo?</translation>
     <message>
         <source>%1 could not be saved as %2: %3</source>
         <translation>Impossibile salvare %1 come %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete)</source>
+        <translation>%1 (incompleto)</translation>
+    </message>
+    <message>
+        <source>Incomplete recording: %1 ended early. It plays up to its last complete part.</source>
+        <translation>Registrazione incompleta: %1 è terminata prima del previsto. Si riproduce fino all&apos;ultima parte completa.</translation>
     </message>
 </context>
 <context>

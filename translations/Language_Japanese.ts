@@ -871,6 +871,30 @@ Plug it in again; the picture appears here by itself.</source>
         <source>The settings file %1 is not a regular file and was not read; it was moved aside to %2. Default settings are used.</source>
         <translation>設定ファイル %1 は通常のファイルではないため読み込まず、%2 に退避しました。既定の設定を使用します。</translation>
     </message>
+    <message>
+        <source>The video&apos;s snapshot %1 could not be saved: %2</source>
+        <translation>動画のスナップショット %1 を保存できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>The recording %1 stopped early:
+%2
+The video keeps what was recorded until then.</source>
+        <translation>録画 %1 が途中で停止しました:
+%2
+それまでに録画された部分は動画に残ります。</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded to
+%1
+%2</source>
+        <translation>動画を次の場所に録画できませんでした
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Recording %1 · %2 fps - %3</source>
+        <translation>録画中 %1 · %2 fps - %3</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementResults</name>
@@ -1166,6 +1190,14 @@ Replace it, keep both files, or skip this one?</source>
     <message>
         <source>%1 could not be saved as %2: %3</source>
         <translation>%1 を %2 として保存できませんでした: %3</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete)</source>
+        <translation>%1 (不完全)</translation>
+    </message>
+    <message>
+        <source>Incomplete recording: %1 ended early. It plays up to its last complete part.</source>
+        <translation>不完全な録画: %1 は途中で終了しました。最後の完全な部分まで再生できます。</translation>
     </message>
 </context>
 <context>

@@ -871,6 +871,30 @@ Plug it in again; the picture appears here by itself.</source>
         <source>The settings file %1 is not a regular file and was not read; it was moved aside to %2. Default settings are used.</source>
         <translation>설정 파일 %1은(는) 일반 파일이 아니어서 읽지 않고 %2(으)로 옮겨 두었습니다. 기본 설정을 사용합니다.</translation>
     </message>
+    <message>
+        <source>The video&apos;s snapshot %1 could not be saved: %2</source>
+        <translation>동영상 스냅샷 %1을(를) 저장할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>The recording %1 stopped early:
+%2
+The video keeps what was recorded until then.</source>
+        <translation>녹화 %1이(가) 도중에 중지되었습니다:
+%2
+그때까지 녹화된 내용은 동영상에 남아 있습니다.</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded to
+%1
+%2</source>
+        <translation>다음 위치에 동영상을 녹화할 수 없습니다
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Recording %1 · %2 fps - %3</source>
+        <translation>녹화 중 %1 · %2 fps - %3</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementResults</name>
@@ -1166,6 +1190,14 @@ Replace it, keep both files, or skip this one?</source>
     <message>
         <source>%1 could not be saved as %2: %3</source>
         <translation>%1을(를) %2(으)로 저장할 수 없었습니다: %3</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete)</source>
+        <translation>%1 (불완전)</translation>
+    </message>
+    <message>
+        <source>Incomplete recording: %1 ended early. It plays up to its last complete part.</source>
+        <translation>불완전한 녹화: %1이(가) 도중에 끝났습니다. 마지막 완전한 부분까지 재생됩니다.</translation>
     </message>
 </context>
 <context>

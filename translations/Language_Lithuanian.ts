@@ -875,6 +875,30 @@ Vėl jį prijunkite; vaizdas čia atsiras savaime.</translation>
         <source>The settings file %1 is not a regular file and was not read; it was moved aside to %2. Default settings are used.</source>
         <translation>Nustatymų failas %1 nėra įprastas failas ir nebuvo perskaitytas; jis atidėtas kaip %2. Naudojami numatytieji nustatymai.</translation>
     </message>
+    <message>
+        <source>The video&apos;s snapshot %1 could not be saved: %2</source>
+        <translation>Nepavyko įrašyti vaizdo įrašo momentinės nuotraukos %1: %2</translation>
+    </message>
+    <message>
+        <source>The recording %1 stopped early:
+%2
+The video keeps what was recorded until then.</source>
+        <translation>Įrašymas %1 sustojo anksčiau laiko:
+%2
+Vaizdo įraše lieka tai, kas buvo įrašyta iki tol.</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded to
+%1
+%2</source>
+        <translation>Nepavyko įrašyti vaizdo įrašo į
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Recording %1 · %2 fps - %3</source>
+        <translation>Įrašoma %1 · %2 kadr./s - %3</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementResults</name>
@@ -1170,6 +1194,14 @@ Pakeisti jį, palikti abu ar praleisti šį?</translation>
     <message>
         <source>%1 could not be saved as %2: %3</source>
         <translation>Nepavyko išsaugoti %1 kaip %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete)</source>
+        <translation>%1 (nebaigtas)</translation>
+    </message>
+    <message>
+        <source>Incomplete recording: %1 ended early. It plays up to its last complete part.</source>
+        <translation>Nebaigtas įrašas: %1 baigėsi anksčiau laiko. Jis rodomas iki paskutinės pilnos dalies.</translation>
     </message>
 </context>
 <context>

@@ -875,6 +875,30 @@ Podłącz je ponownie; obraz pojawi się tutaj samoczynnie.</translation>
         <source>The settings file %1 is not a regular file and was not read; it was moved aside to %2. Default settings are used.</source>
         <translation>Plik ustawień %1 nie jest zwykłym plikiem i nie został odczytany; odłożono go jako %2. Używane są ustawienia domyślne.</translation>
     </message>
+    <message>
+        <source>The video&apos;s snapshot %1 could not be saved: %2</source>
+        <translation>Nie można zapisać zdjęcia %1 z filmu: %2</translation>
+    </message>
+    <message>
+        <source>The recording %1 stopped early:
+%2
+The video keeps what was recorded until then.</source>
+        <translation>Nagrywanie %1 zatrzymało się przedwcześnie:
+%2
+Film zawiera to, co nagrano do tej chwili.</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded to
+%1
+%2</source>
+        <translation>Nie można nagrać filmu do
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Recording %1 · %2 fps - %3</source>
+        <translation>Nagrywanie %1 · %2 kl./s - %3</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementResults</name>
@@ -1170,6 +1194,14 @@ Zastąpić go, zachować oba czy pominąć ten?</translation>
     <message>
         <source>%1 could not be saved as %2: %3</source>
         <translation>Nie udało się zapisać %1 jako %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete)</source>
+        <translation>%1 (niekompletny)</translation>
+    </message>
+    <message>
+        <source>Incomplete recording: %1 ended early. It plays up to its last complete part.</source>
+        <translation>Niekompletne nagranie: %1 zakończyło się przedwcześnie. Odtwarza się do ostatniej pełnej części.</translation>
     </message>
 </context>
 <context>

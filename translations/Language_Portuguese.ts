@@ -873,6 +873,30 @@ Volte a ligá-lo; a imagem aparece aqui automaticamente.</translation>
         <source>The settings file %1 is not a regular file and was not read; it was moved aside to %2. Default settings are used.</source>
         <translation>O arquivo de configurações %1 não é um arquivo comum e não foi lido; ele foi posto de lado como %2. As configurações padrão são usadas.</translation>
     </message>
+    <message>
+        <source>The video&apos;s snapshot %1 could not be saved: %2</source>
+        <translation>Não foi possível guardar a imagem %1 do vídeo: %2</translation>
+    </message>
+    <message>
+        <source>The recording %1 stopped early:
+%2
+The video keeps what was recorded until then.</source>
+        <translation>A gravação %1 parou antes do tempo:
+%2
+O vídeo mantém o que foi gravado até então.</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded to
+%1
+%2</source>
+        <translation>Não foi possível gravar o vídeo em
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Recording %1 · %2 fps - %3</source>
+        <translation>A gravar %1 · %2 fps - %3</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementResults</name>
@@ -1168,6 +1192,14 @@ Substituí-lo, manter os dois ou pular este?</translation>
     <message>
         <source>%1 could not be saved as %2: %3</source>
         <translation>Não foi possível salvar %1 como %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete)</source>
+        <translation>%1 (incompleto)</translation>
+    </message>
+    <message>
+        <source>Incomplete recording: %1 ended early. It plays up to its last complete part.</source>
+        <translation>Gravação incompleta: %1 terminou antes do tempo. Reproduz-se até à sua última parte completa.</translation>
     </message>
 </context>
 <context>

@@ -875,6 +875,30 @@ Plug it in again; the picture appears here by itself.</source>
         <source>The settings file %1 is not a regular file and was not read; it was moved aside to %2. Default settings are used.</source>
         <translation>Файл настроек %1 не является обычным файлом и не был прочитан; он отложен как %2. Используются настройки по умолчанию.</translation>
     </message>
+    <message>
+        <source>The video&apos;s snapshot %1 could not be saved: %2</source>
+        <translation>Не удалось сохранить снимок %1 видео: %2</translation>
+    </message>
+    <message>
+        <source>The recording %1 stopped early:
+%2
+The video keeps what was recorded until then.</source>
+        <translation>Запись %1 прервалась раньше времени:
+%2
+Видео содержит всё, что было записано до этого момента.</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded to
+%1
+%2</source>
+        <translation>Не удалось записать видео в
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Recording %1 · %2 fps - %3</source>
+        <translation>Запись %1 · %2 кадр/с - %3</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementResults</name>
@@ -1170,6 +1194,14 @@ Replace it, keep both files, or skip this one?</source>
     <message>
         <source>%1 could not be saved as %2: %3</source>
         <translation>Не удалось сохранить %1 как %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete)</source>
+        <translation>%1 (неполное)</translation>
+    </message>
+    <message>
+        <source>Incomplete recording: %1 ended early. It plays up to its last complete part.</source>
+        <translation>Неполная запись: %1 закончилась раньше времени. Она воспроизводится до последней полной части.</translation>
     </message>
 </context>
 <context>

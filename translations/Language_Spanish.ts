@@ -873,6 +873,30 @@ Vuelva a conectarlo; la imagen aparecerá aquí automáticamente.</translation>
         <source>The settings file %1 is not a regular file and was not read; it was moved aside to %2. Default settings are used.</source>
         <translation>El archivo de configuración %1 no es un archivo normal y no se ha leído; se ha apartado como %2. Se usa la configuración predeterminada.</translation>
     </message>
+    <message>
+        <source>The video&apos;s snapshot %1 could not be saved: %2</source>
+        <translation>No se pudo guardar la instantánea %1 del vídeo: %2</translation>
+    </message>
+    <message>
+        <source>The recording %1 stopped early:
+%2
+The video keeps what was recorded until then.</source>
+        <translation>La grabación %1 se detuvo antes de tiempo:
+%2
+El vídeo conserva lo grabado hasta entonces.</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded to
+%1
+%2</source>
+        <translation>No se pudo grabar el vídeo en
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Recording %1 · %2 fps - %3</source>
+        <translation>Grabando %1 · %2 fps - %3</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementResults</name>
@@ -1168,6 +1192,14 @@ Replace it, keep both files, or skip this one?</source>
     <message>
         <source>%1 could not be saved as %2: %3</source>
         <translation>No se ha podido guardar %1 como %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete)</source>
+        <translation>%1 (incompleto)</translation>
+    </message>
+    <message>
+        <source>Incomplete recording: %1 ended early. It plays up to its last complete part.</source>
+        <translation>Grabación incompleta: %1 terminó antes de tiempo. Se reproduce hasta su última parte completa.</translation>
     </message>
 </context>
 <context>

@@ -875,6 +875,30 @@ Plug it in again; the picture appears here by itself.</source>
         <source>The settings file %1 is not a regular file and was not read; it was moved aside to %2. Default settings are used.</source>
         <translation>Файл налаштувань %1 не є звичайним файлом і не був прочитаний; його відкладено як %2. Використовуються типові налаштування.</translation>
     </message>
+    <message>
+        <source>The video&apos;s snapshot %1 could not be saved: %2</source>
+        <translation>Не вдалося зберегти знімок %1 відео: %2</translation>
+    </message>
+    <message>
+        <source>The recording %1 stopped early:
+%2
+The video keeps what was recorded until then.</source>
+        <translation>Запис %1 перервався завчасно:
+%2
+Відео містить усе, що було записано до цього моменту.</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded to
+%1
+%2</source>
+        <translation>Не вдалося записати відео до
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Recording %1 · %2 fps - %3</source>
+        <translation>Запис %1 · %2 кадр/с - %3</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementResults</name>
@@ -1170,6 +1194,14 @@ Replace it, keep both files, or skip this one?</source>
     <message>
         <source>%1 could not be saved as %2: %3</source>
         <translation>Не вдалося зберегти %1 як %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete)</source>
+        <translation>%1 (неповне)</translation>
+    </message>
+    <message>
+        <source>Incomplete recording: %1 ended early. It plays up to its last complete part.</source>
+        <translation>Неповний запис: %1 закінчився завчасно. Він відтворюється до останньої повної частини.</translation>
     </message>
 </context>
 <context>

@@ -353,6 +353,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(entries(videos(f)).size(), 1, kTick);
         const QString clip = entries(videos(f)).first();
         QVERIFY(Mp4Fragments::isIncompleteRecording(clip));
+        QVERIFY(videos(f)->isIncomplete(0));
         const VideoFacts facts = inspectVideo(clip);
         QVERIFY(!facts.numbers.isEmpty());
         QVERIFY(std::is_sorted(facts.numbers.begin(), facts.numbers.end()));
