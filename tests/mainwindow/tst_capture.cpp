@@ -1,6 +1,7 @@
 #include "mainwindow/MagLineEdit.h"
 #include "measurement/PictureDensity.h"
 #include "timer/MyTimer.h"
+#include "library/Photo.h"
 #include "library/PhotoView.h"
 #include "pipeline/Mp4Fragments.h"
 #include "TestSupport.h"
@@ -25,11 +26,12 @@ QStringList filesIn(const QString& folder, const QString& pattern)
     return QDir(folder).entryList({pattern}, QDir::Files, QDir::Name);
 }
 
-QStringList entries(const PhotoView* view)
+// The listed files, in list order.
+QStringList entries(PhotoView* view)
 {
     QStringList out;
-    for (int row = 0; row < view->model()->rowCount(); ++row)
-        out << view->model()->index(row, 0).data(Qt::ToolTipRole).toString();
+    for (const Photo* photo : view->photos())
+        out << photo->get_fullpath();
     return out;
 }
 
