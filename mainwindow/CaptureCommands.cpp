@@ -125,8 +125,27 @@ void MainWindow::doCapturePhoto()
         });
 }
 
+namespace {
+// Holds the moment a recording command was given while the window carries it out: the
+// recording runs from the press, not from whenever the request reaches the recorder (the
+// snapshot is saved first, and the recorder may be busy with a frame). A command that leads
+// nowhere leaves no time behind for a later one.
+class CommandTime
+{
+public:
+    explicit CommandTime(qint64& slot) : slot(slot) { slot = ProcessingThread::ticks(ProcessingThread::Clock::now()); }
+    ~CommandTime() { slot = 0; }
+    CommandTime(const CommandTime&) = delete;
+    CommandTime& operator=(const CommandTime&) = delete;
+
+private:
+    qint64& slot;
+};
+} // namespace
+
 void MainWindow::doCaptureVideo(bool on)
 {
+    const CommandTime asked(recordingAskedAt);
     if (on)
         requestRecording();
     else
@@ -135,6 +154,7 @@ void MainWindow::doCaptureVideo(bool on)
 
 void MainWindow::doTimedVideo(bool on)
 {
+    const CommandTime asked(recordingAskedAt);
     if (!on) {
         followRecording(recording.timerStop());
         return;
@@ -192,10 +212,11 @@ void MainWindow::followRecording(const RecordingSession::Step& step)
 {
     if (step.uncheckVideo)
         setVideoChecked(false);
+    const qint64 at = recordingAskedAt;
     if (!step.stop.isEmpty())
-        emit stopCapture();
+        emit stopCapture(at);
     if (!step.start.isEmpty())
-        emit startCapture(step.start);
+        emit startCapture(step.start, at);
     if (!step.announce.isEmpty()) {
         WaitCursor wait;
         ui->VideolistView->new_file(step.announce);

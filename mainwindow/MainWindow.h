@@ -75,8 +75,9 @@ public:
 signals:
     void newProcessingFlags(ProcessingFlags p_flags);
     void newTaskData(TaskData taskData);
-    void startCapture(QString filename);
-    void stopCapture();
+    // `at`: when the user (or the timer) asked, in ProcessingThread::ticks.
+    void startCapture(QString filename, qint64 at);
+    void stopCapture(qint64 at);
     // No recording runs and every completed file has reached the video list.
     void recordingsSettled();
     // Every photo asked for is written and listed (or reported).
@@ -182,6 +183,7 @@ private:
     QLabel* sourceLabel = nullptr; // names the source file; hidden with a microscope
     QElapsedTimer recordingClock;
     QHash<QString, QString> recordingErrors; // by file, until its status arrives
+    qint64 recordingAskedAt = 0; // when the command being carried out was given; 0: now
     QTimer* recordBlinkTimer = nullptr;
     // How often the window looks for a microscope while none is connected.
     static constexpr int kCameraPollInterval_ms = 1500;

@@ -313,20 +313,33 @@ void ProcessingThread::updateTaskData(TaskData taskData)
     selectionBox = cv::Rect(box.left(), box.top(), box.right() - box.left() + 1, box.bottom() - box.top() + 1);
 }
 
-void ProcessingThread::startAvi(QString fname)
+qint64 ProcessingThread::ticks(Clock::time_point time)
 {
-    startVideoCapture(fname);
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch()).count();
 }
 
-void ProcessingThread::stopAvi()
+ProcessingThread::Clock::time_point ProcessingThread::timeOf(qint64 ticks)
 {
+    const Clock::time_point now = Clock::now();
+    const Clock::time_point time{std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(ticks))};
+    return ticks <= 0 || time > now ? now : time;
+}
+
+void ProcessingThread::startAvi(QString fname, qint64 at)
+{
+    startVideoCapture(fname, timeOf(at));
+}
+
+void ProcessingThread::stopAvi(qint64 at)
+{
+    const Clock::time_point end = timeOf(at);
     std::lock_guard<std::mutex> lock(settingsMutex);
     if (recording)
-        recordingEnd = Clock::now();
+        recordingEnd = end;
     recording = false;
 }
 
-void ProcessingThread::startVideoCapture(const QString& fileName)
+void ProcessingThread::startVideoCapture(const QString& fileName, Clock::time_point start)
 {
     const auto ended = [this](const VideoRecorder::Outcome& outcome) {
         if (outcome.complete) {
@@ -337,18 +350,25 @@ void ProcessingThread::startVideoCapture(const QString& fileName)
         emit captureError(outcome.fileName, outcome.error);
         emit captureStatus(outcome.fileName, outcome.removed ? CaptureFailed : CaptureIncomplete);
     };
-    bool opened = false;
-    QString error;
+    cv::Size size;
     {
         std::lock_guard<std::mutex> lock(settingsMutex);
-        const Clock::time_point start = Clock::now();
+        size = cv::Size(frameWidth, frameHeight);
+    }
+    // Set up without the lock: the live picture goes on meanwhile.
+    QString error;
+    std::shared_ptr<VideoRecorder::File> file = VideoRecorder::prepare(fileName, size, start, ended, &error);
+    const bool opened = file != nullptr;
+    {
+        std::lock_guard<std::mutex> lock(settingsMutex);
         // A file still open, stopped or not, is finished and reported now, or the library
         // would never hear of it.
         if (videoWriter->isOpen())
             closeVideoWriter(recording ? start : recordingEnd);
-        opened = videoWriter->open(fileName, cv::Size(frameWidth, frameHeight), start, ended, &error);
-        if (opened)
+        if (opened) {
+            videoWriter->begin(std::move(file));
             recordingFileName = fileName;
+        }
         recording = opened;
     }
     if (opened) {

@@ -46,7 +46,8 @@ class VideoRecorder;
 // also one replaced by another startAvi (it may then arrive after the new file's 1). When the
 // camera is lost, an open recording is completed with the frames that arrived and reported with 0.
 //
-// A recording's time runs from startAvi to stopAvi; each frame goes in at its capture time, so a
+// A recording's time runs from the moment given to startAvi to the one given to stopAvi (when
+// the user asked, not when the request got here); each frame goes in at its capture time, so a
 // frame captured after the stop is left out unless the file has no other.
 class ProcessingThread : public QThread
 {
@@ -55,6 +56,10 @@ class ProcessingThread : public QThread
 public:
     enum CaptureStatus { CaptureIncomplete = -2, CaptureFailed = -1, CaptureClosed = 0, CaptureStarted = 1 };
     using Clock = std::chrono::steady_clock;
+    // Clock times as they travel in signals: nanoseconds since the clock's epoch.
+    static qint64 ticks(Clock::time_point time);
+    // 0, or a time still to come, is now.
+    static Clock::time_point timeOf(qint64 ticks);
 
     ProcessingThread(ImageBuffer* buffer, int width, int height);
     // The thread must have finished. An open recording is completed (no status).
@@ -93,8 +98,9 @@ public slots:
     void updateProcessingFlags(ProcessingFlags flags);
     void updateProcessingSettings(ProcessingSettings settings);
     void updateTaskData(TaskData taskData);
-    void startAvi(QString fname);
-    void stopAvi();
+    // `at`: when the recording was asked to start or stop, in clock ticks (0: now).
+    void startAvi(QString fname, qint64 at = 0);
+    void stopAvi(qint64 at = 0);
 
 signals:
     void newFrame(const QImage& frame);
@@ -111,7 +117,7 @@ protected:
     void run() override;
 
 private:
-    void startVideoCapture(const QString& fileName);
+    void startVideoCapture(const QString& fileName, Clock::time_point start);
     void applyOperations(cv::Mat& region);
     void stampDateTime(cv::Mat& picture) const; // settingsMutex held
     void waitForStopRequest();

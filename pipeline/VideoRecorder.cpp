@@ -3,6 +3,7 @@
 #include "pipeline/Mp4Fragments.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <gst/app/gstappsrc.h>
 #include <gst/gst.h>
@@ -287,12 +288,32 @@ int VideoRecorder::frameToDrop(const std::vector<std::int64_t>& waiting, std::in
 bool VideoRecorder::open(const QString& fileName, cv::Size frameSize, Clock::time_point start, EndHandler whenEnded,
                          QString* error)
 {
+    std::shared_ptr<File> file = prepare(fileName, frameSize, start, std::move(whenEnded), error);
+    if (!file)
+        return false;
+    begin(std::move(file));
+    return true;
+}
+
+void VideoRecorder::begin(std::shared_ptr<File> file)
+{
+    if (!file)
+        return;
     if (current)
-        close(Clock::now());
+        close(file->start);
+    current = std::move(file);
+    if (!encoder.joinable())
+        encoder = std::thread(&VideoRecorder::encodeLoop, this);
+}
+
+std::shared_ptr<VideoRecorder::File> VideoRecorder::prepare(const QString& fileName, cv::Size frameSize,
+                                                            Clock::time_point start, EndHandler whenEnded,
+                                                            QString* error)
+{
     const auto refuse = [error](const QString& why) {
         if (error)
             *error = why;
-        return false;
+        return nullptr;
     };
     if (fileName.isEmpty())
         return refuse(QStringLiteral("No file name."));
@@ -339,6 +360,8 @@ bool VideoRecorder::open(const QString& fileName, cv::Size frameSize, Clock::tim
     gst_bus_set_sync_handler(file->bus, useLoweredThreads,
                              gst_object_ref_sink(g_object_new(lowered_task_pool_get_type(), nullptr)),
                              gst_object_unref);
+    // A file of that name that was there before is not ours to remove if this fails.
+    const bool existed = QFileInfo::exists(fileName);
     // The name goes in as a property, never into the pipeline's text.
     GstElement* sink = gst_bin_get_by_name(GST_BIN(pipeline), "sink");
     g_object_set(sink, "location", QFile::encodeName(fileName).constData(), nullptr);
@@ -362,14 +385,11 @@ bool VideoRecorder::open(const QString& fileName, cv::Size frameSize, Clock::tim
         if (message)
             gst_message_unref(message);
         file.reset(); // stops the pipeline before the file goes
-        QFile::remove(fileName);
+        if (!existed)
+            QFile::remove(fileName);
         return refuse(why);
     }
-
-    current = std::move(file);
-    if (!encoder.joinable())
-        encoder = std::thread(&VideoRecorder::encodeLoop, this);
-    return true;
+    return file;
 }
 
 bool VideoRecorder::isOpen() const

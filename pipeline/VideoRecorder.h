@@ -74,11 +74,20 @@ public:
     VideoRecorder(const VideoRecorder&) = delete;
     VideoRecorder& operator=(const VideoRecorder&) = delete;
 
+    struct File; // a file being written; shared by the caller side and the encoder
+
     // Starts a new file of frameSize frames whose time begins at `start`; a file still open is
-    // closed first (ended now). False, with the reason in `error`, when it cannot be started;
-    // whenEnded then never runs. Otherwise whenEnded runs exactly once, when the file has ended.
+    // closed first, at that moment. False, with the reason in `error`, when it cannot be
+    // started; whenEnded then never runs. Otherwise whenEnded runs exactly once, when the file
+    // has ended.
     bool open(const QString& fileName, cv::Size frameSize, Clock::time_point start, EndHandler whenEnded = {},
               QString* error = nullptr);
+    // open() in two steps: prepare() sets the encoder up (the slow part, some hundred ms the first
+    // time), from any thread and without holding the caller's lock; begin() makes the file the
+    // open one.
+    static std::shared_ptr<File> prepare(const QString& fileName, cv::Size frameSize, Clock::time_point start,
+                                         EndHandler whenEnded = {}, QString* error = nullptr);
+    void begin(std::shared_ptr<File> file);
     bool isOpen() const;
     // Queues a copy of frame for the open file; frames of another size are scaled to fit.
     void append(const cv::Mat& frame, Clock::time_point captured);
@@ -98,8 +107,6 @@ public:
     // before the first is the last one encoded (`lastEncoded`, or -1 for none). -1 when there
     // is no frame to drop.
     static int frameToDrop(const std::vector<std::int64_t>& waiting, std::int64_t lastEncoded);
-
-    struct File; // a file being written; shared by the caller side and the encoder
 
 private:
     struct Job
