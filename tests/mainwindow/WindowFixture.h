@@ -122,6 +122,19 @@ struct WindowFixture
         return window.get();
     }
 
+    // A window on a video or picture file instead of the microscope, as `--source path` builds it.
+    MainWindow* openOnSource(const QString& path)
+    {
+        MainWindowEnvironment env;
+        env.dialogs = dialogs;
+        env.devices = &devices.layer();
+        env.source = path;
+        env.pollInterval_ms = pollInterval_ms;
+        window = std::make_unique<MainWindow>(nullptr, env);
+        window->show();
+        return window.get();
+    }
+
     template <typename T = QAction> T* find(const char* name) const
     {
         return window->findChild<T*>(QString::fromLatin1(name));

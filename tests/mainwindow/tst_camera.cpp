@@ -327,13 +327,7 @@ private slots:
 
         WindowFixture f;
         f.plugMicroscope();
-        MainWindowEnvironment env;
-        env.dialogs = f.dialogs;
-        env.devices = &f.devices.layer();
-        env.source = path;
-        env.pollInterval_ms = f.pollInterval_ms;
-        f.window = std::make_unique<MainWindow>(nullptr, env);
-        f.window->show();
+        f.openOnSource(path);
         auto* source = f.find<QLabel>("sourceLabel");
         QVERIFY(source);
         if (usable) {

@@ -87,6 +87,24 @@ int SyntheticDevice::takeFrameNumber()
     return ++delivered;
 }
 
+void SyntheticDevice::recordDelivery(int number)
+{
+    const auto now = std::chrono::steady_clock::now();
+    std::lock_guard<std::mutex> lock(deliveriesMutex);
+    if (deliveries.size() < std::size_t(number))
+        deliveries.resize(std::size_t(number));
+    deliveries[std::size_t(number) - 1] = now;
+}
+
+std::optional<std::chrono::steady_clock::time_point> SyntheticDevice::deliveredAt(int number) const
+{
+    std::lock_guard<std::mutex> lock(deliveriesMutex);
+    if (number < 1 || std::size_t(number) > deliveries.size()
+        || deliveries[std::size_t(number) - 1] == std::chrono::steady_clock::time_point())
+        return std::nullopt;
+    return deliveries[std::size_t(number) - 1];
+}
+
 cv::Size SyntheticDevice::snap(cv::Size requested) const
 {
     cv::Size best = opts.sizes.front();
@@ -247,7 +265,9 @@ bool SyntheticCamera::read(cv::Mat& frame)
     }
     if (!device->isPlugged())
         return false;
-    frame = SyntheticDevice::makeFrame(size, device->takeFrameNumber());
+    const int number = device->takeFrameNumber();
+    frame = SyntheticDevice::makeFrame(size, number);
+    device->recordDelivery(number);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 // A stand-in for a USB camera. The device is the hardware that the cameras made by a
@@ -38,6 +39,9 @@ public:
     // Frames handed out so far; frame numbers run from 1.
     int framesDelivered() const;
     int camerasCreated() const;
+    // When frame `number` left read(), which is when a capture thread stamps it; none for a
+    // frame not delivered yet.
+    std::optional<std::chrono::steady_clock::time_point> deliveredAt(int number) const;
     const Options& options() const { return opts; }
     // The rate frames come at from the next frame on (a camera that slows down in dim light).
     void setFps(double fps);
@@ -59,6 +63,7 @@ private:
     friend class SyntheticCamera;
     friend class SyntheticCameraFactory;
     int takeFrameNumber();
+    void recordDelivery(int number);
 
     const Options opts;
     std::atomic<double> currentFps;
@@ -67,6 +72,8 @@ private:
     std::atomic<int> created{0};
     std::mutex wakeMutex;
     std::condition_variable wake; // unplug wakes readers waiting for their frame time
+    mutable std::mutex deliveriesMutex;
+    std::vector<std::chrono::steady_clock::time_point> deliveries; // by frame number - 1
 };
 
 class SyntheticCamera : public Camera
