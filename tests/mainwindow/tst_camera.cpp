@@ -280,8 +280,12 @@ private slots:
         constexpr int cycles = 50;
         for (int cycle = 1; cycle <= cycles; ++cycle) {
             QTRY_VERIFY_WITH_TIMEOUT(f.hasPicture(), kTick);
-            const int delivered = f.camera->framesDelivered();
             f.find("actionVideo")->setChecked(true);
+            // Frames count once the recorder has its file (setting the encoder up may take a
+            // while the first time): a recording that got no frame at all leaves no file.
+            QTRY_VERIFY_WITH_TIMEOUT(f.window->findChild<QTimer*>(QStringLiteral("recordBlinkTimer"))->isActive(),
+                                     kTick);
+            const int delivered = f.camera->framesDelivered();
             QTRY_VERIFY_WITH_TIMEOUT(f.camera->framesDelivered() > delivered + 6, kTick);
             f.unplugMicroscope();
             QTRY_VERIFY_WITH_TIMEOUT(f.notice() != nullptr, kTick);
