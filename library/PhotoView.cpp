@@ -159,6 +159,8 @@ PhotoView::PhotoView(QWidget* parent) : QListView(parent), dialogs(std::make_uni
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setMovement(QListView::Static);
     setResizeMode(QListView::Adjust);
+    // A caption may have a second line (the mark of an unfinished recording).
+    setWordWrap(true);
     // A thumbnail, a small gap beside it and its caption below.
     setGridSize(QSize(ThumbnailCache::thumbnailWidth + 4, 160));
     setIconSize(QSize(ThumbnailCache::thumbnailWidth, ThumbnailCache::thumbnailWidth));
@@ -359,7 +361,7 @@ void PhotoView::showEntryState(int row)
     const QString fullpath = photo->get_fullpath();
     const QString path = QDir::toNativeSeparators(fullpath);
     const bool incomplete = incompleteEntries.contains(photo);
-    item->setText(incomplete ? tr("%1 (incomplete)").arg(strippedName(fullpath)) : strippedName(fullpath));
+    item->setText(incomplete ? tr("%1\n(incomplete)").arg(strippedName(fullpath)) : strippedName(fullpath));
     // Whether a file that cannot be found is complete is not known.
     if (offlineEntries.contains(photo))
         item->setToolTip(tr("Offline: %1 cannot be found. The entry comes back when the file does.").arg(path));

@@ -1192,12 +1192,14 @@ Replace it, keep both files, or skip this one?</source>
         <translation>无法将 %1 保存为 %2：%3</translation>
     </message>
     <message>
-        <source>%1 (incomplete)</source>
-        <translation>%1（不完整）</translation>
-    </message>
-    <message>
         <source>Incomplete recording: %1 ended early. It plays up to its last complete part.</source>
         <translation>不完整的录制：%1 提前结束。可以播放到最后一个完整部分。</translation>
+    </message>
+    <message>
+        <source>%1
+(incomplete)</source>
+        <translation>%1
+（不完整）</translation>
     </message>
 </context>
 <context>

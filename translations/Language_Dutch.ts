@@ -1194,12 +1194,14 @@ Vervangen, beide houden of dit overslaan?</translation>
         <translation>%1 kon niet als %2 worden opgeslagen: %3</translation>
     </message>
     <message>
-        <source>%1 (incomplete)</source>
-        <translation>%1 (onvolledig)</translation>
-    </message>
-    <message>
         <source>Incomplete recording: %1 ended early. It plays up to its last complete part.</source>
         <translation>Onvolledige opname: %1 is voortijdig geëindigd. Hij speelt af tot zijn laatste volledige deel.</translation>
+    </message>
+    <message>
+        <source>%1
+(incomplete)</source>
+        <translation>%1
+(onvolledig)</translation>
     </message>
 </context>
 <context>

@@ -1194,12 +1194,14 @@ Replace it, keep both files, or skip this one?</translation>
         <translation>%1 could not be saved as %2: %3</translation>
     </message>
     <message>
-        <source>%1 (incomplete)</source>
-        <translation>%1 (incomplete)</translation>
-    </message>
-    <message>
         <source>Incomplete recording: %1 ended early. It plays up to its last complete part.</source>
         <translation>Incomplete recording: %1 ended early. It plays up to its last complete part.</translation>
+    </message>
+    <message>
+        <source>%1
+(incomplete)</source>
+        <translation>%1
+(incomplete)</translation>
     </message>
 </context>
 <context>

@@ -1194,12 +1194,14 @@ Le remplacer, garder les deux ou ignorer celui-ci ?</translation>
         <translation>%1 n&apos;a pas pu être enregistré sous %2 : %3</translation>
     </message>
     <message>
-        <source>%1 (incomplete)</source>
-        <translation>%1 (incomplet)</translation>
-    </message>
-    <message>
         <source>Incomplete recording: %1 ended early. It plays up to its last complete part.</source>
         <translation>Enregistrement incomplet : %1 s&apos;est terminé prématurément. Il se lit jusqu&apos;à sa dernière partie complète.</translation>
+    </message>
+    <message>
+        <source>%1
+(incomplete)</source>
+        <translation>%1
+(incomplet)</translation>
     </message>
 </context>
 <context>

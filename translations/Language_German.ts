@@ -1194,12 +1194,14 @@ Ersetzen, beide behalten oder diese überspringen?</translation>
         <translation>%1 konnte nicht als %2 gespeichert werden: %3</translation>
     </message>
     <message>
-        <source>%1 (incomplete)</source>
-        <translation>%1 (unvollständig)</translation>
-    </message>
-    <message>
         <source>Incomplete recording: %1 ended early. It plays up to its last complete part.</source>
         <translation>Unvollständige Aufnahme: %1 endete vorzeitig. Sie lässt sich bis zu ihrem letzten vollständigen Teil abspielen.</translation>
+    </message>
+    <message>
+        <source>%1
+(incomplete)</source>
+        <translation>%1
+(unvollständig)</translation>
     </message>
 </context>
 <context>

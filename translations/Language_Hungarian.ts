@@ -1192,12 +1192,14 @@ Lecseréli, megtartja mindkettőt, vagy kihagyja ezt?</translation>
         <translation>%1 nem menthető ezként: %2: %3</translation>
     </message>
     <message>
-        <source>%1 (incomplete)</source>
-        <translation>%1 (hiányos)</translation>
-    </message>
-    <message>
         <source>Incomplete recording: %1 ended early. It plays up to its last complete part.</source>
         <translation>Hiányos felvétel: %1 idő előtt véget ért. Az utolsó teljes részéig játszható le.</translation>
+    </message>
+    <message>
+        <source>%1
+(incomplete)</source>
+        <translation>%1
+(hiányos)</translation>
     </message>
 </context>
 <context>

@@ -1194,12 +1194,14 @@ Sostituirlo, tenere entrambi o saltare questo?</translation>
         <translation>Impossibile salvare %1 come %2: %3</translation>
     </message>
     <message>
-        <source>%1 (incomplete)</source>
-        <translation>%1 (incompleto)</translation>
-    </message>
-    <message>
         <source>Incomplete recording: %1 ended early. It plays up to its last complete part.</source>
         <translation>Registrazione incompleta: %1 è terminata prima del previsto. Si riproduce fino all&apos;ultima parte completa.</translation>
+    </message>
+    <message>
+        <source>%1
+(incomplete)</source>
+        <translation>%1
+(incompleto)</translation>
     </message>
 </context>
 <context>

@@ -1192,12 +1192,14 @@ Replace it, keep both files, or skip this one?</source>
         <translation>%1 を %2 として保存できませんでした: %3</translation>
     </message>
     <message>
-        <source>%1 (incomplete)</source>
-        <translation>%1 (不完全)</translation>
-    </message>
-    <message>
         <source>Incomplete recording: %1 ended early. It plays up to its last complete part.</source>
         <translation>不完全な録画: %1 は途中で終了しました。最後の完全な部分まで再生できます。</translation>
+    </message>
+    <message>
+        <source>%1
+(incomplete)</source>
+        <translation>%1
+(不完全)</translation>
     </message>
 </context>
 <context>

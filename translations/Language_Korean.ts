@@ -1192,12 +1192,14 @@ Replace it, keep both files, or skip this one?</source>
         <translation>%1을(를) %2(으)로 저장할 수 없었습니다: %3</translation>
     </message>
     <message>
-        <source>%1 (incomplete)</source>
-        <translation>%1 (불완전)</translation>
-    </message>
-    <message>
         <source>Incomplete recording: %1 ended early. It plays up to its last complete part.</source>
         <translation>불완전한 녹화: %1이(가) 도중에 끝났습니다. 마지막 완전한 부분까지 재생됩니다.</translation>
+    </message>
+    <message>
+        <source>%1
+(incomplete)</source>
+        <translation>%1
+(불완전)</translation>
     </message>
 </context>
 <context>

@@ -1196,12 +1196,14 @@ Pakeisti jį, palikti abu ar praleisti šį?</translation>
         <translation>Nepavyko išsaugoti %1 kaip %2: %3</translation>
     </message>
     <message>
-        <source>%1 (incomplete)</source>
-        <translation>%1 (nebaigtas)</translation>
-    </message>
-    <message>
         <source>Incomplete recording: %1 ended early. It plays up to its last complete part.</source>
         <translation>Nebaigtas įrašas: %1 baigėsi anksčiau laiko. Jis rodomas iki paskutinės pilnos dalies.</translation>
+    </message>
+    <message>
+        <source>%1
+(incomplete)</source>
+        <translation>%1
+(nebaigtas)</translation>
     </message>
 </context>
 <context>

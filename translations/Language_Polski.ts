@@ -1196,12 +1196,14 @@ Zastąpić go, zachować oba czy pominąć ten?</translation>
         <translation>Nie udało się zapisać %1 jako %2: %3</translation>
     </message>
     <message>
-        <source>%1 (incomplete)</source>
-        <translation>%1 (niekompletny)</translation>
-    </message>
-    <message>
         <source>Incomplete recording: %1 ended early. It plays up to its last complete part.</source>
         <translation>Niekompletne nagranie: %1 zakończyło się przedwcześnie. Odtwarza się do ostatniej pełnej części.</translation>
+    </message>
+    <message>
+        <source>%1
+(incomplete)</source>
+        <translation>%1
+(niekompletny)</translation>
     </message>
 </context>
 <context>

@@ -1194,12 +1194,14 @@ Substituí-lo, manter os dois ou pular este?</translation>
         <translation>Não foi possível salvar %1 como %2: %3</translation>
     </message>
     <message>
-        <source>%1 (incomplete)</source>
-        <translation>%1 (incompleto)</translation>
-    </message>
-    <message>
         <source>Incomplete recording: %1 ended early. It plays up to its last complete part.</source>
         <translation>Gravação incompleta: %1 terminou antes do tempo. Reproduz-se até à sua última parte completa.</translation>
+    </message>
+    <message>
+        <source>%1
+(incomplete)</source>
+        <translation>%1
+(incompleto)</translation>
     </message>
 </context>
 <context>

@@ -1196,12 +1196,14 @@ Replace it, keep both files, or skip this one?</source>
         <translation>Не удалось сохранить %1 как %2: %3</translation>
     </message>
     <message>
-        <source>%1 (incomplete)</source>
-        <translation>%1 (неполное)</translation>
-    </message>
-    <message>
         <source>Incomplete recording: %1 ended early. It plays up to its last complete part.</source>
         <translation>Неполная запись: %1 закончилась раньше времени. Она воспроизводится до последней полной части.</translation>
+    </message>
+    <message>
+        <source>%1
+(incomplete)</source>
+        <translation>%1
+(неполное)</translation>
     </message>
 </context>
 <context>

@@ -1194,12 +1194,14 @@ Replace it, keep both files, or skip this one?</source>
         <translation>No se ha podido guardar %1 como %2: %3</translation>
     </message>
     <message>
-        <source>%1 (incomplete)</source>
-        <translation>%1 (incompleto)</translation>
-    </message>
-    <message>
         <source>Incomplete recording: %1 ended early. It plays up to its last complete part.</source>
         <translation>Grabación incompleta: %1 terminó antes de tiempo. Se reproduce hasta su última parte completa.</translation>
+    </message>
+    <message>
+        <source>%1
+(incomplete)</source>
+        <translation>%1
+(incompleto)</translation>
     </message>
 </context>
 <context>

@@ -1196,12 +1196,14 @@ Replace it, keep both files, or skip this one?</source>
         <translation>Не вдалося зберегти %1 як %2: %3</translation>
     </message>
     <message>
-        <source>%1 (incomplete)</source>
-        <translation>%1 (неповне)</translation>
-    </message>
-    <message>
         <source>Incomplete recording: %1 ended early. It plays up to its last complete part.</source>
         <translation>Неповний запис: %1 закінчився завчасно. Він відтворюється до останньої повної частини.</translation>
+    </message>
+    <message>
+        <source>%1
+(incomplete)</source>
+        <translation>%1
+(неповне)</translation>
     </message>
 </context>
 <context>

@@ -180,7 +180,7 @@ void TestCatalog::recordingsThatEndedEarlyAreMarked()
         for (const QString& name : names)
             view->new_file(media(name));
         QVERIFY(view->isIncomplete(0) && !view->isIncomplete(1) && view->isIncomplete(2));
-        QCOMPARE(shows(*view, 0, Qt::DisplayRole), QStringLiteral("cut.mp4 (incomplete)"));
+        QCOMPARE(shows(*view, 0, Qt::DisplayRole), QStringLiteral("cut.mp4\n(incomplete)"));
         QCOMPARE(shows(*view, 0, Qt::ToolTipRole), cutTip);
         QCOMPARE(shows(*view, 1, Qt::DisplayRole), QStringLiteral("finished.mp4"));
         QCOMPARE(shows(*view, 1, Qt::ToolTipRole), media("finished.mp4"));
@@ -194,7 +194,7 @@ void TestCatalog::recordingsThatEndedEarlyAreMarked()
     auto reloaded = makeView("VideolistView");
     reloaded->loadData();
     QVERIFY(reloaded->isIncomplete(0) && !reloaded->isIncomplete(1));
-    QCOMPARE(shows(*reloaded, 0, Qt::DisplayRole), QStringLiteral("cut.mp4 (incomplete)"));
+    QCOMPARE(shows(*reloaded, 0, Qt::DisplayRole), QStringLiteral("cut.mp4\n(incomplete)"));
     QCOMPARE(shows(*reloaded, 0, Qt::ToolTipRole), cutTip);
     QCOMPARE(shows(*reloaded, 1, Qt::DisplayRole), QStringLiteral("finished.mp4"));
     // What cannot be found cannot be told complete: offline is all it says.
@@ -204,7 +204,7 @@ void TestCatalog::recordingsThatEndedEarlyAreMarked()
     QVERIFY(QFile::rename(media("away.gone"), media("away.mp4")));
     QTRY_VERIFY_WITH_TIMEOUT(!reloaded->isOffline(2), 20000);
     QVERIFY(reloaded->isIncomplete(2));
-    QCOMPARE(shows(*reloaded, 2, Qt::DisplayRole), QStringLiteral("away.mp4 (incomplete)"));
+    QCOMPARE(shows(*reloaded, 2, Qt::DisplayRole), QStringLiteral("away.mp4\n(incomplete)"));
 
     // Listed again once the file is whole, it loses the mark.
     QVERIFY(writeFile(media("cut.mp4"), finished));
