@@ -26,7 +26,7 @@ using Clock = VideoRecorder::Clock;
 // How much of a recording a crash may cost, besides the frames still in the encoder.
 constexpr int kFragment_ms = 250;
 // How far below the live picture the encoder runs (nice steps).
-constexpr int kEncoderNiceness = 10;
+constexpr int kEncoderNiceness = 5;
 // A file's last frame lasts at least this long, however soon the recording stops.
 constexpr std::int64_t kShortestFrame_ns = 1000000;
 // The span of file time the recent frame rate is measured over.
