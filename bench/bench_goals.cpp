@@ -4,9 +4,11 @@
 //   emit-to-painted latency with the whole pipeline running;
 //   H.264 recording speed and quality, beside the ffmpeg command line (libx264) on the same frames;
 //   the live view's longest gap and the frames kept while the whole pipeline records;
+//   a recording's duration beside the wall time while the camera slows down, quiet and busy;
 //   the real window: start-up with a 5,000-entry library, idle polling, the photo command at 8 MP.
 // Runs with HOME and the XDG folders in a temporary folder, so no user file is read or written.
 #include "BenchClock.h"
+#include "BenchRecording.h"
 #include "pipeline/Controller.h"
 #include "pipeline/CaptureThread.h"
 #include "mainwindow/FrameLabel.h"
@@ -18,6 +20,7 @@
 #include "library/ThumbnailCache.h"
 #include "pipeline/ProcessingThread.h"
 #include "SyntheticCamera.h"
+#include "VideoFacts.h"
 #include "pipeline/VideoRecorder.h"
 
 #include <QAction>
@@ -43,6 +46,7 @@
 #include <cstring>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <string>
@@ -95,6 +99,7 @@ struct Row
     std::string anchor;
 };
 std::vector<Row> rows;
+std::string tables; // sections whose figures need a table of their own
 
 std::string format(const char* pattern, double a, double b = 0, double c = 0)
 {
@@ -331,39 +336,34 @@ void recording(const QTemporaryDir& dir)
     for (const cv::Size size : {cv::Size(1280, 1024), cv::Size(3264, 2448)}) {
         // Distinct textured frames with fresh sensor-like noise, written in turn.
         std::vector<cv::Mat> sources;
+        std::vector<QImage> pictures;
         cv::RNG rng(size.area());
         for (int i = 1; i <= 12; ++i) {
             cv::Mat frame = SyntheticDevice::makeFrame(size, i);
             cv::Mat noise(size, CV_8UC3);
             rng.fill(noise, cv::RNG::UNIFORM, 0, 8);
             sources.push_back(frame + noise);
+            pictures.push_back(BenchRecording::picture(sources.back()));
         }
         const int count = size.width > 2000 ? 60 : 120;
+        const char* preset = BenchRecording::recorderPreset(size);
 
+        // The recorder at its own pace: none dropped, so the file's frames follow the sources.
         const QString shipped = dir.filePath(QStringLiteral("shipped-%1.mp4").arg(size.width));
-        std::string backend;
-        VideoRecorder::Encoding encoding;
-        std::unique_ptr<cv::VideoWriter> writer = VideoRecorder::createWriter(shipped, 30.0, size, &backend, &encoding);
-        double fps = 0;
-        double cpuMs = 0;
-        if (writer) {
-            cv::Mat scratch;
-            const double cpu0 = cpuSeconds();
-            const auto start = Clock::now();
-            for (int i = 0; i < count; ++i)
-                VideoRecorder::writeFrame(*writer, encoding, sources[size_t(i) % sources.size()], scratch);
-            writer->release();
-            fps = count / seconds(start, Clock::now());
-            cpuMs = (cpuSeconds() - cpu0) * 1e3 / count;
-        }
-        const double psnr = writer ? meanPsnr(shipped, sources, count) : 0;
+        const BenchRecording::Run run = BenchRecording::record(shipped, pictures, count);
+        std::string measured = run.error.isEmpty()
+                                   ? format("%.1f fps, %.1f ms CPU/frame, PSNR %.1f dB", run.fps, run.cpuMsPerFrame,
+                                            meanPsnr(shipped, sources, run.outcome.frames))
+                                   : "failed: " + run.error.toStdString();
+        if (run.dropped > 0)
+            measured += ", " + std::to_string(run.dropped) + " dropped";
 
         std::string anchor = "ffmpeg not installed (apt-get install ffmpeg)";
         if (haveFfmpeg) {
             const QString out = dir.filePath(QStringLiteral("ffmpeg-%1.mp4").arg(size.width));
             const std::string command = "ffmpeg -loglevel error -y -f rawvideo -pix_fmt bgr24 -s " + sizeText(size)
-                                        + " -r 30 -i - -c:v libx264 -preset " + encoding.preset + " -crf 23 -threads "
-                                        + std::to_string(encoding.threads) + " -pix_fmt yuv420p \""
+                                        + " -r 30 -i - -c:v libx264 -preset " + preset + " -crf 23 -threads "
+                                        + std::to_string(BenchRecording::kRecorderThreads) + " -pix_fmt yuv420p \""
                                         + QFile::encodeName(out).toStdString() + "\"";
             const auto start = Clock::now();
             if (FILE* pipe = popen(command.c_str(), "w")) {
@@ -377,10 +377,10 @@ void recording(const QTemporaryDir& dir)
                                 meanPsnr(out, sources, count));
             }
         }
-        rows.push_back({"recording, " + sizeText(size) + " (" + backend + ", " + std::to_string(encoding.threads)
-                            + (encoding.threads == 1 ? " thread)" : " threads)"),
-                        size.width > 2000 ? ">= 15 fps" : ">= 30 fps",
-                        format("%.1f fps, %.1f ms CPU/frame, PSNR %.1f dB", fps, cpuMs, psnr), anchor});
+        rows.push_back({"recording through VideoRecorder (open, append as fast as it encodes, close until ended), "
+                            + sizeText(size) + " (x264 " + preset + ", "
+                            + std::to_string(BenchRecording::kRecorderThreads) + " threads)",
+                        size.width > 2000 ? ">= 15 fps" : ">= 30 fps", measured, anchor});
     }
 }
 
@@ -426,6 +426,167 @@ void recordingLive(const QTemporaryDir& dir)
                         format("%.1f frames kept per second, longest live gap %.0f ms", inFile / recorded, double(gap)),
                         ""});
     }
+}
+
+// Spins on arithmetic on `count` threads until destroyed: a machine busy with something else.
+class BusyThreads
+{
+public:
+    explicit BusyThreads(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            threads.emplace_back([this] {
+                double x = 1;
+                while (!stop.load(std::memory_order_relaxed))
+                    x = x * 0.999999 + 1e-3; // settles near 1000, never overflows
+                sink = x;
+            });
+    }
+    ~BusyThreads()
+    {
+        stop = true;
+        for (std::thread& t : threads)
+            t.join();
+    }
+
+private:
+    std::atomic<bool> stop{false};
+    std::atomic<double> sink{0};
+    std::vector<std::thread> threads;
+};
+
+// The whole pipeline records for 8 s while the camera runs at 30 fps, then at 10 fps: how the
+// file's time compares with the wall time, what the file keeps of each half, and the live view.
+void recordingTimeRow(const QTemporaryDir& dir, cv::Size size, int busyThreads, std::string& table)
+{
+    SyntheticDevice::Options options;
+    options.sizes = {size};
+    options.fps = 30;
+    auto camera = std::make_shared<SyntheticDevice>(options);
+    Controller controller(SyntheticCameraFactory(camera), 0, 5, size.width, size.height, 0, 0);
+    FrameProbe probe(controller.processingThread, false);
+    std::unique_ptr<BusyThreads> load;
+    if (busyThreads > 0)
+        load = std::make_unique<BusyThreads>(busyThreads);
+    // As the main window starts them.
+    controller.captureThread->start(QThread::LowestPriority);
+    controller.processingThread->start();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+
+    const QString path = dir.filePath(QStringLiteral("time-%1-%2.mp4").arg(size.width).arg(busyThreads));
+    const auto lastArrival = [&] {
+        const QVector<qint64> a = probe.arrivalsMs();
+        return a.isEmpty() ? qint64(0) : a.last();
+    };
+    const qint64 startAt = lastArrival();
+    const int shownAtStart = probe.frameCount();
+    const auto started = Clock::now();
+    controller.processingThread->startAvi(path);
+    const double startAviMs = seconds(started, Clock::now()) * 1e3;
+    std::this_thread::sleep_until(started + std::chrono::seconds(4));
+    camera->setFps(10);
+    const double switchedAt = seconds(started, Clock::now());
+    const qint64 switchAt = lastArrival();
+    const int shownAtSwitch = probe.frameCount();
+    std::this_thread::sleep_until(started + std::chrono::seconds(8));
+    const auto stopping = Clock::now();
+    controller.processingThread->stopAvi();
+    const double stopAviMs = seconds(stopping, Clock::now()) * 1e3;
+    const double wall = seconds(started, stopping);
+    const qint64 stopAt = lastArrival();
+    const int shownAtStop = probe.frameCount();
+    load.reset();
+    const bool ended = probe.waitForStatus(2, 60000);
+    controller.stopProcessingThread();
+    controller.stopCaptureThread();
+    controller.clearImageBuffer();
+    controller.disconnectCamera();
+    controller.deleteProcessingThread();
+    controller.deleteCaptureThread();
+
+    const std::string name = (size.width > 2000 ? "8 MP, " : "1.3 MP, ")
+                             + (busyThreads > 0 ? std::to_string(busyThreads) + " busy threads" : std::string("quiet"));
+    const std::string emptyCells = " | | | | | | | | | | |\n";
+    const QVector<FrameProbe::Status> statuses = probe.statuses();
+    if (!ended || statuses.last().second != ProcessingThread::CaptureClosed) {
+        table += "| " + name + " | recording ended with status "
+                 + (ended ? std::to_string(statuses.last().second) : std::string("none")) + emptyCells;
+        return;
+    }
+    const ProbedVideo probed = probeVideo(path);
+    if (!probed.ok) {
+        table += "| " + name + " | ffprobe is missing or cannot read the file" + emptyCells;
+        return;
+    }
+    int firstHalf = 0;
+    for (const double t : probed.frameTimes)
+        firstHalf += t < switchedAt ? 1 : 0;
+    const int secondHalf = probed.frameTimes.size() - firstHalf;
+
+    // The frames the live view showed within the file's span that the file left out.
+    const QVector<int> inFile = inspectVideo(path).numbers;
+    int dropped = 0;
+    if (!inFile.isEmpty()) {
+        const auto [first, last] = std::minmax_element(inFile.begin(), inFile.end());
+        for (const int n : probe.numbers())
+            if (n >= *first && n <= *last && !inFile.contains(n))
+                ++dropped;
+    }
+    const QVector<qint64> arrivals = probe.arrivalsMs();
+    char line[512];
+    // Before the start only once the pipeline has shown two frames: a slow start-up is no gap.
+    const bool shownBefore = shownAtStart >= 2;
+    const std::string before =
+        shownBefore ? std::to_string(BenchRecording::longestGap(arrivals, startAt - 1000, startAt)) : "n/a";
+    std::snprintf(
+        line, sizeof line,
+        "| %s | %.2f | %.2f | %.3f | %d | %.1f | %.1f | %d | %.1f / %.1f | %s | %lld / %lld | %.0f / %.0f |\n",
+        name.c_str(), wall, probed.duration, probed.duration / wall, int(probed.frameTimes.size()),
+        firstHalf / switchedAt, secondHalf / std::max(1e-3, probed.duration - switchedAt), dropped,
+        (shownAtSwitch - shownAtStart) / switchedAt, (shownAtStop - shownAtSwitch) / (wall - switchedAt),
+        before.c_str(), static_cast<long long>(BenchRecording::longestGap(arrivals, startAt, switchAt)),
+        static_cast<long long>(BenchRecording::longestGap(arrivals, switchAt, stopAt + 1)), startAviMs, stopAviMs);
+    table += line;
+}
+
+void recordingTime(const QTemporaryDir& dir)
+{
+    std::string table =
+        "\n# Recording time: the whole pipeline records 8 s, camera at 30 fps for 4 s, then 10 fps\n\n"
+        "Goals: file duration within 3 % of the wall time; live gap <= 100 ms. Wall time: from the startAvi "
+        "call to the stopAvi call, as a user clicks; both wait for the processing thread's pass, and the "
+        "file's time runs from when the one got past that wait to when the other did. Duration and frame "
+        "times: ffprobe. The halves are split where the camera slowed down. Dropped: frames the live view "
+        "showed, within the file's span, that the file lacks (by their bar codes). Live fps: the processing "
+        "thread's newFrame emissions per second in each half. Live gap: the longest gap between those "
+        "emissions in each half of the recording (a gap spanning the slow-down counts to the second), and in "
+        "the last second before the start; at 10 fps the camera's own period is 100 ms. startAvi / stopAvi: "
+        "how long each call holds the calling (GUI) thread. Busy threads: two threads spinning on arithmetic "
+        "from 1.5 s before the start until the stop.\n\n";
+    // GStreamer starts up with the first file a process opens; the rows should not depend on
+    // whether another section recorded before.
+    {
+        VideoRecorder recorder;
+        const auto before = Clock::now();
+        const bool opened = recorder.open(dir.filePath(QStringLiteral("first.mp4")), cv::Size(64, 64), before);
+        const double openMs = seconds(before, Clock::now()) * 1e3;
+        recorder.close(Clock::now());
+        char line[256];
+        std::snprintf(line, sizeof line,
+                      "A throwaway VideoRecorder::open before the rows%s: %.0f ms (with GStreamer's start-up when this "
+                      "process had not recorded yet).\n\n",
+                      opened ? "" : " (failed)", openMs);
+        table += line;
+    }
+    table += "| case | wall time (s) | file duration (s) | duration / wall | frames in file | fps, 1st half (30) "
+             "| fps, 2nd half (10) | dropped | live fps, 1st / 2nd half | longest live gap in the second before (ms) "
+             "| longest live gap, 1st / 2nd half (ms) "
+             "| startAvi / stopAvi (ms) |\n"
+             "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n";
+    for (const int busy : {0, 2})
+        for (const cv::Size size : {cv::Size(1280, 1024), cv::Size(3264, 2448)})
+            recordingTimeRow(dir, size, busy, table);
+    tables += table;
 }
 
 // Serves events for ms, sleeping between them as the program's own loop does.
@@ -540,6 +701,7 @@ int main(int argc, char** argv)
         {"latency", [&] { latency(window); }},
         {"recording", [&] { recording(dir); }},
         {"recording with the live view", [&] { recordingLive(dir); }},
+        {"recording time", [&] { recordingTime(dir); }},
         {"start-up and idle", [&] { startUpAndIdle(dir); }},
         {"photo command", [&] { photoCommand(dir); }},
     };
@@ -552,10 +714,13 @@ int main(int argc, char** argv)
         run();
     }
 
-    std::printf("\n# Live pipeline: goals\n\n");
-    std::printf("| figure | goal | measured | anchor |\n|---|---|---|---|\n");
-    for (const Row& row : rows)
-        std::printf("| %s | %s | %s | %s |\n", row.figure.c_str(), row.goal.c_str(), row.measured.c_str(),
-                    row.anchor.c_str());
+    if (!rows.empty()) {
+        std::printf("\n# Live pipeline: goals\n\n");
+        std::printf("| figure | goal | measured | anchor |\n|---|---|---|---|\n");
+        for (const Row& row : rows)
+            std::printf("| %s | %s | %s | %s |\n", row.figure.c_str(), row.goal.c_str(), row.measured.c_str(),
+                        row.anchor.c_str());
+    }
+    std::printf("%s", tables.c_str());
     return 0;
 }

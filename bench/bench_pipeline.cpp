@@ -1,8 +1,9 @@
 // Prints the camera pipeline's figures; nothing passes or fails.
 //   1. per-frame cost of the processing pass and of the buffer's add+take, beside one memcpy
-//   2. H.264 recording throughput and CPU per frame, shipped encoder beside OpenCV's FFmpeg one
+//   2. H.264 recording throughput and CPU per frame, the shipped recorder beside OpenCV's FFmpeg writer
 //   3. longest gap between live frames while a recording runs and stops
 #include "BenchClock.h"
+#include "BenchRecording.h"
 #include "pipeline/Controller.h"
 #include "pipeline/CaptureThread.h"
 #include "FrameProbe.h"
@@ -29,6 +30,7 @@ namespace {
 using BenchClock::Clock;
 using BenchClock::cpuSeconds;
 using BenchClock::seconds;
+using BenchRecording::longestGap;
 
 // Mean time of one call, in microseconds, over enough calls to fill about half a second.
 template <typename F> double microsPerCall(F call)
@@ -80,10 +82,8 @@ struct EncodeFigures
     double releaseMs = 0;
 };
 
-EncodeFigures encode(cv::VideoWriter& writer, const std::vector<cv::Mat>& frames,
-                     const VideoRecorder::Encoding& encoding = VideoRecorder::Encoding())
+EncodeFigures encode(cv::VideoWriter& writer, const std::vector<cv::Mat>& frames)
 {
-    cv::Mat scratch;
     EncodeFigures f;
     f.opened = writer.isOpened();
     if (!f.opened)
@@ -92,7 +92,7 @@ EncodeFigures encode(cv::VideoWriter& writer, const std::vector<cv::Mat>& frames
     const auto start = Clock::now();
     for (const cv::Mat& frame : frames) {
         const auto before = Clock::now();
-        VideoRecorder::writeFrame(writer, encoding, frame, scratch);
+        writer.write(frame);
         f.longestWriteMs = std::max(f.longestWriteMs, seconds(before, Clock::now()) * 1e3);
     }
     const auto releaseStart = Clock::now();
@@ -107,11 +107,18 @@ EncodeFigures encode(cv::VideoWriter& writer, const std::vector<cv::Mat>& frames
 void recordingThroughput(const QTemporaryDir& dir)
 {
     std::printf(
-        "\n## H.264 recording, textured frames (2 cores; 30 fps needs 30 frames/s and under 33 ms CPU per frame)\n\n");
+        "\n## H.264 recording, textured frames (2 cores; 30 fps needs 30 frames/s and under 33 ms CPU per frame)\n"
+        "## shipped: VideoRecorder's open / append / close with RGB32 frames stamped 1/30 s apart, appended as fast "
+        "as\n"
+        "## it encodes them (at most 4 waiting, so none is dropped); frames/s = frames in the file per wall second "
+        "from\n"
+        "## the first append until the file has ended; write = one append() call; release = close() until the file\n"
+        "## has ended. OpenCV: write() per frame, then release().\n\n");
     std::printf("| size | writer | frames/s | CPU ms/frame | longest write (ms) | release (ms) |\n");
     std::printf("|---|---|---:|---:|---:|---:|\n");
     for (const cv::Size size : {cv::Size(640, 480), cv::Size(1280, 1024)}) {
         std::vector<cv::Mat> frames;
+        std::vector<QImage> pictures;
         const int count = size.width > 640 ? 90 : 150;
         cv::RNG rng(size.area());
         for (int i = 1; i <= count; ++i) {
@@ -121,18 +128,19 @@ void recordingThroughput(const QTemporaryDir& dir)
             rng.fill(noise, cv::RNG::UNIFORM, 0, 8);
             frame += noise;
             frames.push_back(frame);
+            pictures.push_back(BenchRecording::picture(frame));
         }
 
-        std::string backend;
         const QString shipped = dir.filePath(QStringLiteral("shipped-%1.mp4").arg(size.width));
-        VideoRecorder::Encoding encoding;
-        std::unique_ptr<cv::VideoWriter> writer = VideoRecorder::createWriter(shipped, 30.0, size, &backend, &encoding);
-        cv::VideoWriter none;
-        const EncodeFigures a = encode(writer ? *writer : none, frames, encoding);
-        const std::string name =
-            "shipped: " + (backend.empty() ? std::string("none") : backend) + (backend == "FFmpeg" ? "" : " CRF 23");
-        std::printf("| %dx%d | %s | %.1f | %.1f | %.0f | %.0f |\n", size.width, size.height, name.c_str(), a.fps,
-                    a.cpuMsPerFrame, a.longestWriteMs, a.releaseMs);
+        const BenchRecording::Run a = BenchRecording::record(shipped, pictures, count);
+        const std::string name = std::string("shipped: VideoRecorder, x264 ") + BenchRecording::recorderPreset(size)
+                                 + " CRF 23" + (a.dropped > 0 ? ", " + std::to_string(a.dropped) + " dropped" : "");
+        if (a.opened && a.error.isEmpty())
+            std::printf("| %dx%d | %s | %.1f | %.1f | %.2f | %.0f |\n", size.width, size.height, name.c_str(), a.fps,
+                        a.cpuMsPerFrame, a.longestAppendMs, a.finishMs);
+        else
+            std::printf("| %dx%d | %s | failed: %s | | | |\n", size.width, size.height, name.c_str(),
+                        a.error.toUtf8().constData());
 
         cv::VideoWriter ffmpeg(
             QFile::encodeName(dir.filePath(QStringLiteral("ffmpeg-%1.mp4").arg(size.width))).toStdString(),
@@ -144,15 +152,6 @@ void recordingThroughput(const QTemporaryDir& dir)
         else
             std::printf("| %dx%d | OpenCV FFmpeg default (avc1) | could not open | | | |\n", size.width, size.height);
     }
-}
-
-qint64 longestGap(const QVector<qint64>& arrivals, qint64 from, qint64 to)
-{
-    qint64 gap = 0;
-    for (int i = 1; i < arrivals.size(); ++i)
-        if (arrivals[i] > from && arrivals[i - 1] < to)
-            gap = std::max(gap, arrivals[i] - arrivals[i - 1]);
-    return gap;
 }
 
 void liveRow(const QTemporaryDir& dir, cv::Size size, QThread::Priority priority)
@@ -211,7 +210,8 @@ void liveGaps(const QTemporaryDir& dir)
                 "## gaps between frames as the processing thread emits them)\n\n");
     std::printf(
         "| size, capture priority | longest gap before (ms) | while recording (ms) | stop until file closed, +1 s (ms) "
-        "| live frames/s while recording | declared fps | frames in file | CPU cores used while recording |\n");
+        "| live frames/s while recording | fps OpenCV reads from the file | frames in file | CPU cores used while "
+        "recording |\n");
     std::printf("|---|---:|---:|---:|---:|---:|---:|---:|\n");
     for (const QThread::Priority priority : {QThread::IdlePriority, QThread::NormalPriority}) {
         for (const cv::Size size : {cv::Size(640, 480), cv::Size(1280, 1024)})
