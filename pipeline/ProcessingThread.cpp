@@ -147,10 +147,13 @@ void ProcessingThread::processFrame(const cv::Mat& input, Clock::time_point capt
         if (videoWriter->isOpen()) {
             if (recording) {
                 videoWriter->append(frame, captured);
+            } else if (captured < recordingEnd) {
+                // Taken before the stop and still on its way: it belongs to the recording.
+                videoWriter->append(frame, captured);
             } else {
-                // The recording ended at the stop: a frame taken later belongs to it only when
-                // it would otherwise hold none.
-                if (captured < recordingEnd || !videoWriter->hasFrames())
+                // The first frame taken after the stop ends the file; it belongs to it only
+                // when the file would otherwise hold none.
+                if (!videoWriter->hasFrames())
                     videoWriter->append(frame, captured);
                 closeVideoWriter(recordingEnd);
             }

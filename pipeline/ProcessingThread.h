@@ -37,7 +37,7 @@ class VideoRecorder;
 // captureStatus(name, status):
 //   1  CaptureStarted:    startAvi opened name (emitted on the GUI thread, from startAvi);
 //   0  CaptureClosed:     the file name is complete and closed (emitted on the recorder's
-//                         thread, after stopAvi and one more frame);
+//                         thread, after stopAvi and the first frame taken after the stop);
 //  -1  CaptureFailed:     name could not be created, or failed before any frame reached it;
 //                         there is no file (GUI thread from startAvi, else the recorder's);
 //  -2  CaptureIncomplete: the encoder or the disk failed part-way; name is kept up to its last

@@ -220,10 +220,17 @@ void push(VideoRecorder::File& file, GstBuffer* buffer)
     auto* source = GST_APP_SRC(file.source);
     guint64 room = 0;
     g_object_get(file.source, "max-bytes", &room, nullptr);
-    // Polled rather than blocked on: a blocked push would never return if the encoder failed.
+    // Polled rather than blocked on: a blocked push would never return if the encoder failed,
+    // and an encoder that takes nothing for this long has stopped without saying so.
+    const auto givenUp = Clock::now() + std::chrono::nanoseconds(kFinishTimeout);
     while (gst_app_src_get_current_level_bytes(source) >= room) {
         if (failedOnBus(file, 5 * GST_MSECOND)) {
             gst_buffer_unref(buffer);
+            return;
+        }
+        if (Clock::now() > givenUp) {
+            gst_buffer_unref(buffer);
+            fail(file, QStringLiteral("The encoder stopped taking frames."));
             return;
         }
     }

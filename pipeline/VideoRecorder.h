@@ -53,7 +53,6 @@ public:
     {
         QString fileName;
         int frames = 0; // frames in the file
-        double duration_s = 0; // of what the file holds
         bool complete = false; // every frame it was given is in it and the file is finished
         bool removed = false; // no frame reached it: the file is gone
         QString error; // why it is not complete; empty when it is
