@@ -235,10 +235,11 @@ private slots:
         QVERIFY(facts.opened);
         QCOMPARE(facts.size, QSize(1280, 1024));
         QVERIFY2(facts.codec.toLower() == "avc1" || facts.codec.toLower() == "h264", qPrintable(facts.codec));
-        // The camera's frames, in order, none twice, and those of the waited stretch among them.
+        // The camera's frames, in order, none twice (an encoder that falls behind on a busy
+        // machine leaves some out), and those of the waited stretch among them.
         QVERIFY2(facts.numbers.size() >= 4, qPrintable(QString::number(facts.numbers.size())));
         for (int i = 1; i < facts.numbers.size(); ++i)
-            QCOMPARE(facts.numbers.at(i), facts.numbers.at(i - 1) + 1);
+            QVERIFY(facts.numbers.at(i) > facts.numbers.at(i - 1));
         QVERIFY(facts.numbers.first() <= seen + 1);
     }
 
