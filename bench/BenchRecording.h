@@ -22,13 +22,13 @@ namespace BenchRecording {
 using BenchClock::Clock;
 using BenchClock::seconds;
 
-// The x264 preset and thread count VideoRecorder picks (VideoRecorder.cpp), so that other
-// encoders are run on equal terms beside it.
+// The x264 preset and thread count VideoRecorder picks, so that other encoders are run on
+// equal terms beside it.
 inline const char* recorderPreset(cv::Size size)
 {
-    return size.area() <= 800 * 600 ? "veryfast" : "ultrafast";
+    return VideoRecorder::presetFor(size);
 }
-constexpr int kRecorderThreads = 2;
+constexpr int kRecorderThreads = VideoRecorder::kEncoderThreads;
 
 // A BGR frame as the processing thread hands it to the recorder: RGB32.
 inline QImage picture(const cv::Mat& bgr)

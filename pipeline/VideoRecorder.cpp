@@ -267,6 +267,13 @@ VideoRecorder::~VideoRecorder()
         encoder.join();
 }
 
+const char* VideoRecorder::presetFor(cv::Size frameSize)
+{
+    // Sensor noise makes camera frames costly to encode at constant quality: beyond SVGA only
+    // "ultrafast" keeps up with the camera. The quality stays the same; the files are larger.
+    return frameSize.area() <= 800 * 600 ? "veryfast" : "ultrafast";
+}
+
 cv::Size VideoRecorder::encodedSize(cv::Size frameSize)
 {
     // MP4 takes no picture narrower or lower than 16.
@@ -340,16 +347,13 @@ std::shared_ptr<VideoRecorder::File> VideoRecorder::prepare(const QString& fileN
     file->start = start;
     file->whenEnded = std::move(whenEnded);
 
-    // Sensor noise makes camera frames costly to encode at constant quality: beyond SVGA only
-    // "ultrafast" keeps up with the camera. The quality stays the same; the files are larger.
     // In quality mode x264enc still caps the rate at `bitrate` unless it is lifted. Without
     // B-frames every frame is shown when it is decoded: the fragments need no edit list to
     // start at 0.
-    const char* preset = frameSize.area() <= 800 * 600 ? "veryfast" : "ultrafast";
-    const std::string description =
-        std::string("appsrc name=source ! x264enc speed-preset=") + preset
-        + " pass=qual quantizer=23 bitrate=2048000 threads=2 bframes=0 ! mp4mux fragment-duration="
-        + std::to_string(kFragment_ms) + " ! filesink name=sink buffer-mode=unbuffered";
+    const std::string description = std::string("appsrc name=source ! x264enc speed-preset=") + presetFor(frameSize)
+                                    + " pass=qual quantizer=23 bitrate=2048000 threads="
+                                    + std::to_string(kEncoderThreads) + " bframes=0 ! mp4mux fragment-duration="
+                                    + std::to_string(kFragment_ms) + " ! filesink name=sink buffer-mode=unbuffered";
     GError* parseError = nullptr;
     GstElement* pipeline = gst_parse_launch(description.c_str(), &parseError);
     if (!pipeline || parseError) {
@@ -604,8 +608,23 @@ void VideoRecorder::encodeFrame(Job& job)
             fail(file, QStringLiteral("Out of memory for the video."));
             return;
         }
-        cv::cvtColor(frame, scratch, frame.channels() == 4 ? cv::COLOR_BGRA2YUV_I420 : cv::COLOR_BGR2YUV_I420);
-        copyPlanes(scratch, mapped);
+        const int code = frame.channels() == 4 ? cv::COLOR_BGRA2YUV_I420 : cv::COLOR_BGR2YUV_I420;
+        const int width = file.encoded.width;
+        const int height = file.encoded.height;
+        const auto* base = static_cast<guint8*>(GST_VIDEO_FRAME_PLANE_DATA(&mapped, 0));
+        const bool sameLayout = GST_VIDEO_FRAME_PLANE_STRIDE(&mapped, 0) == width
+                                && GST_VIDEO_FRAME_PLANE_STRIDE(&mapped, 1) == width / 2
+                                && GST_VIDEO_FRAME_PLANE_STRIDE(&mapped, 2) == width / 2
+                                && GST_VIDEO_FRAME_PLANE_DATA(&mapped, 1) == base + width * height
+                                && GST_VIDEO_FRAME_PLANE_DATA(&mapped, 2) == base + width * height * 5 / 4;
+        if (sameLayout) {
+            // GStreamer lays I420 out as OpenCV does: convert straight into the buffer.
+            cv::Mat target(height * 3 / 2, width, CV_8UC1, const_cast<guint8*>(base));
+            cv::cvtColor(frame, target, code);
+        } else {
+            cv::cvtColor(frame, scratch, code);
+            copyPlanes(scratch, mapped);
+        }
         gst_video_frame_unmap(&mapped);
         job.frame.release();
         job.picture = QImage(); // the buffer goes back to whoever lends it

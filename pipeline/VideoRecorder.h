@@ -98,6 +98,9 @@ public:
     void close(Clock::time_point end);
     Progress progress() const;
 
+    // How hard x264 works for frames of frameSize: its speed preset, on kEncoderThreads threads.
+    static const char* presetFor(cv::Size frameSize);
+    static constexpr int kEncoderThreads = 2;
     // The size frames of frameSize are encoded at: odd widths and heights padded by one, and
     // anything below 16 padded to 16.
     static cv::Size encodedSize(cv::Size frameSize);
