@@ -471,7 +471,9 @@ void recordingTimeRow(const QTemporaryDir& dir, cv::Size size, int busyThreads, 
     // As the main window starts them.
     controller.captureThread->start(QThread::LowestPriority);
     controller.processingThread->start();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    // Long enough for the second before the start to show the steady state, not the first
+    // frames of a new size (their buffers are new).
+    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
 
     const QString path = dir.filePath(QStringLiteral("time-%1-%2.mp4").arg(size.width).arg(busyThreads));
     const auto lastArrival = [&] {
@@ -562,7 +564,7 @@ void recordingTime(const QTemporaryDir& dir)
         "emissions in each half of the recording (a gap spanning the slow-down counts to the second), and in "
         "the last second before the start; at 10 fps the camera's own period is 100 ms. startAvi / stopAvi: "
         "how long each call holds the calling (GUI) thread. Busy threads: two threads spinning on arithmetic "
-        "from 1.5 s before the start until the stop.\n\n";
+        "from 3 s before the start until the stop.\n\n";
     // GStreamer starts up with the first file a process opens; the rows should not depend on
     // whether another section recorded before.
     {

@@ -25,6 +25,8 @@ ProcessingThread::~ProcessingThread()
     {
         std::lock_guard<std::mutex> finished(runMutex);
     }
+    if (spareFrames.joinable())
+        spareFrames.join();
     // Completes the files first: a pending close still reports through this object.
     videoWriter.reset();
 }
@@ -342,6 +344,11 @@ void ProcessingThread::stopAvi(qint64 at)
     recording = false;
 }
 
+namespace {
+// Spare screen frames made ready when a recording starts, at most.
+constexpr std::size_t kMaxSpareFrames = 6;
+} // namespace
+
 void ProcessingThread::startVideoCapture(const QString& fileName, Clock::time_point start)
 {
     const auto ended = [this](const VideoRecorder::Outcome& outcome) {
@@ -357,6 +364,15 @@ void ProcessingThread::startVideoCapture(const QString& fileName, Clock::time_po
     {
         std::lock_guard<std::mutex> lock(settingsMutex);
         size = cv::Size(frameWidth, frameHeight);
+    }
+    // The queue holds screen frames the loop would otherwise use again; new ones are made ready
+    // beside it, so the live picture does not wait for fresh memory while the recording starts.
+    if (!size.empty()) {
+        const std::size_t frameBytes = std::size_t(size.area()) * 4;
+        const int held = int(std::min<std::size_t>(videoWriter->queueLimit() / frameBytes + 1, kMaxSpareFrames));
+        if (spareFrames.joinable())
+            spareFrames.join(); // the last start's: long done unless starts come in a burst
+        spareFrames = std::thread(screenFrames.spareMaker(held));
     }
     // Set up without the lock: the live picture goes on meanwhile.
     QString error;

@@ -17,6 +17,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 class ImageBuffer;
 class VideoRecorder;
@@ -135,6 +136,7 @@ private:
     bool stopped = false; // guarded by stopMutex
 
     ScreenFramePool screenFrames; // take() on the loop thread (or a benchmark's)
+    std::thread spareFrames; // makes screen frames ready as a recording starts; GUI thread
     ScreenFramePool scaledFrames; // likewise
     std::atomic<int> screenWidth{0};
     std::atomic<int> screenHeight{0};

@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 
 // Frames for the screen, in the format it paints without converting (RGB32: B, G, R, 255 in
@@ -23,6 +24,11 @@ public:
 
     // An RGB32 image of this size that nobody else holds; its pixels are undefined.
     QImage take(int width, int height);
+    // A job that makes sure `count` buffers of the current frame size wait here, each written
+    // once so its memory is mapped. Run on another thread ahead of a burst of held frames (a
+    // recording's queue): the first write of a new buffer is costly, and take() then finds
+    // them ready. Does nothing once the frame size has changed; safe after the pool is gone.
+    std::function<void()> spareMaker(int count) const;
     // Frame-sized buffers allocated so far (the benchmark's allocation count).
     std::size_t buffersAllocated() const;
 

@@ -88,6 +88,8 @@ public:
                                          EndHandler whenEnded = {}, QString* error = nullptr);
     void begin(std::shared_ptr<File> file);
     bool isOpen() const;
+    // The most frame memory the queue holds before frames are dropped.
+    std::size_t queueLimit() const { return maxQueuedBytes; }
     // Queues a copy of frame for the open file; frames of another size are scaled to fit.
     void append(const cv::Mat& frame, Clock::time_point captured);
     // Queues an RGB32 picture without copying it: the image is shared until it is encoded.

@@ -68,6 +68,7 @@ private slots:
     void regionOfInterest();
     void sizeChangeMidStream();
     void screenTakesTheNewestFrameFromReusedBuffers();
+    void spareScreenFramesAreMadeBeside();
     void scaledForTheScreen_data();
     void scaledForTheScreen();
     void frameRateWindow_data();
@@ -351,4 +352,46 @@ void TestProcessingThread::screenTakesTheNewestFrameFromReusedBuffers()
     QCOMPARE(thread.screenBuffersAllocated(), warm); // steady state: nothing allocated
     QVERIFY(warm <= 8);
     QCOMPARE(SyntheticDevice::frameNumber(held), 6);
+}
+
+// A recording holds several screen frames at once; spares made on another thread beforehand
+// spare the live loop from waiting for fresh memory.
+void TestProcessingThread::spareScreenFramesAreMadeBeside()
+{
+    auto pool = std::make_unique<ScreenFramePool>();
+    pool->spareMaker(3)(); // no frame size yet: nothing to make
+    QCOMPARE(pool->buffersAllocated(), std::size_t(0));
+
+    pool->take(64, 48); // released at once: one buffer waits
+    pool->spareMaker(3)();
+    QCOMPARE(pool->buffersAllocated(), std::size_t(3));
+    QList<QImage> held;
+    for (int i = 0; i < 3; ++i)
+        held << pool->take(64, 48);
+    QCOMPARE(pool->buffersAllocated(), std::size_t(3)); // all three from the spares
+    QVERIFY(held[0].constBits() != held[1].constBits() && held[1].constBits() != held[2].constBits()
+            && held[0].constBits() != held[2].constBits());
+    held << pool->take(64, 48);
+    QCOMPARE(pool->buffersAllocated(), std::size_t(4));
+
+    // Made for one size, of no use to another; and safe to run after the pool is gone.
+    const std::function<void()> late = pool->spareMaker(2);
+    held.clear();
+    pool->take(32, 32);
+    const std::size_t before = pool->buffersAllocated();
+    pool.reset();
+    late();
+    QCOMPARE(before, std::size_t(5));
+
+    // Through the processing thread: starting a recording makes them.
+    QTemporaryDir dir;
+    const cv::Size size(320, 240);
+    ImageBuffer buffer(5);
+    ProcessingThread thread(&buffer, size.width, size.height);
+    thread.processFrame(frame(size, 1));
+    const std::size_t running = thread.screenBuffersAllocated();
+    thread.startAvi(dir.filePath(QStringLiteral("spares.mp4")));
+    QTRY_VERIFY_WITH_TIMEOUT(thread.screenBuffersAllocated() >= running + 5, 60000);
+    thread.stopAvi();
+    thread.processFrame(frame(size, 2)); // closes the file
 }
