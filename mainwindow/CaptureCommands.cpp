@@ -83,7 +83,7 @@ void MainWindow::doCapturePhoto()
     const QImage image = ui->frameLabel->frame();
     // The density is base x magnification, the base a constant of the program: a photo
     // measures the same whichever screen it was taken on.
-    const double magnification = double(magnificationEdit->text().toFloat());
+    const double magnification = double(GlobalSettings::instance()->systemMagnification);
     const bool scaleBar = GlobalSettings::instance()->scaleBarInPhotos;
     struct Outcome
     {

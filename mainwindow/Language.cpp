@@ -62,7 +62,11 @@ void MainWindow::doLang(QAction* action)
     importAction->setText(tr("Import"));
     updateToolTips();
     setWindowTitle(settings->appName.isEmpty() ? QStringLiteral("Kestrova Plus") : settings->appName);
-    doChangeSysMagnification(magnificationEdit->text());
+    // The placeholder is a word of the old language; a number (shown or being typed) stays.
+    bool number = false;
+    magnificationEdit->text().trimmed().toFloat(&number);
+    if (!number)
+        showMagnification();
 }
 
 void MainWindow::retranslateCameraTexts()

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <QPixmap>
+#include <QScopedValueRollback>
 
 #include <memory>
 
@@ -30,9 +31,14 @@ QString magnificationText(float magnification)
 
 void MainWindow::SysMagnificationChanged(float)
 {
-    const float magnification = GlobalSettings::instance()->systemMagnification;
-    ui->frameLabel->scaleBarMagnification = double(magnification);
+    ui->frameLabel->scaleBarMagnification = double(GlobalSettings::instance()->systemMagnification);
     ui->frameLabel->update();
+    showMagnification();
+}
+
+void MainWindow::showMagnification()
+{
+    const float magnification = GlobalSettings::instance()->systemMagnification;
     magnificationEdit->setText(magnification < 1.0f ? QCoreApplication::translate("GlobalSettings", "None")
                                                     : magnificationText(magnification));
 }
@@ -45,39 +51,65 @@ void MainWindow::doMagnificationClicked(bool hasFocus)
     }
     if (magnificationEdit->text() != tr("None"))
         return;
+    // The field shows the magnification in force, so "None" means none is stored: one message,
+    // then an empty field to type one into.
+    magnificationEdit->clear();
     env.dialogs->information(this, tr("Magnification"),
-                             tr("To do measurement, please execute\ncalibration firstly, or confirm\n"
-                                "that the current display magnification is suitable\nfor pictures to be taken!"));
-    const float stored = GlobalSettings::instance()->systemMagnification;
-    if (stored < 1.0f) {
-        env.dialogs->information(this, tr("Magnification"),
-                                 tr("No history magnification detected,\nplease execute calibration firstly!"));
-        magnificationEdit->clear();
-    } else {
-        magnificationEdit->setText(magnificationText(stored));
-    }
+                             tr("No history magnification detected,\nplease execute calibration firstly!"));
 }
 
 void MainWindow::doChangeSysMagnification(QString text)
 {
+    if (applyingMagnification)
+        return; // the message below took the focus away: that is no new entry
     const QString current = magnificationEdit->text();
-    if (current.isEmpty() || current == tr("None"))
+    if (current == tr("None") || current == QCoreApplication::translate("GlobalSettings", "None"))
         return;
-    bool ok = false;
-    const float value = text.toFloat(&ok);
     GlobalSettings* settings = GlobalSettings::instance();
+    if (current.isEmpty()) {
+        showMagnification(); // nothing typed: the value in force stays, and shows
+        return;
+    }
+    const QString refusal = magnificationRefusal(text);
+    if (refusal.isEmpty()) {
+        const float value = text.trimmed().toFloat();
+        if (value != settings->systemMagnification)
+            settings->setSystemMagnification(value);
+        showMagnification(); // "40" shows as 40.000, as every value in force does
+        return;
+    }
+    // Back to the value in force before the message: a field showing what was refused would
+    // look applied.
+    const QScopedValueRollback<bool> busy(applyingMagnification, true);
+    showMagnification();
+    env.dialogs->warning(this, tr("Magnification"), refusal);
+}
+
+QString MainWindow::magnificationRefusal(const QString& text) const
+{
+    bool ok = false;
+    const float value = text.trimmed().toFloat(&ok);
     const double limit = PictureDensity::maxMagnification(PictureDensity::Format::Jpeg);
     if (ok && value > limit) {
         // A photo could not carry it: refuse rather than store something else.
-        env.dialogs->warning(this, tr("Magnification"),
-                             tr("Photos can store a magnification of at most %1. %2 was not applied.")
-                                 .arg(QString::number(limit, 'f', 2), text));
-        SysMagnificationChanged(settings->systemMagnification);
-    } else if (ok && value >= 1.0f) {
-        settings->setSystemMagnification(value);
-    } else {
-        magnificationEdit->setText(tr("None"));
+        return tr("Photos can store a magnification of at most %1. %2 was not applied.")
+            .arg(QString::number(limit, 'f', 2), text);
     }
+    if (!ok || !(value >= 1.0f)) {
+        return tr("\"%1\" is not a magnification. Type a number from 1 to %2, for example 40 or 12.5.")
+            .arg(text, QString::number(limit, 'f', 2));
+    }
+    return QString();
+}
+
+void MainWindow::keepTypedMagnification()
+{
+    const QString typed = magnificationEdit->text();
+    const float stored = GlobalSettings::instance()->systemMagnification;
+    const QString shown = stored < 1.0f ? QString() : magnificationText(stored);
+    // Nobody is there to read a message now: a value that cannot be used is dropped.
+    if (typed != shown && magnificationRefusal(typed).isEmpty())
+        GlobalSettings::instance()->setSystemMagnification(typed.trimmed().toFloat());
 }
 
 void MainWindow::createMeasuringOptions()

@@ -171,6 +171,11 @@ void MainWindow::reportSettingsProblems()
 
 MainWindow::~MainWindow()
 {
+    // Widgets going away move the focus, and a focus leaving the magnification field applies
+    // it: nothing may reach this half-destroyed window from here on.
+    if (magnificationEdit)
+        magnificationEdit->disconnect(this);
+    GlobalSettings::instance()->disconnect(this);
     delete recordBlinkTimer;
     recordBlinkTimer = nullptr;
     delete cameraTimer;
@@ -232,9 +237,14 @@ void MainWindow::initGui()
     magnificationLabel = new QLabel(tr("Magnification: "));
     magnificationEdit = new MagLineEdit(this);
     magnificationLabel->setBuddy(magnificationEdit);
+    magnificationEdit->setObjectName(QStringLiteral("magnificationEdit"));
     connect(magnificationEdit, &MagLineEdit::focussed, this, &MainWindow::doMagnificationClicked);
+    connect(magnificationEdit, &QLineEdit::returnPressed, this,
+            [this] { doChangeSysMagnification(magnificationEdit->text()); });
     magnificationEdit->setFixedWidth(88);
-    magnificationEdit->setText(tr("None"));
+    // The stored magnification is the one in force from the start: the field, the scale bar and
+    // the photos all use it.
+    showMagnification();
 
     auto* spacer = new QWidget;
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -347,6 +357,7 @@ void MainWindow::settleForExit()
         return;
     settling = true;
     recordingGivenUp = false;
+    keepTypedMagnification();
     GlobalSettings::instance()->saveSettings();
     if (!recordingIdle()) {
         // The recorder finishes every file and the library takes it before anything closes.

@@ -117,6 +117,8 @@ private slots:
     void SysMagnificationChanged(float magnification);
     void doChangeSysMagnification(QString text);
     void doMagnificationClicked(bool hasFocus);
+    // Shows the magnification in force (the stored one) in the field.
+    void showMagnification();
     void ShowCrossing();
     void doImport();
     void doCameraControls();
@@ -124,6 +126,11 @@ private slots:
     void doCameraLost();
 
 private:
+    // Why the field's text cannot become the magnification; empty when it can.
+    QString magnificationRefusal(const QString& text) const;
+    // A value typed into the field but not yet applied (the program is told to end while the
+    // field has the focus) is kept, quietly.
+    void keepTypedMagnification();
     bool liveViewHasPicture() const;
     bool closeOtherWindows();
     void requestRecording();
@@ -214,6 +221,7 @@ private:
 
     int photosWriting = 0; // photos being encoded and written
     bool settling = false; // settleForExit() waits for photos and recordings
+    bool applyingMagnification = false; // a refusal of the field's text is being shown
     bool recordingGivenUp = false; // the recorder did not finish in time
     bool closeWhenSettled = false; // a close waits for the settling
     bool settledForClose = false; // the close made again once settled: no second settling

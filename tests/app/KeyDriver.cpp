@@ -3,7 +3,8 @@
 // process, to the window that has the focus, as the window system would deliver them.
 // Space takes a photo, Ctrl+R starts and after two seconds stops a recording, Ctrl+Q quits.
 // With KEYDRIVER_END=signal it says "KEYDRIVER: recording" on standard output instead of the
-// second Ctrl+R, and leaves the ending to the test.
+// second Ctrl+R, and leaves the ending to the test. With KEYDRIVER_END=magnification it only
+// types a magnification into the tool bar's field (see play()).
 #include "MainWindowHook.h"
 
 #include <QAbstractItemView>
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QTest>
 #include <QTimer>
@@ -41,6 +43,23 @@ void play(QMainWindow* window)
         return fail("the window did not become active");
     if (!QTest::qWaitFor([&] { return !live->property("frame").value<QImage>().isNull(); }, 20000))
         return fail("no picture from the source");
+
+    if (qEnvironmentVariable("KEYDRIVER_END") == QLatin1String("magnification")) {
+        // Says what the field shows at the start, types a new value into it and leaves the
+        // ending to the test, with the value not yet applied.
+        auto* field = window->findChild<QLineEdit*>(QStringLiteral("magnificationEdit"));
+        if (!field)
+            return fail("the window has no magnification field");
+        std::printf("KEYDRIVER: field %s\n", qPrintable(field->text()));
+        field->setFocus(Qt::MouseFocusReason);
+        if (!QTest::qWaitFor([&] { return field->hasFocus(); }, 10000))
+            return fail("the magnification field took no focus");
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("129.065"));
+        std::printf("KEYDRIVER: typed\n");
+        std::fflush(stdout);
+        return;
+    }
 
     auto* photos = window->findChild<QAbstractItemView*>(QStringLiteral("PhotolistView"));
     auto* videos = window->findChild<QAbstractItemView*>(QStringLiteral("VideolistView"));

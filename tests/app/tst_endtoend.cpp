@@ -22,6 +22,40 @@ namespace {
 // The source clip, played in a loop.
 constexpr int kClipFrames = 15;
 
+// Starts the real program on a generated clip, with the key driver in `driverEnd` mode (null:
+// Ctrl+Q at the end).
+void start(QProcess& program, const QTemporaryDir& home, const char* driverEnd)
+{
+    const QString clip = home.filePath(QStringLiteral("clip.avi"));
+    {
+        const cv::Size size(640, 480);
+        cv::VideoWriter writer(clip.toStdString(), cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), 15.0, size);
+        QVERIFY(writer.isOpened());
+        for (int n = 1; n <= kClipFrames; ++n)
+            writer.write(SyntheticDevice::makeFrame(size, n));
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KEY_DRIVER));
+    if (driverEnd)
+        environment.insert(QStringLiteral("KEYDRIVER_END"), QString::fromLatin1(driverEnd));
+    // The driver is built with the same sanitizer as the program; its runtime then need not load first.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0:verify_asan_link_order=0"));
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.setWorkingDirectory(home.path());
+    program.start(QStringLiteral(KESTROVA_EXE), {QStringLiteral("--source"), clip});
+}
+
+// Reads the program's standard output until it says `line`.
+QByteArray waitForLine(QProcess& program, const QByteArray& line)
+{
+    QByteArray said;
+    while (!said.contains(line) && program.waitForReadyRead(60000))
+        said += program.readAllStandardOutput();
+    return said;
+}
+
 QStringList filesUnder(const QString& root, const QStringList& patterns)
 {
     QStringList found;
@@ -64,32 +98,11 @@ private slots:
         QTemporaryDir home;
         QVERIFY(home.isValid());
         TestSupport::usePrivateHome(home.path());
-        const QString clip = home.filePath(QStringLiteral("clip.avi"));
-        {
-            const cv::Size size(640, 480);
-            cv::VideoWriter writer(clip.toStdString(), cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), 15.0, size);
-            QVERIFY(writer.isOpened());
-            for (int n = 1; n <= kClipFrames; ++n)
-                writer.write(SyntheticDevice::makeFrame(size, n));
-        }
-
         QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KEY_DRIVER));
-        if (stopSignal)
-            environment.insert(QStringLiteral("KEYDRIVER_END"), QStringLiteral("signal"));
-        // The driver is built with the same sanitizer as the program; its runtime then need not load first.
-        environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0:verify_asan_link_order=0"));
-        program.setProcessEnvironment(environment);
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.setWorkingDirectory(home.path());
-        program.start(QStringLiteral(KESTROVA_EXE), {QStringLiteral("--source"), clip});
+        start(program, home, stopSignal ? "signal" : nullptr);
         QVERIFY(program.waitForStarted());
         if (stopSignal) {
-            QByteArray said;
-            while (!said.contains("KEYDRIVER: recording") && program.waitForReadyRead(60000))
-                said += program.readAllStandardOutput();
+            const QByteArray said = waitForLine(program, "KEYDRIVER: recording");
             QVERIFY2(said.contains("KEYDRIVER: recording"), said.constData());
             QCOMPARE(::kill(pid_t(program.processId()), stopSignal), 0);
         }
@@ -132,6 +145,40 @@ private slots:
         const QSettings store(stores.first(), QSettings::IniFormat);
         QCOMPARE(store.value(QStringLiteral("VideoSize")).toSize(), QSize(320, 240));
         QCOMPARE(store.value(QStringLiteral("LastDeviceType")).toInt(), 0);
+    }
+
+    // The magnification in force shows from the start; told to stop while a new one is being
+    // typed, the program ends normally and keeps what was typed.
+    void signalWhileTypingAMagnification_data()
+    {
+        QTest::addColumn<int>("stopSignal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+
+    void signalWhileTypingAMagnification()
+    {
+        QFETCH(int, stopSignal);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        TestSupport::usePrivateHome(home.path());
+        const QString storePath = home.filePath(QStringLiteral("XDG_CONFIG_HOME/Orvalin/Settings.conf"));
+        QVERIFY(QDir().mkpath(QFileInfo(storePath).path()));
+        QSettings(storePath, QSettings::IniFormat).setValue(QStringLiteral("SystemMagnification"), 12.5);
+
+        QProcess program;
+        start(program, home, "magnification");
+        QVERIFY(program.waitForStarted());
+        const QByteArray said = waitForLine(program, "KEYDRIVER: typed");
+        QVERIFY2(said.contains("KEYDRIVER: field 12.500\n"), said.constData());
+        QVERIFY2(said.contains("KEYDRIVER: typed"), said.constData());
+        QCOMPARE(::kill(pid_t(program.processId()), stopSignal), 0);
+        QVERIFY2(program.waitForFinished(180000), "the program did not quit");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(QSettings(storePath, QSettings::IniFormat).value(QStringLiteral("SystemMagnification")).toFloat(),
+                 129.065f);
     }
 };
 

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -171,3 +172,13 @@ struct WindowFixture
             QFile::remove(ThumbnailCache::dataFolder() + QStringLiteral("/%1.db").arg(QLatin1String(view)));
     }
 };
+
+// Types a magnification into the tool bar's field and applies it with Enter, as a user does.
+inline void typeMagnification(const WindowFixture& f, const QString& value)
+{
+    auto* field = f.find<QLineEdit>("magnificationEdit");
+    QTest::mouseClick(field, Qt::LeftButton);
+    field->selectAll();
+    QTest::keyClicks(field, value);
+    QTest::keyClick(field, Qt::Key_Return);
+}

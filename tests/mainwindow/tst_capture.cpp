@@ -141,7 +141,7 @@ private slots:
 
     void photoCarriesMagnificationAndSurvivesRestart_data()
     {
-        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("field"); // typed into the field with Enter; "None": nothing typed
         QTest::addColumn<double>("magnification"); // read back from the photo; 0 unknown
         QTest::addColumn<bool>("dateTime");
         QTest::addColumn<int>("screenDpi");
@@ -166,7 +166,8 @@ private slots:
             WindowFixture f;
             connect(f);
             QFETCH(QString, field);
-            f.window->findChild<MagLineEdit*>()->setText(field);
+            if (field != QStringLiteral("None"))
+                typeMagnification(f, field);
             if (dateTime)
                 QTRY_VERIFY_WITH_TIMEOUT(hasRedStamp(f.liveFrame()), kTick);
             QFETCH(int, screenDpi);
@@ -198,9 +199,21 @@ private slots:
             QVERIFY(f.window->statusBar()->currentMessage().contains(taken.first()));
             f.window->close();
         }
+        // After a restart the field shows the same value, and new photos carry it.
         WindowFixture again;
-        again.open();
+        connect(again);
         QCOMPARE(entries(photos(again)), QStringList{photoPath});
+        QFETCH(QString, field);
+        QCOMPARE(again.window->findChild<MagLineEdit*>()->text(), field);
+        QFETCH(double, magnification);
+        again.find("actionPhoto")->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(photos(again)->model()->rowCount(), 2, kTick);
+        PhotoView* listed = photos(again);
+        const QString second = listed->photos().constFirst()->get_fullpath() == photoPath
+                                   ? listed->photos().constLast()->get_fullpath()
+                                   : listed->photos().constFirst()->get_fullpath();
+        const double carried = PictureDensity::magnificationOf(PictureDensity::read(TestSupport::readFile(second)));
+        QCOMPARE(carried >= 1.0 ? carried : 0.0, magnification);
     }
 
     void recordingLeavesSnapshotAndPlayableVideo()
@@ -577,43 +590,64 @@ private slots:
     {
         QTest::addColumn<float>("stored");
         QTest::addColumn<QString>("typed"); // empty: only click and leave
-        QTest::addColumn<int>("messages");
+        QTest::addColumn<bool>("enter"); // applied with Enter, else by leaving the field
+        QTest::addColumn<QStringList>("messages"); // what each message names
         QTest::addColumn<QString>("shown");
         QTest::addColumn<float>("storedAfter");
-        QTest::addColumn<int>("announced");
-        QTest::newRow("click-nothing-stored") << 0.0f << QString() << 2 << QString() << 0.0f << 0;
-        // Leaving the field confirms the value it shows.
-        QTest::newRow("click-with-stored") << 12.5f << QString() << 1 << "12.500" << 12.5f << 1;
-        QTest::newRow("below-one-reverts") << 12.5f << "0.5" << 1 << "None" << 12.5f << 0;
-        QTest::newRow("thirty-is-stored") << 0.0f << "30" << 2 << "30.000" << 30.0f << 1;
-        QTest::newRow("text-reverts") << 0.0f << "abc" << 2 << "None" << 0.0f << 0;
-        // A photo could not carry it: refused with a message, the stored value stays.
-        QTest::newRow("past-what-photos-carry") << 12.5f << "1750" << 2 << "12.500" << 12.5f << 0;
-        QTest::newRow("most-photos-carry") << 12.5f << "1700" << 1 << "1700.000" << 1700.0f << 1;
+        QTest::addColumn<bool>("announced"); // MagnificationChanged, with the value stored after
+        const QString none = QStringLiteral("No history magnification");
+        // Nothing stored: one message, not two, and nothing changes.
+        QTest::newRow("click-nothing-stored")
+            << 0.0f << QString() << false << QStringList{none} << "None" << 0.0f << false;
+        // The field shows the value in force; leaving it unchanged changes nothing.
+        QTest::newRow("click-with-stored")
+            << 12.5f << QString() << false << QStringList() << "12.500" << 12.5f << false;
+        QTest::newRow("thirty-is-stored") << 0.0f << "30" << false << QStringList{none} << "30.000" << 30.0f << true;
+        QTest::newRow("enter-applies") << 12.5f << "129.065" << true << QStringList() << "129.065" << 129.065f << true;
+        // Refused with a message naming what was typed; the field goes back to the value in force.
+        QTest::newRow("40x-refused") << 12.5f << "40x" << true << QStringList{"40x"} << "12.500" << 12.5f << false;
+        QTest::newRow("text-refused") << 0.0f << "abc" << false << QStringList{none, "abc"} << "None" << 0.0f << false;
+        QTest::newRow("below-one-refused")
+            << 12.5f << "0.5" << false << QStringList{"0.5"} << "12.500" << 12.5f << false;
+        // A photo could not carry it: refused, the stored value stays.
+        QTest::newRow("past-what-photos-carry")
+            << 12.5f << "1750" << false << QStringList{"1750"} << "12.500" << 12.5f << false;
+        QTest::newRow("most-photos-carry")
+            << 12.5f << "1700" << false << QStringList() << "1700.000" << 1700.0f << true;
     }
 
     void magnificationField()
     {
         QFETCH(float, stored);
         QFETCH(QString, typed);
+        QFETCH(bool, enter);
         GlobalSettings::instance()->systemMagnification = stored;
         WindowFixture f;
         f.open();
         auto* field = f.window->findChild<MagLineEdit*>();
-        QCOMPARE(field->text(), QStringLiteral("None")); // even with a stored value
-        QSignalSpy announced(GlobalSettings::instance(), &GlobalSettings::MagnificationChanged);
+        // The value in force shows from the start.
+        QCOMPARE(field->text(), stored < 1.0f ? QStringLiteral("None") : QString::number(stored, 'f', 3));
+        QSignalSpy changes(GlobalSettings::instance(), &GlobalSettings::MagnificationChanged);
 
         QTest::mouseClick(field, Qt::LeftButton);
-        if (!typed.isEmpty())
-            field->setText(typed);
+        if (!typed.isEmpty()) {
+            field->selectAll();
+            QTest::keyClicks(field, typed);
+        }
+        if (enter)
+            QTest::keyClick(field, Qt::Key_Return);
+        // Leaving after Enter changes nothing more.
         leave(field);
 
-        QTEST(int(f.dialogs->messages.size()), "messages");
+        QFETCH(QStringList, messages);
+        QCOMPARE(f.dialogs->messages.size(), messages.size());
+        for (int i = 0; i < messages.size(); ++i)
+            QVERIFY2(f.dialogs->messages.at(i).contains(messages.at(i)), qPrintable(f.dialogs->messages.at(i)));
         QTEST(field->text(), "shown");
         QTEST(GlobalSettings::instance()->systemMagnification, "storedAfter");
-        QTEST(int(announced.count()), "announced");
-        if (!announced.isEmpty())
-            QTEST(announced.first().first().toFloat(), "storedAfter");
+        QTEST(!changes.isEmpty(), "announced");
+        if (!changes.isEmpty())
+            QTEST(changes.last().first().toFloat(), "storedAfter");
         // Further clicks into a number change nothing.
         const int asked = f.dialogs->messages.size();
         const QString shown = field->text();

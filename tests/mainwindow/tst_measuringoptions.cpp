@@ -185,7 +185,7 @@ private slots:
     {
         WindowFixture f;
         connect(f);
-        f.window->findChild<MagLineEdit*>()->setText(QStringLiteral("20.000"));
+        typeMagnification(f, QStringLiteral("20"));
         // Off: the photo is the picture as it was.
         QImage photo = takePhoto(f);
         QCOMPARE(photo.size(), QSize(1280, 1024));
@@ -196,7 +196,7 @@ private slots:
         QVERIFY(whiteInBottomRight(photo) > 500);
 
         // Without a magnification there is no bar to burn in.
-        f.window->findChild<MagLineEdit*>()->setText(QStringLiteral("None"));
+        GlobalSettings::instance()->setSystemMagnification(0.0f);
         photo = takePhoto(f);
         QCOMPARE(whiteInBottomRight(photo), 0);
     }
