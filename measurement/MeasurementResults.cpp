@@ -19,8 +19,11 @@ namespace {
 // The labels on the picture use this value of pi; the table must agree with them.
 constexpr double labelPi = 3.141592653;
 constexpr double none = std::numeric_limits<double>::quiet_NaN();
-// Significant digits of the numbers in exported files.
+// Decimals of the labels on the picture; the table and the files show at least as many.
+constexpr int labelDecimals = 3;
+// Significant digits of the numbers in exported files, and the most decimals spent on them.
 constexpr int exportDigits = 6;
+constexpr int maxExportDecimals = 15;
 
 QString translated(const char* text)
 {
@@ -190,12 +193,81 @@ QVector<Summary> summarize(const QVector<Row>& rows)
     return result;
 }
 
+QString unitOf(const Row& row, Value value)
+{
+    if (value != Area || row.unit.isEmpty())
+        return row.unit;
+    // Symbols, as areas are written: "pixel" and "inch" squared would read oddly.
+    if (row.unit == MeasureAbstract::unitName(MeasureAbstract::Pixel))
+        return QStringLiteral("px\u00B2");
+    if (row.unit == MeasureAbstract::unitName(MeasureAbstract::Inch))
+        return QStringLiteral("in\u00B2");
+    return row.unit + QStringLiteral("\u00B2");
+}
+
 QString displayText(double value)
 {
-    return std::isnan(value) ? QString() : QString::number(value, 'f', 3);
+    return std::isnan(value) ? QString() : QString::number(value, 'f', labelDecimals);
+}
+
+QString displayText(double value, const QString& unit)
+{
+    if (std::isnan(value))
+        return QString();
+    // The degree sign goes without a space ("90.000°"), other units after one.
+    if (unit.isEmpty() || unit == MeasureAbstract::unitName(MeasureAbstract::Degree))
+        return displayText(value) + unit;
+    return displayText(value) + QLatin1Char(' ') + unit;
 }
 
 namespace {
+
+QString magnificationSourceName(const Picture& picture)
+{
+    //: The picture's magnification: none is known.
+    if (!(picture.magnification >= 1.0))
+        return QCoreApplication::translate("MeasurementResults", "unknown");
+    //: The picture's magnification: found on this picture against an object of known size.
+    if (picture.magnificationMeasured)
+        return QCoreApplication::translate("MeasurementResults", "measured");
+    //: The picture's magnification: stated by its file or set by the user.
+    return QCoreApplication::translate("MeasurementResults", "calibrated");
+}
+
+// A spreadsheet takes a cell that starts with one of these for a formula, whatever the file
+// name or translation put there (OWASP, CSV injection). Numbers are written by us and never
+// pass through here, so a negative one stays a number.
+QString neutralised(const QString& text)
+{
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    if (!text.isEmpty() && formulaStarts.contains(text.at(0)))
+        return QLatin1Char('\'') + text;
+    return text;
+}
+
+// Fixed notation: six significant digits, never fewer decimals than the labels show and no
+// exponent, so a spreadsheet reads at least what the picture says. Zeros past the labels'
+// decimals are left off.
+QString number(double value, QChar decimalPoint)
+{
+    if (!std::isfinite(value))
+        return QString();
+    int decimals = labelDecimals;
+    if (value != 0.0) {
+        const int magnitude = int(std::floor(std::log10(std::fabs(value))));
+        decimals = qBound(labelDecimals, exportDigits - 1 - magnitude, maxExportDecimals);
+    } else {
+        value = 0.0; // no "-0.000"
+    }
+    QString text = QString::number(value, 'f', decimals);
+    const int point = text.indexOf(QLatin1Char('.'));
+    int end = text.size();
+    while (end > point + 1 + labelDecimals && text.at(end - 1) == QLatin1Char('0'))
+        --end;
+    text.truncate(end);
+    text[point] = decimalPoint;
+    return text;
+}
 
 QStringList header()
 {
@@ -204,33 +276,28 @@ QStringList header()
                        QCoreApplication::translate("MeasurementResults", "Type")};
     for (int v = 0; v < ValueCount; ++v)
         fields << valueName(Value(v));
+    // Columns added later go last, so readers of the older files find theirs in place.
     fields << QCoreApplication::translate("MeasurementResults", "Unit")
-           << QCoreApplication::translate("MeasurementResults", "Magnification");
+           << QCoreApplication::translate("MeasurementResults", "Magnification")
+           << QCoreApplication::translate("MeasurementResults", "Magnification Source")
+           << QCoreApplication::translate("MeasurementResults", "Area Unit");
+    for (QString& field : fields)
+        field = neutralised(field);
     return fields;
 }
 
-QString number(double value, const QLocale* locale, int digits = exportDigits)
-{
-    if (std::isnan(value))
-        return QString();
-    if (!locale)
-        return QString::number(value, 'g', digits);
-    return locale->toString(value, 'g', digits);
-}
-
-QList<QStringList> table(const QVector<Row>& rows, const QString& pictureFile, double magnification,
-                         const QLocale* locale)
+QList<QStringList> table(const QVector<Row>& rows, const Picture& picture, QChar decimalPoint)
 {
     QList<QStringList> lines{header()};
-    QString mag;
-    if (magnification >= 1.0)
-        mag = locale ? locale->toString(magnification, 'f', 3) : QString::number(magnification, 'f', 3);
+    const QString file = neutralised(picture.fileName);
+    const QString mag = picture.magnification >= 1.0 ? number(picture.magnification, decimalPoint) : QString();
+    const QString source = neutralised(magnificationSourceName(picture));
     for (int i = 0; i < rows.size(); ++i) {
         const Row& row = rows.at(i);
-        QStringList fields{pictureFile, QString::number(i + 1), kindName(row.kind)};
+        QStringList fields{file, QString::number(i + 1), neutralised(kindName(row.kind))};
         for (int v = 0; v < ValueCount; ++v)
-            fields << number(row.values[v], locale);
-        fields << row.unit << mag;
+            fields << number(row.values[v], decimalPoint);
+        fields << neutralised(row.unit) << mag << source << neutralised(row.has(Area) ? unitOf(row, Area) : QString());
         lines << fields;
     }
     return lines;
@@ -248,15 +315,13 @@ QString quoted(const QString& field, QChar separator)
 
 } // namespace
 
-QByteArray csv(const QVector<Row>& rows, const QString& pictureFile, double magnification, CsvStyle style,
-               const QLocale& locale)
+QByteArray csv(const QVector<Row>& rows, const Picture& picture, CsvStyle style, const QLocale& locale)
 {
-    QLocale plain = locale;
-    plain.setNumberOptions(QLocale::OmitGroupSeparator);
     const bool semicolon = style == CsvStyle::SemicolonLocaleDecimal;
     const QChar separator = semicolon ? QLatin1Char(';') : QLatin1Char(',');
+    const QChar decimalPoint = semicolon ? locale.decimalPoint() : QLatin1Char('.');
     QString text;
-    for (const QStringList& fields : table(rows, pictureFile, magnification, semicolon ? &plain : nullptr)) {
+    for (const QStringList& fields : table(rows, picture, decimalPoint)) {
         QStringList out;
         for (const QString& field : fields)
             out << quoted(field, separator);
@@ -266,12 +331,10 @@ QByteArray csv(const QVector<Row>& rows, const QString& pictureFile, double magn
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
 
-QString tabSeparated(const QVector<Row>& rows, const QString& pictureFile, double magnification, const QLocale& locale)
+QString tabSeparated(const QVector<Row>& rows, const Picture& picture, const QLocale& locale)
 {
-    QLocale plain = locale;
-    plain.setNumberOptions(QLocale::OmitGroupSeparator);
     QString text;
-    for (QStringList fields : table(rows, pictureFile, magnification, &plain)) {
+    for (QStringList fields : table(rows, picture, locale.decimalPoint())) {
         // A tab or line break in a file name would split the cell.
         for (QString& field : fields)
             field.replace(QRegularExpression(QStringLiteral("[\\t\\r\\n]")), QStringLiteral(" "));

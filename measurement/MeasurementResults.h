@@ -28,7 +28,7 @@ struct Row
     Kind kind = Kind::Line;
     QList<QGraphicsItem*> items; // on the picture; a continuous line has one per segment
     double values[ValueCount]; // NaN where the kind has no such value
-    QString unit; // the length unit's name, or "°" for angles (areas: its square)
+    QString unit; // the length unit's name, or "°" for angles (areas: its square, unitOf())
 
     Row();
     bool has(Value v) const;
@@ -53,8 +53,22 @@ struct Summary
 // One entry per kind present, in the order of the Kind enumeration.
 QVector<Summary> summarize(const QVector<Row>& rows);
 
+// The unit of one value of a row: the row's unit, squared for the area ("mm²", "px²").
+QString unitOf(const Row& row, Value value);
+
 // Three decimals, as the labels on the picture show them.
 QString displayText(double value);
+// The same with its unit ("0.220 mm²", "90.000°"); empty where the row has no such value.
+QString displayText(double value, const QString& unit);
+
+// The picture the rows were measured on, as the exported tables state it.
+struct Picture
+{
+    QString fileName;
+    double magnification = 0.0; // below 1: unknown
+    // Found on this picture against a known length, not carried by its file or typed.
+    bool magnificationMeasured = false;
+};
 
 enum class CsvStyle {
     CommaPoint, // "," between fields, "." as decimal point
@@ -62,11 +76,13 @@ enum class CsvStyle {
 };
 // RFC 4180: CRLF line ends, fields with a separator, quote or line break in quotes, quotes
 // doubled; UTF-8 with a byte order mark. Columns: picture file, number, type, the value
-// columns, unit, magnification (empty when unknown).
-QByteArray csv(const QVector<Row>& rows, const QString& pictureFile, double magnification, CsvStyle style,
-               const QLocale& locale = QLocale());
-// The same table as tab-separated text for the clipboard, numbers in the locale's notation.
-QString tabSeparated(const QVector<Row>& rows, const QString& pictureFile, double magnification,
-                     const QLocale& locale = QLocale());
+// columns, unit, magnification (empty when unknown), where the magnification came from
+// ("calibrated", "measured" or "unknown"), and the unit of the area. Numbers in fixed
+// notation with at least the labels' decimals; text cells a spreadsheet would take for a
+// formula start with an apostrophe. `locale` gives the decimal separator of the semicolon
+// style only.
+QByteArray csv(const QVector<Row>& rows, const Picture& picture, CsvStyle style, const QLocale& locale);
+// The same table as tab-separated text for the clipboard, with the locale's decimal separator.
+QString tabSeparated(const QVector<Row>& rows, const Picture& picture, const QLocale& locale);
 
 } // namespace MeasurementResults

@@ -4,6 +4,8 @@
 #include "annotation/DiagramScene.h"
 #include "measurement/MeasureAbstract.h"
 #include "preview/PreviewDialogs.h"
+#include "app/GlobalSettings.h"
+#include "app/LanguageLocale.h"
 #include "app/SaveFileCommit.h"
 
 #include <QApplication>
@@ -20,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <limits>
 
 using namespace MeasurementResults;
 
@@ -58,7 +61,8 @@ QTableWidgetItem* cell(const QString& text, bool number)
 } // namespace
 
 ResultsDock::ResultsDock(DiagramScene* scene, QUndoStack* undoStack, QWidget* parent)
-    : QDockWidget(tr("Results"), parent), m_scene(scene)
+    : QDockWidget(tr("Results"), parent), m_scene(scene),
+      m_measuredMagnification(std::numeric_limits<double>::quiet_NaN())
 {
     setObjectName(QStringLiteral("resultsDock"));
     auto* body = new QWidget(this);
@@ -116,6 +120,8 @@ ResultsDock::ResultsDock(DiagramScene* scene, QUndoStack* undoStack, QWidget* pa
     connect(undoStack, &QUndoStack::indexChanged, this, &ResultsDock::refresh);
     connect(m_scene, &QGraphicsScene::changed, this, &ResultsDock::refresh);
     connect(m_scene, &QGraphicsScene::selectionChanged, this, &ResultsDock::selectionFromScene);
+    connect(m_scene, &DiagramScene::localMagnificationChanged, this,
+            [this](float magnification) { m_measuredMagnification = double(magnification); });
     connect(m_table, &QTableWidget::itemSelectionChanged, this, &ResultsDock::selectionToScene);
     fillTables();
 }
@@ -143,7 +149,7 @@ void ResultsDock::fillTables()
         m_table->setItem(r, kTypeColumn, cell(kindName(row.kind), false));
         for (int v = 0; v < ValueCount; ++v) {
             columnUsed[v] = columnUsed[v] || row.has(Value(v));
-            m_table->setItem(r, kFirstValueColumn + v, cell(displayText(row.values[v]), true));
+            m_table->setItem(r, kFirstValueColumn + v, cell(displayText(row.values[v], unitOf(row, Value(v))), true));
         }
         m_table->setItem(r, kUnitColumn, cell(row.unit, false));
     }
@@ -209,21 +215,30 @@ void ResultsDock::selectionToScene()
     m_syncing = false;
 }
 
-QString ResultsDock::pictureFileName() const
+void ResultsDock::setPicturePath(const QString& path)
 {
-    return QFileInfo(m_picturePath).fileName();
+    m_picturePath = path;
+    m_measuredMagnification = std::numeric_limits<double>::quiet_NaN();
 }
 
-double ResultsDock::magnification() const
+MeasurementResults::Picture ResultsDock::picture() const
 {
-    return m_scene->scaleRecord()->magnification;
+    Picture picture;
+    picture.fileName = QFileInfo(m_picturePath).fileName();
+    picture.magnification = m_scene->scaleRecord()->magnification;
+    picture.magnificationMeasured = picture.magnification == m_measuredMagnification;
+    return picture;
 }
 
 bool ResultsDock::exportCsv()
 {
     refresh();
+    // Numbers as the reader of the program's language writes them, whatever the system says.
+    const QLocale locale = languageLocale(GlobalSettings::instance()->language);
+    const QString decimal = locale.decimalPoint() == QLatin1Char(',') ? tr("decimal comma") : tr("decimal point");
     const QString commaFilter = tr("CSV, comma-separated (*.csv)");
-    const QString semicolonFilter = tr("CSV, semicolon, locale decimal (*.csv)");
+    //: %1 is "decimal comma" or "decimal point", %2 the language's own name ("Deutsch").
+    const QString semicolonFilter = tr("CSV, semicolon, %1 (%2) (*.csv)").arg(decimal, locale.nativeLanguageName());
     QString chosenFilter;
     QString name = PreviewDialogs::current().saveFileName(
         parentWidget(), tr("Export Results"), commaFilter + QStringLiteral(";;") + semicolonFilter, &chosenFilter);
@@ -232,7 +247,7 @@ bool ResultsDock::exportCsv()
     if (QFileInfo(name).suffix().isEmpty())
         name += QStringLiteral(".csv");
     const CsvStyle style = chosenFilter == semicolonFilter ? CsvStyle::SemicolonLocaleDecimal : CsvStyle::CommaPoint;
-    const QByteArray bytes = csv(m_rows, pictureFileName(), magnification(), style);
+    const QByteArray bytes = csv(m_rows, picture(), style, locale);
     QString reason;
     const bool saved = writeWholeFile(name, bytes, &reason);
     const QString shown = QDir::toNativeSeparators(name);
@@ -248,6 +263,7 @@ bool ResultsDock::exportCsv()
 void ResultsDock::copyToClipboard()
 {
     refresh();
-    QApplication::clipboard()->setText(tabSeparated(m_rows, pictureFileName(), magnification()), QClipboard::Clipboard);
+    const QLocale locale = languageLocale(GlobalSettings::instance()->language);
+    QApplication::clipboard()->setText(tabSeparated(m_rows, picture(), locale), QClipboard::Clipboard);
     emit message(tr("Results copied to the clipboard"));
 }

@@ -22,8 +22,9 @@ class ResultsDock : public QDockWidget
 public:
     ResultsDock(DiagramScene* scene, QUndoStack* undoStack, QWidget* parent);
 
-    // The picture the rows belong to (its file name goes into the exports).
-    void setPicturePath(const QString& path) { m_picturePath = path; }
+    // The picture the rows belong to (its file name goes into the exports); a magnification
+    // measured on the one before is forgotten.
+    void setPicturePath(const QString& path);
 
     const QVector<MeasurementResults::Row>& rows() const { return m_rows; }
     QTableWidget* resultsTable() const { return m_table; }
@@ -46,8 +47,8 @@ private:
     void fillTables();
     void selectionFromScene();
     void selectionToScene();
-    QString pictureFileName() const;
-    double magnification() const;
+    // What the exports say about the picture.
+    MeasurementResults::Picture picture() const;
 
     DiagramScene* m_scene;
     QTableWidget* m_table;
@@ -56,5 +57,8 @@ private:
     QString m_picturePath;
     QVector<MeasurementResults::Row> m_rows;
     QString m_shownUnit;
+    // The magnification the last accepted calibration on this picture gave; the picture's
+    // counts as measured while it is still this one. NaN: none.
+    double m_measuredMagnification;
     bool m_syncing = false; // one selection is being copied into the other
 };

@@ -1,4 +1,5 @@
 #include "app/GlobalSettings.h"
+#include "app/LanguageLocale.h"
 #include "TestSupport.h"
 
 #include <QCoreApplication>
@@ -333,6 +334,31 @@ private slots:
         QCOMPARE(GlobalSettings::instance()->penStylePath, config + QStringLiteral("PenStyle.dat"));
         QVERIFY(!config.endsWith(QLatin1Char('/')));
         QVERIFY(QFileInfo(config).isDir());
+    }
+
+    void localeOfTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("menu-key") << "Language_German"
+                                  << "de_DE";
+        // The start-up keeps the stored key's letter case until the menu matches it.
+        QTest::newRow("key-in-another-case") << "LANGUAGE_GERMAN"
+                                             << "de_DE";
+        QTest::newRow("asian-key") << "Language_Japanese"
+                                   << "ja_JP";
+        // A translation found under the system locale's name.
+        QTest::newRow("locale-name") << "fr_FR"
+                                     << "fr_FR";
+        // No translation: the English source texts.
+        QTest::newRow("none") << "None"
+                              << "en_US";
+    }
+
+    void localeOfTheLanguage()
+    {
+        QFETCH(QString, language);
+        QTEST(languageLocale(language).name(), "locale");
     }
 };
 

@@ -147,8 +147,8 @@ public:
         say("end calibrations");
         begin("csv");
         writeWholeFile(root + QStringLiteral("/results.csv"),
-                       MeasurementResults::csv(rows, QStringLiteral("picture.jpg"), next ? 40.0 : 10.0,
-                                               MeasurementResults::CsvStyle::CommaPoint));
+                       MeasurementResults::csv(rows, {QStringLiteral("picture.jpg"), next ? 40.0 : 10.0, false},
+                                               MeasurementResults::CsvStyle::CommaPoint, QLocale::c()));
         say("end csv");
     }
 

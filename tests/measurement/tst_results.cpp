@@ -50,6 +50,19 @@ struct Measured : SceneFixture
         scene->setMode(DiagramScene::Idle);
     }
 };
+
+// A diameter circle of 100 pixels, then a right angle.
+void drawCircleAndRightAngle(SceneFixture& f)
+{
+    f.scene->setMode(DiagramScene::MeasureDiameterCircle);
+    f.drag(QPointF(300, 100), QPointF(400, 100));
+    f.scene->setMode(DiagramScene::MeasureThreePointAngle);
+    f.press(QPointF(300, 400));
+    f.move(QPointF(400, 400));
+    f.release(QPointF(400, 400));
+    f.press(QPointF(300, 300));
+    f.release(QPointF(300, 300));
+}
 } // namespace
 
 class TestResults : public QObject
@@ -66,6 +79,14 @@ private slots:
     void csvBytes_data();
     void csvBytes();
     void tabSeparatedForTheClipboard();
+    void textCellsNeutralised_data();
+    void textCellsNeutralised();
+    void numbersInFixedNotation_data();
+    void numbersInFixedNotation();
+    void areaUnitOfEachLengthUnit_data();
+    void areaUnitOfEachLengthUnit();
+    void magnificationColumns_data();
+    void magnificationColumns();
     void ctrlClickSelectsAMeasurement();
 };
 
@@ -221,17 +242,21 @@ void TestResults::csvBytes_data()
     QTest::newRow("comma-point")
         << int(CsvStyle::CommaPoint)
         << QByteArray("\xEF\xBB\xBF"
-                      "Picture,Number,Type,Length,Diameter,Radius,Circumference,Area,Angle,Unit,Magnification\r\n"
-                      "\"cells, \"\"stained\"\".png\",1,Line,0.529167,,,,,,mm,50.000\r\n"
-                      "\"cells, \"\"stained\"\".png\",2,Diameter Circle,,0.529167,,1.66243,0.219925,,mm,50.000\r\n"
-                      "\"cells, \"\"stained\"\".png\",3,Angle,,,,,,90,\xC2\xB0,50.000\r\n");
+                      "Picture,Number,Type,Length,Diameter,Radius,Circumference,Area,Angle,Unit,Magnification,"
+                      "Magnification Source,Area Unit\r\n"
+                      "\"cells, \"\"stained\"\".png\",1,Line,0.529167,,,,,,mm,50.000,calibrated,\r\n"
+                      "\"cells, \"\"stained\"\".png\",2,Diameter Circle,,0.529167,,1.66243,0.219925,,mm,50.000,"
+                      "calibrated,mm\xC2\xB2\r\n"
+                      "\"cells, \"\"stained\"\".png\",3,Angle,,,,,,90.000,\xC2\xB0,50.000,calibrated,\r\n");
     QTest::newRow("semicolon-locale-decimal")
         << int(CsvStyle::SemicolonLocaleDecimal)
         << QByteArray("\xEF\xBB\xBF"
-                      "Picture;Number;Type;Length;Diameter;Radius;Circumference;Area;Angle;Unit;Magnification\r\n"
-                      "\"cells, \"\"stained\"\".png\";1;Line;0,529167;;;;;;mm;50,000\r\n"
-                      "\"cells, \"\"stained\"\".png\";2;Diameter Circle;;0,529167;;1,66243;0,219925;;mm;50,000\r\n"
-                      "\"cells, \"\"stained\"\".png\";3;Angle;;;;;;90;\xC2\xB0;50,000\r\n");
+                      "Picture;Number;Type;Length;Diameter;Radius;Circumference;Area;Angle;Unit;Magnification;"
+                      "Magnification Source;Area Unit\r\n"
+                      "\"cells, \"\"stained\"\".png\";1;Line;0,529167;;;;;;mm;50,000;calibrated;\r\n"
+                      "\"cells, \"\"stained\"\".png\";2;Diameter Circle;;0,529167;;1,66243;0,219925;;mm;50,000;"
+                      "calibrated;mm\xC2\xB2\r\n"
+                      "\"cells, \"\"stained\"\".png\";3;Angle;;;;;;90,000;\xC2\xB0;50,000;calibrated;\r\n");
 }
 
 void TestResults::csvBytes()
@@ -243,17 +268,10 @@ void TestResults::csvBytes()
     f.scene->setMagnification(50.0);
     f.scene->setMode(DiagramScene::MeasureAnyAngleLine);
     f.drag(QPointF(100, 100), QPointF(200, 100));
-    f.scene->setMode(DiagramScene::MeasureDiameterCircle);
-    f.drag(QPointF(300, 100), QPointF(400, 100));
-    f.scene->setMode(DiagramScene::MeasureThreePointAngle);
-    f.press(QPointF(300, 400));
-    f.move(QPointF(400, 400));
-    f.release(QPointF(400, 400));
-    f.press(QPointF(300, 300));
-    f.release(QPointF(300, 300));
+    drawCircleAndRightAngle(f);
 
-    const QByteArray bytes = csv(collect(*f.scene), QStringLiteral("cells, \"stained\".png"), 50.0, CsvStyle(style),
-                                 QLocale(QLocale::German, QLocale::Germany));
+    const QByteArray bytes = csv(collect(*f.scene), {QStringLiteral("cells, \"stained\".png"), 50.0, false},
+                                 CsvStyle(style), QLocale(QLocale::German, QLocale::Germany));
     QCOMPARE(bytes, expected);
 }
 
@@ -265,10 +283,178 @@ void TestResults::tabSeparatedForTheClipboard()
     f.drag(QPointF(100, 100), QPointF(200, 100));
     // Unknown magnification: measured as 30, and the column stays empty.
     f.scene->setMagnification(0.0);
-    const QString text = tabSeparated(collect(*f.scene), QStringLiteral("a\tb.png"), 0.0, QLocale::c());
+    const QString text = tabSeparated(collect(*f.scene), {QStringLiteral("a\tb.png"), 0.0, false}, QLocale::c());
     QCOMPARE(text, QStringLiteral("Picture\tNumber\tType\tLength\tDiameter\tRadius\tCircumference\tArea\tAngle\t"
-                                  "Unit\tMagnification\n"
-                                  "a b.png\t1\tLine\t0.881944\t\t\t\t\t\tmm\t\n"));
+                                  "Unit\tMagnification\tMagnification Source\tArea Unit\n"
+                                  "a b.png\t1\tLine\t0.881944\t\t\t\t\t\tmm\t\tunknown\t\n"));
+}
+
+namespace {
+// One line of `length` mm.
+QVector<Row> oneLine(double length)
+{
+    Row row;
+    row.values[Length] = length;
+    row.unit = QStringLiteral("mm");
+    return {row};
+}
+
+// The line of the table's only row, without its end.
+QString dataLine(const QString& table, const QString& end)
+{
+    return table.split(end).value(1);
+}
+} // namespace
+
+void TestResults::textCellsNeutralised_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<double>("length");
+    QTest::addColumn<QString>("csvLine");
+    QTest::addColumn<QString>("clipboardCells"); // picture and length
+    // The line's cells after its length.
+    const auto line = [](const char* start) -> QString {
+        return QString::fromUtf8(start) + QStringLiteral(",,,,,,mm,50.000,calibrated,");
+    };
+    // A spreadsheet would run these as formulas.
+    QTest::newRow("equals") << "=2+3.jpg" << 0.5 << line("'=2+3.jpg,1,Line,0.500") << "'=2+3.jpg|0.500";
+    QTest::newRow("plus") << "+1.jpg" << 0.5 << line("'+1.jpg,1,Line,0.500") << "'+1.jpg|0.500";
+    QTest::newRow("minus") << "-1+1.jpg" << 0.5 << line("'-1+1.jpg,1,Line,0.500") << "'-1+1.jpg|0.500";
+    QTest::newRow("at") << "@SUM(A1).jpg" << 0.5 << line("'@SUM(A1).jpg,1,Line,0.500") << "'@SUM(A1).jpg|0.500";
+    // The clipboard turns tabs and line breaks into spaces; the file keeps them, quoting a CR.
+    QTest::newRow("tab") << "\t=1.jpg" << 0.5 << line("'\t=1.jpg,1,Line,0.500") << "' =1.jpg|0.500";
+    QTest::newRow("carriage-return") << "\r=1.jpg" << 0.5 << line("\"'\r=1.jpg\",1,Line,0.500") << "' =1.jpg|0.500";
+    // A name that reads as a negative number is still a name.
+    QTest::newRow("name-like-a-number") << "-5" << 0.5 << line("'-5,1,Line,0.500") << "'-5|0.500";
+    QTest::newRow("plain-text") << "cells=1.jpg" << 0.5 << line("cells=1.jpg,1,Line,0.500") << "cells=1.jpg|0.500";
+    // Numbers are ours: a negative one stays a number.
+    QTest::newRow("negative-number") << "cells.jpg" << -0.5 << line("cells.jpg,1,Line,-0.500") << "cells.jpg|-0.500";
+}
+
+void TestResults::textCellsNeutralised()
+{
+    QFETCH(QString, picture);
+    QFETCH(double, length);
+    QFETCH(QString, csvLine);
+    QFETCH(QString, clipboardCells);
+    const Picture at50{picture, 50.0, false};
+    const QString file = QString::fromUtf8(csv(oneLine(length), at50, CsvStyle::CommaPoint, QLocale::c()));
+    QCOMPARE(dataLine(file, QStringLiteral("\r\n")), csvLine);
+    const QStringList cells =
+        dataLine(tabSeparated(oneLine(length), at50, QLocale::c()), QStringLiteral("\n")).split(QLatin1Char('\t'));
+    QCOMPARE(cells.value(0) + QLatin1Char('|') + cells.value(3), clipboardCells);
+}
+
+void TestResults::numbersInFixedNotation_data()
+{
+    QTest::addColumn<double>("area");
+    QTest::addColumn<QString>("point");
+    QTest::addColumn<QString>("comma");
+    // The area of a circle of 635 pixels radius, in square pixels.
+    QTest::newRow("million") << 1267943.21875 << "1267943.219"
+                             << "1267943,219";
+    // Six significant digits would drop a decimal the label shows.
+    QTest::newRow("thousands") << 1234.5678 << "1234.568"
+                               << "1234,568";
+    QTest::newRow("below-one") << 0.219925378 << "0.219925"
+                               << "0,219925";
+    QTest::newRow("tiny") << 0.000123456789 << "0.000123457"
+                          << "0,000123457";
+    QTest::newRow("whole") << 90.0 << "90.000"
+                           << "90,000";
+    QTest::newRow("zero") << 0.0 << "0.000"
+                          << "0,000";
+}
+
+void TestResults::numbersInFixedNotation()
+{
+    QFETCH(double, area);
+    QFETCH(QString, point);
+    QFETCH(QString, comma);
+    Row row;
+    row.kind = Kind::RadiusCircle;
+    row.values[Area] = area;
+    row.unit = QStringLiteral("pixel");
+    const Picture picture{QStringLiteral("p.png"), 0.0, false};
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QString commaFile = QString::fromUtf8(csv({row}, picture, CsvStyle::CommaPoint, german));
+    QCOMPARE(dataLine(commaFile, QStringLiteral("\r\n")).split(QLatin1Char(',')).value(7), point);
+    const QString semicolonFile = QString::fromUtf8(csv({row}, picture, CsvStyle::SemicolonLocaleDecimal, german));
+    QCOMPARE(dataLine(semicolonFile, QStringLiteral("\r\n")).split(QLatin1Char(';')).value(7), comma);
+    const QString clipboard = tabSeparated({row}, picture, german);
+    QCOMPARE(dataLine(clipboard, QStringLiteral("\n")).split(QLatin1Char('\t')).value(7), comma);
+}
+
+void TestResults::areaUnitOfEachLengthUnit_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("areaUnit");
+    QTest::addColumn<QString>("areaCell");
+    QTest::newRow("mm") << int(MeasureAbstract::Millimetre) << "mm\u00B2"
+                        << "0.220 mm\u00B2";
+    QTest::newRow("cm") << int(MeasureAbstract::Centimetre) << "cm\u00B2"
+                        << "0.002 cm\u00B2";
+    QTest::newRow("inch") << int(MeasureAbstract::Inch) << "in\u00B2"
+                          << "0.000 in\u00B2";
+    QTest::newRow("pixel") << int(MeasureAbstract::Pixel) << "px\u00B2"
+                           << "7853.982 px\u00B2";
+}
+
+void TestResults::areaUnitOfEachLengthUnit()
+{
+    QFETCH(int, unit);
+    QFETCH(QString, areaUnit);
+    QFETCH(QString, areaCell);
+    SceneFixture f;
+    QVERIFY(f.ready());
+    f.measureStyle.unit = unit;
+    f.scene->setMagnification(50.0);
+    drawCircleAndRightAngle(f);
+    const QVector<Row> rows = collect(*f.scene);
+    QCOMPARE(rows.size(), 2);
+
+    const QString lengthUnit = MeasureAbstract::unitName(unit);
+    QCOMPARE(unitOf(rows[0], Area), areaUnit);
+    QCOMPARE(unitOf(rows[0], Diameter), lengthUnit);
+    QCOMPARE(displayText(rows[0].values[Area], unitOf(rows[0], Area)), areaCell);
+    QCOMPARE(displayText(rows[1].values[Angle], unitOf(rows[1], Angle)), QStringLiteral("90.000\u00B0"));
+    QCOMPARE(displayText(rows[1].values[Area], unitOf(rows[1], Area)), QString());
+
+    const QStringList lines =
+        QString::fromUtf8(csv(rows, {QStringLiteral("p.png"), 50.0, false}, CsvStyle::CommaPoint, QLocale::c()))
+            .split(QStringLiteral("\r\n"));
+    const QStringList circle = lines.value(1).split(QLatin1Char(','));
+    QCOMPARE(circle.value(9), lengthUnit);
+    QCOMPARE(circle.value(12), areaUnit);
+    const QStringList angle = lines.value(2).split(QLatin1Char(','));
+    QCOMPARE(angle.value(9), QStringLiteral("\u00B0"));
+    QCOMPARE(angle.value(12), QString());
+}
+
+void TestResults::magnificationColumns_data()
+{
+    QTest::addColumn<double>("magnification");
+    QTest::addColumn<bool>("measured");
+    QTest::addColumn<QString>("columns"); // magnification, source
+    QTest::newRow("from-the-file") << 50.0 << false << "50.000,calibrated";
+    QTest::newRow("measured-on-the-picture") << double(105.833336f) << true << "105.833,measured";
+    QTest::newRow("unknown") << 0.0 << false << ",unknown";
+    // Reset after a calibration: whatever was measured is gone.
+    QTest::newRow("reset") << double(0.99f) << true << ",unknown";
+}
+
+void TestResults::magnificationColumns()
+{
+    QFETCH(double, magnification);
+    QFETCH(bool, measured);
+    QFETCH(QString, columns);
+    const Picture picture{QStringLiteral("p.png"), magnification, measured};
+    const QString line = dataLine(QString::fromUtf8(csv(oneLine(0.5), picture, CsvStyle::CommaPoint, QLocale::c())),
+                                  QStringLiteral("\r\n"));
+    QCOMPARE(line.section(QLatin1Char(','), 10, 11), columns);
+    const QString clipboardLine = dataLine(tabSeparated(oneLine(0.5), picture, QLocale::c()), QStringLiteral("\n"));
+    QCOMPARE(clipboardLine.section(QLatin1Char('\t'), 10, 11),
+             QString(columns).replace(QLatin1Char(','), QLatin1Char('\t')));
 }
 
 void TestResults::ctrlClickSelectsAMeasurement()

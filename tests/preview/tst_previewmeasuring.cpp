@@ -4,6 +4,7 @@
 
 #include "annotation/DiagramScene.h"
 #include "app/GlobalSettings.h"
+#include "measurement/MagDialog.h"
 #include "measurement/MeasureAbstract.h"
 #include "measurement/MeasureItems.h"
 #include "measurement/NamedCalibration.h"
@@ -14,10 +15,12 @@
 #include "TestSupport.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
 #include <QGraphicsView>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -42,6 +45,9 @@ private slots:
     void selectionBothWays();
     void exportCsvInBothModes_data();
     void exportCsvInBothModes();
+    void areaAndAngleCarryTheirUnits_data();
+    void areaAndAngleCarryTheirUnits();
+    void exportTellsWhereTheMagnificationCameFrom();
     void cancelledExportWritesNothing();
     void copyTableToTheClipboard();
     void scaleBarFromTheAnnotationMenu();
@@ -53,6 +59,8 @@ private slots:
 
 private:
     PreviewWindow* openWindow(const QString& path);
+    // Exports the results as comma-separated CSV; the file's lines.
+    QList<QByteArray> exportedLines(PreviewWindow* window, ScopedDialogs& dialogs);
 
     QTemporaryDir m_dir;
     QString m_x50; // 640 x 480 at magnification 50
@@ -71,6 +79,8 @@ void TestPreviewMeasuring::initTestCase()
 
 void TestPreviewMeasuring::init()
 {
+    GlobalSettings::instance()->language = QStringLiteral("en_US");
+    QLocale::setDefault(QLocale::system());
     QFile::remove(GlobalSettings::instance()->penStylePath);
     QFile::remove(GlobalSettings::instance()->calibrationsPath);
     CalibrationStore::shared()->reload();
@@ -92,6 +102,16 @@ PreviewWindow* TestPreviewMeasuring::openWindow(const QString& path)
     return window;
 }
 
+QList<QByteArray> TestPreviewMeasuring::exportedLines(PreviewWindow* window, ScopedDialogs& dialogs)
+{
+    const QString target = m_dir.filePath(QStringLiteral("exported.csv"));
+    QFile::remove(target);
+    dialogs->fileName = target;
+    dialogs->filterAnswer = QStringLiteral("CSV, comma-separated (*.csv)");
+    child<QAction>(window, "exportResultsAction")->trigger();
+    return TestSupport::readFile(target).split('\n');
+}
+
 void TestPreviewMeasuring::dockListsTheMeasurements()
 {
     PreviewWindow* w = openWindow(m_x50);
@@ -107,8 +127,8 @@ void TestPreviewMeasuring::dockListsTheMeasurements()
     QCOMPARE(table->rowCount(), 2);
     QCOMPARE(table->item(0, 0)->text(), QStringLiteral("1"));
     QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Line"));
-    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("0.529"));
-    QCOMPARE(table->item(1, 2)->text(), QStringLiteral("1.058"));
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("0.529 mm"));
+    QCOMPARE(table->item(1, 2)->text(), QStringLiteral("1.058 mm"));
     QCOMPARE(table->item(1, 8)->text(), QStringLiteral("mm"));
     // Only the value columns the picture has are shown.
     QVERIFY(!table->isColumnHidden(2));
@@ -153,13 +173,13 @@ void TestPreviewMeasuring::tableFollowsUndoDeleteUnitAndMagnification()
             inch = a;
     QVERIFY(inch);
     inch->trigger();
-    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("0.021"));
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("0.021 inch"));
     QCOMPARE(table->item(0, 8)->text(), QStringLiteral("inch"));
 
     // A magnification typed into the field.
     w->measureStyle().unit = MeasureAbstract::Millimetre;
     child<QLineEdit>(w, "magnificationField")->setText(QStringLiteral("100"));
-    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("0.265"));
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("0.265 mm"));
 }
 
 void TestPreviewMeasuring::selectionBothWays()
@@ -191,40 +211,155 @@ void TestPreviewMeasuring::selectionBothWays()
 
 void TestPreviewMeasuring::exportCsvInBothModes_data()
 {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("systemLocale");
     QTest::addColumn<bool>("semicolon");
+    QTest::addColumn<QString>("semicolonFilter");
     QTest::addColumn<QByteArray>("expected");
-    QTest::newRow("comma") << false
-                           << QByteArray("\xEF\xBB\xBF"
-                                         "Picture,Number,Type,Length,Diameter,Radius,Circumference,Area,Angle,Unit,"
-                                         "Magnification\r\n"
-                                         "\"cells, \"\"x50\"\".png\",1,Line,0.529167,,,,,,mm,50.000\r\n");
-    QTest::newRow("semicolon") << true
-                               << QByteArray("\xEF\xBB\xBF"
-                                             "Picture;Number;Type;Length;Diameter;Radius;Circumference;Area;Angle;"
-                                             "Unit;Magnification\r\n"
-                                             "\"cells, \"\"x50\"\".png\";1;Line;0,529167;;;;;;mm;50,000\r\n");
+    QTest::addColumn<QString>("copiedLength");
+    const QString german = QStringLiteral("CSV, semicolon, decimal comma (Deutsch) (*.csv)");
+    // The program's language decides, not the system's: German on a C system writes decimal
+    // commas, English on a German system decimal points.
+    QTest::newRow("german-on-c-semicolon")
+        << "Language_German"
+        << "C" << true << german
+        << QByteArray("\xEF\xBB\xBF"
+                      "Picture;Number;Type;Length;Diameter;Radius;Circumference;Area;Angle;Unit;Magnification;"
+                      "Magnification Source;Area Unit\r\n"
+                      "\"cells, \"\"x50\"\".png\";1;Line;0,529167;;;;;;mm;50,000;calibrated;\r\n")
+        << "0,529167";
+    QTest::newRow("german-on-c-comma")
+        << "Language_German"
+        << "C" << false << german
+        << QByteArray("\xEF\xBB\xBF"
+                      "Picture,Number,Type,Length,Diameter,Radius,Circumference,Area,Angle,Unit,Magnification,"
+                      "Magnification Source,Area Unit\r\n"
+                      "\"cells, \"\"x50\"\".png\",1,Line,0.529167,,,,,,mm,50.000,calibrated,\r\n")
+        << "0,529167";
+    QTest::newRow("english-on-german-semicolon")
+        << "Language_Eng"
+        << "de_DE" << true << "CSV, semicolon, decimal point (American English) (*.csv)"
+        << QByteArray("\xEF\xBB\xBF"
+                      "Picture;Number;Type;Length;Diameter;Radius;Circumference;Area;Angle;Unit;Magnification;"
+                      "Magnification Source;Area Unit\r\n"
+                      "\"cells, \"\"x50\"\".png\";1;Line;0.529167;;;;;;mm;50.000;calibrated;\r\n")
+        << "0.529167";
 }
 
 void TestPreviewMeasuring::exportCsvInBothModes()
 {
+    QFETCH(QString, language);
+    QFETCH(QString, systemLocale);
     QFETCH(bool, semicolon);
+    QFETCH(QString, semicolonFilter);
     QFETCH(QByteArray, expected);
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QFETCH(QString, copiedLength);
+    GlobalSettings::instance()->language = language;
+    QLocale::setDefault(QLocale(systemLocale));
     ScopedDialogs dialogs;
     PreviewWindow* w = openWindow(m_x50);
     QVERIFY(showAndWait(w));
     drag(w, QPointF(100, 100), QPointF(200, 100));
     const QString target = m_dir.filePath(semicolon ? QStringLiteral("semicolon") : QStringLiteral("comma"));
     dialogs->fileName = target; // no suffix: the window adds ".csv"
-    dialogs->filterAnswer = semicolon ? QStringLiteral("CSV, semicolon, locale decimal (*.csv)")
-                                      : QStringLiteral("CSV, comma-separated (*.csv)");
+    dialogs->filterAnswer = semicolon ? semicolonFilter : QStringLiteral("CSV, comma-separated (*.csv)");
     child<QAction>(w, "exportResultsAction")->trigger();
-    QLocale::setDefault(previous);
     QCOMPARE(dialogs->fileFilters.size(), 1);
-    QVERIFY(dialogs->fileFilters.constFirst().contains(QStringLiteral("CSV, semicolon, locale decimal (*.csv)")));
+    QCOMPARE(dialogs->fileFilters.constFirst(), QStringLiteral("CSV, comma-separated (*.csv);;") + semicolonFilter);
     QCOMPARE(TestSupport::readFile(target + QStringLiteral(".csv")), expected);
     QVERIFY(w->statusBar()->currentMessage().contains(QStringLiteral(".csv")));
+
+    // The clipboard's numbers are the language's too.
+    child<QAction>(w, "copyResultsAction")->trigger();
+    const QStringList copied = QApplication::clipboard()->text().split(QLatin1Char('\n')).value(1).split('\t');
+    QCOMPARE(copied.value(3), copiedLength);
+}
+
+void TestPreviewMeasuring::areaAndAngleCarryTheirUnits_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("areaOnScreen");
+    QTest::addColumn<QByteArray>("areaInFile");
+    QTest::addColumn<QByteArray>("areaUnit");
+    // A radius of 670.8 pixels at magnification 50.
+    QTest::newRow("mm") << "mm"
+                        << "39.587 mm\u00B2" << QByteArray("39.5865") << QByteArray("mm\xC2\xB2");
+    // Over a million square pixels: in fixed notation, never as 1.41372e+06.
+    QTest::newRow("pixel") << "pixel"
+                           << "1413716.694 px\u00B2" << QByteArray("1413716.694") << QByteArray("px\xC2\xB2");
+}
+
+void TestPreviewMeasuring::areaAndAngleCarryTheirUnits()
+{
+    QFETCH(QString, unit);
+    QFETCH(QString, areaOnScreen);
+    QFETCH(QByteArray, areaInFile);
+    QFETCH(QByteArray, areaUnit);
+    ScopedDialogs dialogs;
+    PreviewWindow* w = openWindow(m_x50);
+    QVERIFY(showAndWait(w));
+    action(w, unit)->trigger();
+    action(w, QStringLiteral("Radius Circle"))->trigger();
+    drag(w, QPointF(20, 20), QPointF(620, 320));
+    // A right angle: first arm dragged, second arm clicked.
+    action(w, QStringLiteral("Three Points Angle"))->trigger();
+    drag(w, QPointF(100, 400), QPointF(300, 400));
+    drag(w, QPointF(100, 300), QPointF(100, 300));
+
+    QTableWidget* table = w->resultsDock()->resultsTable();
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Radius Circle"));
+    QCOMPARE(table->item(0, 6)->text(), areaOnScreen);
+    QCOMPARE(table->item(1, 7)->text(), QStringLiteral("90.000\u00B0"));
+
+    const QList<QByteArray> lines = exportedLines(w, dialogs);
+    QCOMPARE(lines.size(), 4); // header, two rows, the empty end
+    // The picture's name holds a comma: its cell is quoted, so the fields are counted from the end.
+    const QList<QByteArray> circle = lines.at(1).trimmed().split(',');
+    const QList<QByteArray> angle = lines.at(2).trimmed().split(',');
+    const int areaUnitField = circle.size() - 1;
+    QCOMPARE(circle.value(areaUnitField), areaUnit);
+    QCOMPARE(circle.value(areaUnitField - 5), areaInFile); // Area
+    QCOMPARE(circle.value(areaUnitField - 3), unit.toUtf8()); // Unit
+    QCOMPARE(angle.value(areaUnitField), QByteArray());
+    QCOMPARE(angle.value(areaUnitField - 4), QByteArray("90.000")); // Angle
+    QCOMPARE(angle.value(areaUnitField - 3), QByteArray("\xC2\xB0"));
+}
+
+void TestPreviewMeasuring::exportTellsWhereTheMagnificationCameFrom()
+{
+    ScopedDialogs dialogs;
+    PreviewWindow* w = openWindow(m_unknown);
+    QVERIFY(showAndWait(w));
+    drag(w, QPointF(100, 100), QPointF(200, 100));
+    // The Magnification and Magnification Source columns of the row.
+    const auto columns = [&]() -> QByteArray {
+        const QList<QByteArray> fields = exportedLines(w, dialogs).value(1).split(',');
+        return fields.value(10) + ',' + fields.value(11);
+    };
+    QCOMPARE(columns(), QByteArray(",unknown"));
+
+    child<QLineEdit>(w, "magnificationField")->setText(QStringLiteral("20"));
+    QCOMPARE(columns(), QByteArray("20.000,calibrated"));
+
+    // Calibrated on the picture: a line of 200 pixels is 0.1 mm long.
+    w->scene()->setDialogRunner([](MagDialog& dialog) {
+        QTest::keyClicks(dialog.findChild<QLineEdit*>("AdjustEdit"), QStringLiteral("0.1"));
+        dialog.findChild<QCheckBox*>("useMag")->setChecked(false);
+        dialog.OkClicked();
+        return dialog.result();
+    });
+    action(w, QStringLiteral("Calibration"))->trigger();
+    drag(w, QPointF(100, 200), QPointF(300, 200));
+    const double measured = w->scene()->scaleRecord()->magnification;
+    QVERIFY(measured > 100.0);
+    QCOMPARE(columns(), QByteArray(QString::number(measured, 'f', 3).toUtf8() + ",measured"));
+
+    // Typed over it, it is a stated magnification again; reset, none at all.
+    child<QLineEdit>(w, "magnificationField")->setText(QStringLiteral("25"));
+    QCOMPARE(columns(), QByteArray("25.000,calibrated"));
+    action(w, QStringLiteral("Reset Picture Magnification"))->trigger();
+    QCOMPARE(columns(), QByteArray(",unknown"));
 }
 
 void TestPreviewMeasuring::cancelledExportWritesNothing()
