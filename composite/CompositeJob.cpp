@@ -65,8 +65,33 @@ PictureDensity::Density densityOf(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    // The density sits in the headers, well inside the first 64 KiB.
-    return PictureDensity::read(file.read(64 * 1024));
+    // The density sits in the headers, well inside the first 64 KiB; a TIFF's directory
+    // usually follows the picture data.
+    QByteArray head = file.read(64 * 1024);
+    if (PictureDensity::formatOf(head) == PictureDensity::Format::Tiff)
+        head += file.readAll();
+    return PictureDensity::read(head);
+}
+
+// The photo the others are fitted to: the result carries its magnification.
+int referenceIndex(const JobRequest& request)
+{
+    return request.kind == Kind::FocusStack ? int(request.inputs.size() / 2) : 0;
+}
+
+// The output suffixes whose density field holds `dotsPerMeter`.
+QString suffixesHolding(double dotsPerMeter)
+{
+    const std::pair<PictureDensity::Format, const char*> formats[] = {{PictureDensity::Format::Jpeg, ".jpg"},
+                                                                      {PictureDensity::Format::Png, ".png"},
+                                                                      {PictureDensity::Format::Tiff, ".tif"},
+                                                                      {PictureDensity::Format::Bmp, ".bmp"}};
+    QStringList suffixes;
+    for (const auto& [format, suffix] : formats) {
+        if (dotsPerMeter <= PictureDensity::maxDotsPerMeter(format))
+            suffixes << QLatin1String(suffix);
+    }
+    return suffixes.join(QLatin1String(", "));
 }
 
 bool sameFile(const QString& a, const QString& b)
@@ -137,6 +162,19 @@ JobResult checkJob(const JobRequest& request)
                                .arg(firstSize.height()));
         }
     }
+
+    // A calibrated result goes only where its magnification can be kept.
+    const PictureDensity::Density density = densityOf(request.inputs.at(referenceIndex(request)));
+    const double magnification = PictureDensity::magnificationOf(density);
+    const PictureDensity::Format format = PictureDensity::formatNamed(QFileInfo(request.output).suffix().toLatin1());
+    if (magnification >= 1.0 && density.dotsPerMeter > PictureDensity::maxDotsPerMeter(format))
+        return failure(Outcome::BadInput,
+                       Text::tr("%1 files can store a magnification of at most %2, but the photos carry %3. "
+                                "Write the result as %4.")
+                           .arg(QLatin1String(PictureDensity::nameOf(format)))
+                           .arg(PictureDensity::maxMagnificationTwoDecimals(format), 0, 'f', 2)
+                           .arg(magnification, 0, 'f', 2)
+                           .arg(suffixesHolding(density.dotsPerMeter)));
     return JobResult();
 }
 
@@ -148,14 +186,13 @@ JobResult runJob(const JobRequest& request, const Feedback& feedback)
 
     const PhotoLoader load = [&request](int index) { return readPicture(request.inputs.at(index)); };
     cv::Mat image;
-    int reference = 0;
+    const int reference = referenceIndex(request);
     if (request.kind == Kind::FocusStack) {
         const StackResult stacked = focusStack(request.inputs, load, feedback);
         result.outcome = stacked.outcome;
         result.message = stacked.message;
         result.notes = stacked.notes;
         image = stacked.image;
-        reference = request.inputs.size() / 2;
     } else {
         StitchOptions options;
         options.crop = request.crop;
@@ -194,8 +231,12 @@ JobResult runJob(const JobRequest& request, const Feedback& feedback)
         return failure(Outcome::BadInput,
                        Text::tr("The result could not be encoded for %1.").arg(shown(request.output)));
     QByteArray bytes(reinterpret_cast<const char*>(encoded.data()), int(encoded.size()));
-    if (density.dotsPerMeter > 0.0 && PictureDensity::formatOf(bytes) != PictureDensity::Format::Unknown)
-        PictureDensity::write(bytes, density.dotsPerMeter);
+    // The encoder writes no density (TIFF, BMP) or a fixed one; a calibrated result that
+    // cannot carry its own is not written.
+    if (density.dotsPerMeter > 0.0 && PictureDensity::write(bytes, density.dotsPerMeter) != PictureDensity::Result::Ok
+        && PictureDensity::magnificationOf(density) >= 1.0)
+        return failure(Outcome::BadInput,
+                       Text::tr("The magnification could not be stored in %1.").arg(shown(request.output)));
 
     if (feedback.stopRequested())
         return failure(Outcome::Cancelled, QString());

@@ -84,7 +84,8 @@ void MagDialog::showLimit()
                                                        "Photos can store a magnification of at most %1. Uncheck "
                                                        "\"Use adjusted mag. as measure mag.\" to use it for this "
                                                        "picture only.")
-                               .arg(QString::number(limit, 'f', 2))
+                               .arg(QString::number(
+                                   PictureDensity::maxMagnificationTwoDecimals(PictureDensity::Format::Jpeg), 'f', 2))
                          : QString());
 }
 

@@ -12,8 +12,13 @@ namespace PictureDensity {
 constexpr int baseDpi = 96;
 constexpr double baseDotsPerMeter = baseDpi / 0.0254;
 
-enum class Format { Unknown, Jpeg, Png };
+enum class Format { Unknown, Jpeg, Png, Tiff, Bmp };
 Format formatOf(const QByteArray& data);
+// The format a file suffix or an image writer's format name ("jpg", "tiff") stands for;
+// Unknown for formats without a density field ("webp", "ppm").
+Format formatNamed(const QByteArray& name);
+// "JPEG", "PNG", "TIFF", "BMP"; empty for Unknown.
+const char* nameOf(Format format);
 
 struct Density
 {
@@ -24,16 +29,20 @@ struct Density
 Density read(const QByteArray& data);
 
 enum class Result { Ok, Unsupported, TooLarge, Malformed };
-// Stores the density nearest to `dotsPerMeter` in the file's density field, inserting the
-// field where the file has none. JPEG keeps dots per inch where they fit in 16 bits and
-// dots per centimetre beyond. On any result but Ok, `data` is unchanged.
+// Stores the density nearest to `dotsPerMeter` (0: none) in the file's density field,
+// inserting the field where the file has none. JPEG keeps dots per inch where they fit in 16
+// bits and dots per centimetre beyond; TIFF keeps whole dots per metre. On any result but
+// Ok, `data` is unchanged.
 Result write(QByteArray& data, double dotsPerMeter);
 // The largest density that format can store.
 double maxDotsPerMeter(Format format);
 
 // Magnifications the format can carry: up to about 682 in JPEG dots per inch and about 1733
-// in dots per centimetre; PNG far more.
+// in dots per centimetre; PNG, TIFF and BMP (32-bit fields) about 568 000.
 double maxMagnification(Format format);
+// The largest magnification of two decimals, as the dialogs take them, that the format can
+// carry (1733.94 in JPEG): a limit shown rounded up would be refused when typed.
+double maxMagnificationTwoDecimals(Format format);
 // The magnification a stored density stands for. The field holds whole units, so of the
 // values that round to it the one with the fewest decimals is taken: 700 stored in dots per
 // centimetre reads back as 700, not 700.009.

@@ -3,8 +3,8 @@
 #include "measurement/PictureDensity.h"
 #include "app/SaveFileCommit.h"
 
+#include <QBuffer>
 #include <QFile>
-
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QSaveFile>
@@ -17,6 +17,26 @@ QByteArray formatFor(const QString& path)
     if (suffix.isEmpty() || !QImageWriter::supportedImageFormats().contains(suffix))
         return QByteArray();
     return suffix;
+}
+
+bool saveWithDensity(const QImage& image, const QString& path, double dotsPerMeter, int quality, QString* error)
+{
+    const QByteArray format = formatFor(path);
+    if (format.isEmpty() || image.isNull() || PictureDensity::formatNamed(format) == PictureDensity::Format::Unknown)
+        return false;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(quality);
+    if (!writer.write(image)) {
+        if (error)
+            *error = writer.errorString();
+        return false;
+    }
+    if (PictureDensity::write(bytes, dotsPerMeter) != PictureDensity::Result::Ok)
+        return false;
+    return writeWholeFile(path, bytes, error);
 }
 
 bool save(const QImage& image, const QString& path, int quality, QString* error)

@@ -15,6 +15,13 @@ QByteArray formatFor(const QString& path);
 // `error`, when given, receives the system's reason for a failed write.
 bool save(const QImage& image, const QString& path, int quality = -1, QString* error = nullptr);
 
+// As save(), with `dotsPerMeter` (0: none) in the file's density field at the field's full
+// precision, where the image writer would round it or, in JPEG, wrap it round. Writes nothing
+// when the format has no density field or the field cannot hold the value
+// (PictureDensity::formatNamed() and maxDotsPerMeter() tell beforehand).
+bool saveWithDensity(const QImage& image, const QString& path, double dotsPerMeter, int quality = -1,
+                     QString* error = nullptr);
+
 // The whole file, or an empty array when it cannot be read.
 QByteArray readAll(const QString& path);
 

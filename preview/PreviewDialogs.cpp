@@ -48,10 +48,11 @@ bool PreviewDialogs::font(const QFont& initial, QWidget* parent, QFont* chosen)
     return ok;
 }
 
-bool PreviewDialogs::magnification(QWidget* parent, const QString& title, const QString& prompt, double* value)
+bool PreviewDialogs::magnification(QWidget* parent, const QString& title, const QString& prompt, double maximum,
+                                   double* value)
 {
     bool ok = false;
-    const double v = QInputDialog::getDouble(parent, title, prompt, 1.00, 1.00, 9999.99, 2, &ok);
+    const double v = QInputDialog::getDouble(parent, title, prompt, 1.00, 1.00, maximum, 2, &ok);
     if (ok)
         *value = v;
     return ok;

@@ -26,8 +26,9 @@ public:
     virtual QColor color(const QColor& initial, QWidget* parent);
     // False when the user cancels; `chosen` is then left alone.
     virtual bool font(const QFont& initial, QWidget* parent, QFont* chosen);
-    // The magnification input; false when the user cancels.
-    virtual bool magnification(QWidget* parent, const QString& title, const QString& prompt, double* value);
+    // The magnification input, from 1 to `maximum`; false when the user cancels.
+    virtual bool magnification(QWidget* parent, const QString& title, const QString& prompt, double maximum,
+                               double* value);
 
     // The answers in force; never null.
     static PreviewDialogs& current();

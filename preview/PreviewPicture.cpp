@@ -20,13 +20,19 @@
 #include <QStatusBar>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 namespace {
-QString limitText(double limit)
+// The magnification dialog's own upper end, where a picture's format allows more.
+constexpr double maxEnteredMagnification = 9999.99;
+
+// A format's limit as the dialogs take values: two decimals, rounded down so that the value
+// shown is one the format can carry.
+QString limitText(PictureDensity::Format format)
 {
-    return QString::number(limit, 'f', 2);
+    return QString::number(PictureDensity::maxMagnificationTwoDecimals(format), 'f', 2);
 }
 } // namespace
 
@@ -101,11 +107,10 @@ void PreviewWindow::pictureLoaded(const QByteArray& bytes, const QImage& image, 
 
 bool PreviewWindow::fitsInto(PictureDensity::Format format, double magnification, const QString& refusal)
 {
-    const double limit = PictureDensity::maxMagnification(format);
-    if (magnification <= limit)
+    if (magnification <= PictureDensity::maxMagnification(format))
         return true;
     PreviewDialogs::current().warning(this, tr("Magnification"),
-                                      refusal.arg(limitText(limit), limitText(magnification)));
+                                      refusal.arg(limitText(format), QString::number(magnification, 'f', 2)));
     return false;
 }
 
@@ -225,7 +230,7 @@ void PreviewWindow::doChangeMagnification(const QString& text)
         // Typed key by key: a message box at every keystroke would be worse. The field goes
         // back to the magnification in force, so it never shows one that is not.
         statusBar()->showMessage(
-            tr("This picture's file can store a magnification of at most %1.").arg(limitText(limit)));
+            tr("This picture's file can store a magnification of at most %1.").arg(limitText(m_pictureFormat)));
         QMetaObject::invokeMethod(
             this, [this] { showMagnification(float(scaleRecord()->magnification)); }, Qt::QueuedConnection);
         return;
@@ -245,22 +250,27 @@ void PreviewWindow::AdjustMag()
 
 void PreviewWindow::adjustMagnification(PreviewToolBar::MagnificationCommand command)
 {
-    const QString prompt = tr("Input accurate magnification; otherwise measurement value will not "
-                              "be correct!\n\n Set magnification:(1.00~9999.99)");
+    // The range offered is the one the file takes: the picture's own, or a photo's (JPEG) for
+    // the capture magnification.
+    const auto ask = [this](const QString& title, PictureDensity::Format format, double* value) {
+        const double maximum = std::min(maxEnteredMagnification, PictureDensity::maxMagnificationTwoDecimals(format));
+        const QString prompt = tr("Input accurate magnification; otherwise measurement value will not "
+                                  "be correct!\n\n Set magnification:(1.00~%1)")
+                                   .arg(QString::number(maximum, 'f', 2));
+        return PreviewDialogs::current().magnification(this, title, prompt, maximum, value);
+    };
     GlobalSettings* settings = GlobalSettings::instance();
     double value = 1.0;
     switch (command) {
     case PreviewToolBar::SetPictureMagnification:
-        if (!PreviewDialogs::current().magnification(this, tr("Set Picture Maginification"), prompt, &value)
-            || !pictureCanCarry(value))
+        if (!ask(tr("Set Picture Maginification"), m_pictureFormat, &value) || !pictureCanCarry(value))
             return;
         m_scene->setMagnification(value);
         m_magChangedByUser = true;
         MagnificationChanged(float(value));
         break;
     case PreviewToolBar::SetCaptureMagnification:
-        if (!PreviewDialogs::current().magnification(this, tr("Set Capture Maginification"), prompt, &value)
-            || !photosCanCarry(value))
+        if (!ask(tr("Set Capture Maginification"), PictureDensity::Format::Jpeg, &value) || !photosCanCarry(value))
             return;
         settings->setSystemMagnification(float(value));
         break;
@@ -316,8 +326,7 @@ void PreviewWindow::writeMagnificationToFile()
 
 void PreviewWindow::writeMagnificationByReencoding()
 {
-    // Formats without a density field of their own (BMP, TIFF) are written losslessly by
-    // the image writer.
+    // Formats whose density field is not rewritten in place go through the image writer.
     const double ppm = std::round(double(scaleRecord()->pixelsPerMeter));
     if (!(ppm >= 1.0) || ppm > PictureDensity::maxDotsPerMeter(PictureDensity::Format::Unknown))
         return;

@@ -51,8 +51,11 @@ public:
     // Forgets the library's list and map (their owner is going away).
     void detachLibrary();
 
-    // The scene with its annotations, at the picture's own size.
+    // The scene with its annotations, at the picture's own size and density.
     QImage renderScene();
+    // The density (dots per metre) an export carries: the one the picture's own file gets
+    // at the magnification in force, the file's own while that is unknown; 0 for none.
+    double exportDensity() const;
 
     QString picturePath() const { return m_picturePath; }
     int index() const { return m_index; }
@@ -165,6 +168,9 @@ private:
     // Asks what becomes of the annotations: Discard, Cancel, or Save once they are saved (a
     // cancelled or failed save answers Cancel).
     QMessageBox::StandardButton askAboutAnnotations();
+    // Why the rendering cannot be saved as `name`: its format cannot store the picture's
+    // magnification. Empty when it can, or the picture has none.
+    QString exportRefusal(const QString& name) const;
     // The name the user gives, with the chosen filter's extension when it has none.
     QString askExportName(const QString& caption, const QString& filter);
     // Success in the status bar; a failure, with its reason, in a warning.

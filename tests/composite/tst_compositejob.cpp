@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -20,6 +21,17 @@ double magnificationOfFile(const QString& path)
     return PictureDensity::magnificationOf(PictureDensity::read(TestSupport::readFile(path)));
 }
 
+// A PNG photo whose density stands for `magnification`.
+bool writePngPhoto(const QString& path, const cv::Mat& image, double magnification)
+{
+    std::vector<uchar> encoded;
+    if (!cv::imencode(".png", image, encoded))
+        return false;
+    QByteArray bytes(reinterpret_cast<const char*>(encoded.data()), int(encoded.size()));
+    return PictureDensity::write(bytes, PictureDensity::densityFor(magnification)) == PictureDensity::Result::Ok
+           && TestSupport::writeFile(path, bytes);
+}
+
 } // namespace
 
 class TestCompositeJob : public QObject
@@ -31,6 +43,10 @@ private slots:
     void stackWritesAJpegWithTheMiddlePhotosDensity();
     void stitchWritesTheMosaic_data();
     void stitchWritesTheMosaic();
+    void resultCarriesTheMagnification_data();
+    void resultCarriesTheMagnification();
+    void resultPastWhatItsFormatCarriesIsRefused_data();
+    void resultPastWhatItsFormatCarriesIsRefused();
     void checksBeforeTheWork_data();
     void checksBeforeTheWork();
     void cancelledRunLeavesNoFile();
@@ -100,6 +116,81 @@ void TestCompositeJob::stitchWritesTheMosaic()
     QVERIFY2(written.cols > 500 && written.cols <= 560, qPrintable(QString::number(written.cols)));
     QVERIFY2(written.rows > 370 && written.rows <= 420, qPrintable(QString::number(written.rows)));
     QCOMPARE(magnificationOfFile(request.output), 120.0);
+}
+
+void TestCompositeJob::resultCarriesTheMagnification_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("magnification");
+    // The encoder writes TIFF without a resolution and BMP with 0 pixels per metre.
+    QTest::newRow("stack-as-tiff") << int(Kind::FocusStack) << "stacked.tif" << 62.5;
+    QTest::newRow("stack-as-bmp") << int(Kind::FocusStack) << "stacked.bmp" << 62.5;
+    QTest::newRow("stitch-as-tiff") << int(Kind::Stitch) << "mosaic.tiff" << 120.0;
+    QTest::newRow("stitch-as-bmp") << int(Kind::Stitch) << "mosaic.bmp" << 120.0;
+}
+
+// Whatever the format, the result measures like the photo it was fitted to, for this program
+// and for other readers.
+void TestCompositeJob::resultCarriesTheMagnification()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, name);
+    QFETCH(double, magnification);
+    JobRequest request;
+    request.kind = Kind(kind);
+    request.inputs = request.kind == Kind::FocusStack ? slices : tiles;
+    request.output = path(name);
+    const JobResult result = runJob(request, Feedback());
+    QVERIFY2(result.outcome == Outcome::Done, qPrintable(result.message));
+
+    const QImage written = QImageReader(request.output).read();
+    QVERIFY(!written.isNull());
+    QVERIFY2(qAbs(written.dotsPerMeterX() - PictureDensity::densityFor(magnification)) <= 1,
+             qPrintable(QString::number(written.dotsPerMeterX())));
+    QCOMPARE(written.dotsPerMeterY(), written.dotsPerMeterX());
+    QCOMPARE(magnificationOfFile(request.output), magnification);
+}
+
+void TestCompositeJob::resultPastWhatItsFormatCarriesIsRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("written");
+    // 2000 is past what JPEG's 16-bit dots per centimetre hold (1733.94).
+    QTest::newRow("jpeg-refused") << "x2000.jpg" << false;
+    QTest::newRow("png-written") << "x2000.png" << true;
+    QTest::newRow("tiff-written") << "x2000.tif" << true;
+}
+
+void TestCompositeJob::resultPastWhatItsFormatCarriesIsRefused()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, written);
+    QTemporaryDir pngs;
+    QStringList inputs;
+    const SyntheticScenes::Stack stack = SyntheticScenes::focusStack(SyntheticScenes::texture(cv::Size(160, 120), 31),
+                                                                     SyntheticScenes::Depth::Dome, 3, 4.0, 32);
+    for (size_t i = 0; i < stack.slices.size(); ++i) {
+        inputs << pngs.filePath(QStringLiteral("slice %1.png").arg(i));
+        QVERIFY(writePngPhoto(inputs.last(), stack.slices[i], 2000.0));
+    }
+    JobRequest request;
+    request.kind = Kind::FocusStack;
+    request.inputs = inputs;
+    request.output = pngs.filePath(name);
+    const JobResult result = runJob(request, Feedback());
+
+    if (written) {
+        QVERIFY2(result.outcome == Outcome::Done, qPrintable(result.message));
+        QCOMPARE(magnificationOfFile(request.output), 2000.0);
+        return;
+    }
+    QCOMPARE(int(result.outcome), int(Outcome::BadInput));
+    // Refused before the work, naming the limit and the formats that would do.
+    QCOMPARE(int(checkJob(request).outcome), int(Outcome::BadInput));
+    for (const char* part : {"JPEG", "1733.94", "2000.00", ".png, .tif, .bmp"})
+        QVERIFY2(result.message.contains(QLatin1String(part)), qPrintable(result.message));
+    QVERIFY(!QFileInfo::exists(request.output));
 }
 
 void TestCompositeJob::checksBeforeTheWork_data()

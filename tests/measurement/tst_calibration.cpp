@@ -58,6 +58,8 @@ private slots:
     void cancelLeavesOutputsAndRecord();
     void pixelsAreRefused();
     void capturePastWhatPhotosCarryIsRefused();
+    void photoLimitShownIsTheOneTaken_data();
+    void photoLimitShownIsTheOneTaken();
     void sceneAnnouncesAnAcceptedCalibration_data();
     void sceneAnnouncesAnAcceptedCalibration();
     void sceneCalibrationCancelledAnnouncesNothing();
@@ -271,6 +273,33 @@ void TestCalibration::capturePastWhatPhotosCarryIsRefused()
     QTest::mouseClick(parts.ok, Qt::LeftButton);
     QCOMPARE(mag, 2000.0f);
     QCOMPARE(use, false);
+}
+
+void TestCalibration::photoLimitShownIsTheOneTaken_data()
+{
+    QTest::addColumn<double>("adjusted"); // for an actual dimension of 1
+    QTest::addColumn<bool>("taken");
+    // JPEG's density field ends at 1733.945...: the limit stated must itself be taken.
+    QTest::newRow("at-the-limit-stated") << 1733.94 << true;
+    QTest::newRow("past-it") << 1733.95 << false;
+}
+
+void TestCalibration::photoLimitShownIsTheOneTaken()
+{
+    QFETCH(double, adjusted);
+    QFETCH(bool, taken);
+    DrawingProperty style;
+    MeasureAbstract scale(&style);
+    scale.setMagnification(1000);
+    float mag = 7.0f;
+    bool use = false;
+    MagDialog dialog(nullptr, &scale, adjusted / 1000, mag, use);
+    const DialogParts parts(dialog);
+    QTest::keyClicks(parts.adjust, QStringLiteral("1"));
+    QCOMPARE(parts.mag->text(), QString::number(adjusted, 'f', 2));
+    QCOMPARE(parts.ok->isEnabled(), taken);
+    if (!taken)
+        QVERIFY2(parts.message->text().contains(QStringLiteral("at most 1733.94.")), qPrintable(parts.message->text()));
 }
 
 void TestCalibration::sceneAnnouncesAnAcceptedCalibration_data()

@@ -44,9 +44,11 @@ bool FakeDialogs::font(const QFont&, QWidget*, QFont* chosen)
     return true;
 }
 
-bool FakeDialogs::magnification(QWidget*, const QString& title, const QString&, double* value)
+bool FakeDialogs::magnification(QWidget*, const QString& title, const QString& prompt, double maximum, double* value)
 {
     magnificationTitles << title;
+    magnificationPrompts << prompt;
+    magnificationMaxima << maximum;
     if (!magnificationAnswer)
         return false;
     *value = *magnificationAnswer;

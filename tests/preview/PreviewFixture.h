@@ -27,7 +27,8 @@ public:
     void warning(QWidget* parent, const QString& title, const QString& text) override;
     QColor color(const QColor& initial, QWidget* parent) override;
     bool font(const QFont& initial, QWidget* parent, QFont* chosen) override;
-    bool magnification(QWidget* parent, const QString& title, const QString& prompt, double* value) override;
+    bool magnification(QWidget* parent, const QString& title, const QString& prompt, double maximum,
+                       double* value) override;
 
     QMessageBox::StandardButton saveAnswer = QMessageBox::Discard;
     QString fileName; // empty: the file dialog is cancelled
@@ -40,6 +41,8 @@ public:
     QStringList fileCaptions;
     QStringList fileFilters;
     QStringList magnificationTitles;
+    QStringList magnificationPrompts;
+    QList<double> magnificationMaxima; // what the dialog would let the user enter
     QStringList warnings; // "title|text" of every warning
 };
 

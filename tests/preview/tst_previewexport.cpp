@@ -1,9 +1,11 @@
-// Exports of the annotated picture: image files at the picture's own size whatever the zoom,
-// PDF, and the two clipboard commands.
+// Exports of the annotated picture: image files at the picture's own size and magnification
+// whatever the zoom, PDF, and the two clipboard commands.
 #include "PreviewFixture.h"
 
 #include "annotation/DiagramScene.h"
 #include "app/GlobalSettings.h"
+#include "measurement/MeasureItems.h"
+#include "measurement/PictureDensity.h"
 #include "preview/PictureFile.h"
 #include "preview/PreviewWindow.h"
 #include "TestSupport.h"
@@ -15,7 +17,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsRectItem>
+#include <QBuffer>
 #include <QImageReader>
+#include <QImageWriter>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
 #include <QSlider>
@@ -26,6 +31,41 @@
 #include <QUrl>
 
 using namespace PreviewFixture;
+
+namespace {
+// A picture of 640 x 480 whose file states `dotsPerMeter`, or no density at all (-1).
+bool writeMeasuredPicture(const QString& path, int dotsPerMeter)
+{
+    if (!writePicture(path, QSize(640, 480), std::max(dotsPerMeter, 1), QColor(Qt::white)))
+        return false;
+    if (dotsPerMeter > 0)
+        return true;
+    QByteArray bytes = TestSupport::readFile(path);
+    return PictureDensity::write(bytes, 0.0) == PictureDensity::Result::Ok && TestSupport::writeFile(path, bytes);
+}
+
+int densityFor(double magnification)
+{
+    return qRound(PictureDensity::densityFor(magnification));
+}
+
+QString magnificationShown(PreviewWindow* w)
+{
+    return child<QLineEdit>(w, "magnificationField")->text();
+}
+
+// Draws a 400-pixel measurement line, as the user does, and reads its label.
+QString measureLine(PreviewWindow* w)
+{
+    w->scene()->setMode(DiagramScene::MeasureAnyAngleLine);
+    drag(w, QPointF(100, 240), QPointF(500, 240));
+    for (QGraphicsItem* item : w->scene()->items(Qt::DescendingOrder)) {
+        if (auto* line = dynamic_cast<MeasureLine*>(item))
+            return line->labelText();
+    }
+    return QString();
+}
+} // namespace
 
 class TestPreviewExport : public QObject
 {
@@ -45,10 +85,18 @@ private slots:
     void pdfIsAnA3Document();
     void pictureWriteFailingPartWayKeepsTheOldFile();
     void clipboardGetsRenderingOrFileUrl();
+    void exportReopensAtTheSameMagnification_data();
+    void exportReopensAtTheSameMagnification();
+    void formatThatCannotKeepTheMagnificationIsRefused_data();
+    void formatThatCannotKeepTheMagnificationIsRefused();
+    void clipboardCarriesTheMagnification_data();
+    void clipboardCarriesTheMagnification();
 
 private:
     // A window over the big picture with a filled red rectangle drawn at (100, 100, 200, 100).
     PreviewWindow* annotatedWindow();
+    // A shown window over the picture at `path`.
+    PreviewWindow* shownWindow(const QString& path);
 
     QTemporaryDir m_dir;
     QString m_picture;
@@ -278,6 +326,168 @@ void TestPreviewExport::clipboardGetsRenderingOrFileUrl()
     const QMimeData* mime = QApplication::clipboard()->mimeData(QClipboard::Clipboard);
     QVERIFY(mime);
     QCOMPARE(mime->urls(), QList<QUrl>{QUrl::fromLocalFile(m_picture)});
+}
+
+PreviewWindow* TestPreviewExport::shownWindow(const QString& path)
+{
+    auto* w = new PreviewWindow(nullptr, path);
+    if (!waitForPicture(w) || !showAndWait(w))
+        qWarning("the picture is not shown");
+    return w;
+}
+
+void TestPreviewExport::exportReopensAtTheSameMagnification_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<int>("dotsPerMeter"); // -1: the picture states no density
+    QTest::addColumn<QString>("exported");
+    QTest::addColumn<QString>("shown"); // the magnification of the export, reopened
+
+    const int x129 = densityFor(129.065);
+    // JPEG holds whole dots per inch: 129.06 is the nearest it can say.
+    QTest::newRow("x129.065-as-jpeg") << "x129.png" << x129 << "x129.jpg"
+                                      << "129.060";
+    QTest::newRow("x129.065-as-png") << "x129.png" << x129 << "x129.png"
+                                     << "129.065";
+    QTest::newRow("x129.065-as-tiff") << "x129.png" << x129 << "x129.tif"
+                                      << "129.065";
+    QTest::newRow("x129.065-as-bmp") << "x129.png" << x129 << "x129.bmp"
+                                     << "129.065";
+    // Past 16-bit dots per inch, where the image writer's JPEG field wraps round.
+    QTest::newRow("x1000-as-jpeg") << "x1000.png" << densityFor(1000) << "x1000.jpg"
+                                   << "1000.000";
+    // Uncalibrated pictures stay so, and measure as before (30 times the stated density).
+    QTest::newRow("camera-72-dpi-jpeg") << "camera.jpg" << 2835 << "camera.jpg"
+                                        << "None";
+    QTest::newRow("72-dpi-as-bmp") << "72dpi.png" << 2835 << "72dpi.bmp"
+                                   << "None";
+    QTest::newRow("no-density-as-tiff") << "bare.png" << -1 << "bare.tif"
+                                        << "None";
+}
+
+// Draw, save with Ctrl+S, reopen: the export measures like the picture it was made from.
+void TestPreviewExport::exportReopensAtTheSameMagnification()
+{
+    QFETCH(QString, picture);
+    QFETCH(int, dotsPerMeter);
+    QFETCH(QString, exported);
+    QFETCH(QString, shown);
+    QTemporaryDir dir;
+    const QString picturePath = dir.filePath(picture);
+    const QString exportPath = dir.filePath(QStringLiteral("export/") + exported);
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("export")));
+    QVERIFY(writeMeasuredPicture(picturePath, dotsPerMeter));
+
+    ScopedDialogs dialogs;
+    m_window = shownWindow(picturePath);
+    const QString label = measureLine(m_window);
+    QVERIFY(!label.isEmpty());
+    dialogs->fileName = exportPath;
+    QTest::keySequence(m_window, QKeySequence::Save);
+    QVERIFY2(dialogs->warnings.isEmpty(), qPrintable(dialogs->warnings.join(QLatin1Char('\n'))));
+
+    // The file states the picture's density, to the precision of its field, and other
+    // readers see the same.
+    const PictureDensity::Density stated = PictureDensity::read(TestSupport::readFile(exportPath));
+    const QImage image = QImageReader(exportPath).read();
+    QCOMPARE(image.size(), QSize(640, 480));
+    if (dotsPerMeter > 0) {
+        QVERIFY2(qAbs(stated.dotsPerMeter - dotsPerMeter) <= stated.step / 2 + 1,
+                 qPrintable(QString::number(stated.dotsPerMeter)));
+        QVERIFY(qAbs(image.dotsPerMeterX() - stated.dotsPerMeter) <= 1);
+        QCOMPARE(image.dotsPerMeterY(), image.dotsPerMeterX());
+    } else {
+        QCOMPARE(stated.dotsPerMeter, 0.0);
+    }
+    delete m_window.data();
+
+    // Reopened, it shows the magnification and measures the same line the same.
+    m_window = shownWindow(exportPath);
+    QCOMPARE(magnificationShown(m_window), shown);
+    QCOMPARE(measureLine(m_window), label);
+}
+
+void TestPreviewExport::formatThatCannotKeepTheMagnificationIsRefused_data()
+{
+    QTest::addColumn<int>("dotsPerMeter");
+    QTest::addColumn<QString>("exported");
+    QTest::addColumn<QStringList>("named"); // in the refusal; empty: written as before
+
+    QTest::newRow("webp-has-no-density") << densityFor(50) << "x50.webp" << QStringList{"WEBP", "JPEG, PNG, TIFF, BMP"};
+    QTest::newRow("ppm-has-no-density") << densityFor(50) << "x50.ppm" << QStringList{"PPM", "JPEG, PNG, TIFF, BMP"};
+    QTest::newRow("jpeg-past-its-field") << densityFor(2000) << "x2000.jpg"
+                                         << QStringList{"JPEG", "1733.94", "2000.000", "PNG, TIFF, BMP"};
+    QTest::newRow("uncalibrated-webp-as-before") << 2835 << "72dpi.webp" << QStringList();
+}
+
+void TestPreviewExport::formatThatCannotKeepTheMagnificationIsRefused()
+{
+    QFETCH(int, dotsPerMeter);
+    QFETCH(QString, exported);
+    QFETCH(QStringList, named);
+    QTemporaryDir dir;
+    const QString picturePath = dir.filePath(QStringLiteral("picture.png"));
+    QVERIFY(writeMeasuredPicture(picturePath, dotsPerMeter));
+    ScopedDialogs dialogs;
+    m_window = new PreviewWindow(nullptr, picturePath);
+    QVERIFY(waitForPicture(m_window));
+    m_window->scene()->addItem(new QGraphicsRectItem(10, 10, 50, 50));
+    const QString exportPath = dir.filePath(exported);
+    dialogs->fileName = exportPath;
+    action(m_window, "Save")->trigger();
+
+    if (named.isEmpty()) {
+        QVERIFY(dialogs->warnings.isEmpty());
+        QVERIFY(QImageReader(exportPath).canRead());
+        return;
+    }
+    QVERIFY(!QFileInfo::exists(exportPath));
+    QCOMPARE(dialogs->warnings.size(), 1);
+    for (const QString& part : qAsConst(named))
+        QVERIFY2(dialogs->warnings.first().contains(part), qPrintable(dialogs->warnings.first()));
+    QVERIFY(!m_window->statusBar()->currentMessage().contains(exportPath));
+
+    // Saving the annotations on the way out is refused alike: the window stays.
+    dialogs->saveAnswer = QMessageBox::Save;
+    QVERIFY(!closeAndWait(m_window));
+    QVERIFY(!QFileInfo::exists(exportPath));
+    QCOMPARE(dialogs->warnings.size(), 2);
+}
+
+void TestPreviewExport::clipboardCarriesTheMagnification_data()
+{
+    QTest::addColumn<int>("dotsPerMeter");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("x129.065") << densityFor(129.065) << "129.065";
+    QTest::newRow("72-dpi") << 2835 << "None";
+    QTest::newRow("no-density") << -1 << "None";
+}
+
+// The clipboard holds the image; a program pasting it gets it encoded, as PNG on this
+// desktop, with its density.
+void TestPreviewExport::clipboardCarriesTheMagnification()
+{
+    QFETCH(int, dotsPerMeter);
+    QFETCH(QString, shown);
+    QTemporaryDir dir;
+    const QString picturePath = dir.filePath(QStringLiteral("picture.png"));
+    QVERIFY(writeMeasuredPicture(picturePath, dotsPerMeter));
+    m_window = shownWindow(picturePath);
+    const QString label = measureLine(m_window);
+    action(m_window, "Copy to clipboard")->trigger();
+    const QImage copied = QApplication::clipboard()->image(QClipboard::Clipboard);
+    QCOMPARE(copied.size(), QSize(640, 480));
+    if (dotsPerMeter > 0)
+        QCOMPARE(copied.dotsPerMeterX(), dotsPerMeter);
+    QCOMPARE(copied.dotsPerMeterY(), copied.dotsPerMeterX());
+    delete m_window.data();
+
+    const QString pasted = dir.filePath(QStringLiteral("pasted.png"));
+    QVERIFY(QImageWriter(pasted, "png").write(copied));
+    m_window = shownWindow(pasted);
+    QCOMPARE(magnificationShown(m_window), shown);
+    if (dotsPerMeter > 0)
+        QCOMPARE(measureLine(m_window), label);
 }
 
 QTEST_MAIN(TestPreviewExport)

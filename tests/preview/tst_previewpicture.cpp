@@ -115,6 +115,8 @@ private slots:
     void magnificationSurvivesTheFile_data();
     void magnificationSurvivesTheFile();
     void typedPastWhatTheFileCarries();
+    void magnificationDialogOffersWhatTheFileTakes_data();
+    void magnificationDialogOffersWhatTheFileTakes();
     void onlyTheDensityIsRewritten_data();
     void onlyTheDensityIsRewritten();
     void samePictureMeasuresTheSameEverywhere_data();
@@ -461,6 +463,53 @@ void TestPreviewPicture::typedPastWhatTheFileCarries()
     QVERIFY(w->statusBar()->currentMessage().contains(QStringLiteral("at most")));
     QVERIFY(closeAndWait(w));
     QCOMPARE(storedMagnification(m_list.first()->get_fullpath()), 200.0);
+}
+
+void TestPreviewPicture::magnificationDialogOffersWhatTheFileTakes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("largest"); // the upper end the dialog shows and takes
+
+    // JPEG's density field ends at 65535 dots per centimetre: 1733.945...
+    QTest::newRow("jpeg-picture") << "m.jpg"
+                                  << "Set Picture Magnification"
+                                  << "1733.94";
+    for (const char* suffix : {"png", "tif", "bmp"})
+        QTest::addRow("%s-picture", suffix)
+            << QStringLiteral("m.%1").arg(QLatin1String(suffix)) << "Set Picture Magnification"
+            << "9999.99";
+    // Photos are JPEGs, whatever the picture shown.
+    QTest::newRow("capture-over-png") << "m.png"
+                                      << "Set Capture Magnification"
+                                      << "1733.94";
+}
+
+// The range the dialog states is the range it lets through: its upper end is taken.
+void TestPreviewPicture::magnificationDialogOffersWhatTheFileTakes()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, command);
+    QFETCH(QString, largest);
+    ScopedDialogs dialogs;
+    makePicture(name, QSize(64, 48), 1890);
+    PreviewWindow* w = open(0);
+    action(w, command)->trigger(); // cancelled
+    QCOMPARE(dialogs->magnificationPrompts.size(), 1);
+    QVERIFY2(dialogs->magnificationPrompts.first().endsWith(QStringLiteral("(1.00~%1)").arg(largest)),
+             qPrintable(dialogs->magnificationPrompts.first()));
+    QCOMPARE(dialogs->magnificationMaxima, QList<double>{largest.toDouble()});
+
+    dialogs->magnificationAnswer = largest.toDouble();
+    action(w, command)->trigger();
+    QCOMPARE(dialogs->warnings, QStringList());
+    if (command.startsWith(QLatin1String("Set Capture"))) {
+        QCOMPARE(GlobalSettings::instance()->systemMagnification, largest.toFloat());
+    } else {
+        QCOMPARE(w->scene()->scaleRecord()->magnification, largest.toDouble());
+        QVERIFY(closeAndWait(w));
+        QVERIFY(qAbs(storedMagnification(m_list.first()->get_fullpath()) - largest.toDouble()) <= 0.01);
+    }
 }
 
 void TestPreviewPicture::onlyTheDensityIsRewritten_data()
