@@ -288,6 +288,14 @@
         <source>Blending photo %1 of %2</source>
         <translation>正在融合第 %1 张照片，共 %2 张</translation>
     </message>
+    <message>
+        <source>%1 files can store a magnification of at most %2, but the photos carry %3. Write the result as %4.</source>
+        <translation>%1 文件最多只能存储 %2 的放大倍率，但照片的放大倍率为 %3。请将结果保存为 %4。</translation>
+    </message>
+    <message>
+        <source>The magnification could not be stored in %1.</source>
+        <translation>无法将放大倍率存储到 %1 中。</translation>
+    </message>
 </context>
 <context>
     <name>CompositeRun</name>
@@ -680,16 +688,6 @@ Please check that the folder exists and that you may write to it.</source>
         <translation>无</translation>
     </message>
     <message>
-        <source>To do measurement, please execute
-calibration firstly, or confirm
-that the current display magnification is suitable
-for pictures to be taken!</source>
-        <translation>要进行测量，请先执行校准，
-或者确认
-当前显示的放大倍率
-适用于要拍摄的照片！</translation>
-    </message>
-    <message>
         <source>No history magnification detected,
 please execute calibration firstly!</source>
         <translation>未检测到历史放大倍率，
@@ -895,6 +893,10 @@ The video keeps what was recorded until then.</source>
         <source>Recording %1 · %2 fps - %3</source>
         <translation>正在录制 %1 · %2 fps - %3</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a magnification. Type a number from 1 to %2, for example 40 or 12.5.</source>
+        <translation>“%1”不是放大倍率。请输入 1 到 %2 之间的数字，例如 40 或 12.5。</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementResults</name>
@@ -957,6 +959,29 @@ The video keeps what was recorded until then.</source>
     <message>
         <source>Magnification</source>
         <translation>放大倍率</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <extracomment>The picture&apos;s magnification: none is known.</extracomment>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <extracomment>The picture&apos;s magnification: found on this picture against an object of known size.</extracomment>
+        <translation>已测量</translation>
+    </message>
+    <message>
+        <source>calibrated</source>
+        <extracomment>The picture&apos;s magnification: stated by its file or set by the user.</extracomment>
+        <translation>已校准</translation>
+    </message>
+    <message>
+        <source>Magnification Source</source>
+        <translation>放大倍率来源</translation>
+    </message>
+    <message>
+        <source>Area Unit</source>
+        <translation>面积单位</translation>
     </message>
 </context>
 <context>
@@ -1431,14 +1456,6 @@ Please check the media service plugins are installed.</source>
         <translation>无</translation>
     </message>
     <message>
-        <source>Input accurate magnification; otherwise measurement value will not be correct!
-
- Set magnification:(1.00~9999.99)</source>
-        <translation>请输入准确的放大倍率，否则测量值将不正确！
-
- 设置放大倍率：(1.00~9999.99)</translation>
-    </message>
-    <message>
         <source>Set Picture Maginification</source>
         <translation>设置图片放大倍率</translation>
     </message>
@@ -1634,6 +1651,26 @@ Please check the media service plugins are installed.</source>
         <source>Open</source>
         <translation>打开</translation>
     </message>
+    <message>
+        <source>%1 files cannot store the picture&apos;s magnification.</source>
+        <translation>%1 文件无法存储图片的放大倍率。</translation>
+    </message>
+    <message>
+        <source>%1 files can store a magnification of at most %2; this picture&apos;s is %3.</source>
+        <translation>%1 文件最多只能存储 %2 的放大倍率；此图片的放大倍率为 %3。</translation>
+    </message>
+    <message>
+        <source>Formats that keep it: %1.</source>
+        <translation>可保留它的格式：%1。</translation>
+    </message>
+    <message>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~%1)</source>
+        <translation>请输入准确的放大倍率，否则测量值将不正确！
+
+ 设置放大倍率：(1.00~%1)</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1711,10 +1748,6 @@ Do you want to save the changes?</source>
         <translation>CSV,逗号分隔 (*.csv)</translation>
     </message>
     <message>
-        <source>CSV, semicolon, locale decimal (*.csv)</source>
-        <translation>CSV,分号,本地小数点 (*.csv)</translation>
-    </message>
-    <message>
         <source>Export Results</source>
         <translation>导出结果</translation>
     </message>
@@ -1733,6 +1766,19 @@ Do you want to save the changes?</source>
     <message>
         <source>Results copied to the clipboard</source>
         <translation>结果已复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>decimal comma</source>
+        <translation>小数逗号</translation>
+    </message>
+    <message>
+        <source>decimal point</source>
+        <translation>小数点</translation>
+    </message>
+    <message>
+        <source>CSV, semicolon, %1 (%2) (*.csv)</source>
+        <extracomment>%1 is &quot;decimal comma&quot; or &quot;decimal point&quot;, %2 the language&apos;s own name (&quot;Deutsch&quot;).</extracomment>
+        <translation>CSV，分号，%1（%2）(*.csv)</translation>
     </message>
 </context>
 <context>

@@ -288,6 +288,14 @@
         <source>Blending photo %1 of %2</source>
         <translation>Foto %1 van %2 overvloeien</translation>
     </message>
+    <message>
+        <source>%1 files can store a magnification of at most %2, but the photos carry %3. Write the result as %4.</source>
+        <translation>%1-bestanden kunnen een vergroting van hoogstens %2 opslaan, maar de foto&apos;s hebben %3. Sla het resultaat op als %4.</translation>
+    </message>
+    <message>
+        <source>The magnification could not be stored in %1.</source>
+        <translation>De vergroting kon niet in %1 worden opgeslagen.</translation>
+    </message>
 </context>
 <context>
     <name>CompositeRun</name>
@@ -680,16 +688,6 @@ Controleer of de map bestaat en of u er schrijfrechten voor hebt.</translation>
         <translation>Geen</translation>
     </message>
     <message>
-        <source>To do measurement, please execute
-calibration firstly, or confirm
-that the current display magnification is suitable
-for pictures to be taken!</source>
-        <translation>Voer voor metingen eerst
-een kalibratie uit, of bevestig
-dat de huidige weergavevergroting geschikt is
-voor de te maken foto&apos;s!</translation>
-    </message>
-    <message>
         <source>No history magnification detected,
 please execute calibration firstly!</source>
         <translation>Geen opgeslagen vergroting gevonden,
@@ -897,6 +895,10 @@ De video bevat wat tot dan toe is opgenomen.</translation>
         <source>Recording %1 · %2 fps - %3</source>
         <translation>Opname %1 · %2 fps - %3</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a magnification. Type a number from 1 to %2, for example 40 or 12.5.</source>
+        <translation>‘%1’ is geen vergroting. Typ een getal van 1 tot %2, bijvoorbeeld 40 of 12.5.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementResults</name>
@@ -959,6 +961,29 @@ De video bevat wat tot dan toe is opgenomen.</translation>
     <message>
         <source>Magnification</source>
         <translation>Vergroting</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <extracomment>The picture&apos;s magnification: none is known.</extracomment>
+        <translation>onbekend</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <extracomment>The picture&apos;s magnification: found on this picture against an object of known size.</extracomment>
+        <translation>gemeten</translation>
+    </message>
+    <message>
+        <source>calibrated</source>
+        <extracomment>The picture&apos;s magnification: stated by its file or set by the user.</extracomment>
+        <translation>gekalibreerd</translation>
+    </message>
+    <message>
+        <source>Magnification Source</source>
+        <translation>Herkomst van de vergroting</translation>
+    </message>
+    <message>
+        <source>Area Unit</source>
+        <translation>Oppervlakte-eenheid</translation>
     </message>
 </context>
 <context>
@@ -1433,14 +1458,6 @@ Controleer of de plug-ins voor de mediaservice zijn geïnstalleerd.</translation
         <translation>Geen</translation>
     </message>
     <message>
-        <source>Input accurate magnification; otherwise measurement value will not be correct!
-
- Set magnification:(1.00~9999.99)</source>
-        <translation>Voer de exacte vergroting in, anders kloppen de meetwaarden niet!
-
- Vergroting instellen:(1.00~9999.99)</translation>
-    </message>
-    <message>
         <source>Set Picture Maginification</source>
         <translation>Afbeeldingsvergroting instellen</translation>
     </message>
@@ -1636,6 +1653,26 @@ Controleer of de plug-ins voor de mediaservice zijn geïnstalleerd.</translation
         <source>Open</source>
         <translation>Openen</translation>
     </message>
+    <message>
+        <source>%1 files cannot store the picture&apos;s magnification.</source>
+        <translation>%1-bestanden kunnen de vergroting van de afbeelding niet opslaan.</translation>
+    </message>
+    <message>
+        <source>%1 files can store a magnification of at most %2; this picture&apos;s is %3.</source>
+        <translation>%1-bestanden kunnen een vergroting van hoogstens %2 opslaan; die van deze afbeelding is %3.</translation>
+    </message>
+    <message>
+        <source>Formats that keep it: %1.</source>
+        <translation>Formaten die haar bewaren: %1.</translation>
+    </message>
+    <message>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~%1)</source>
+        <translation>Voer de exacte vergroting in, anders kloppen de meetwaarden niet!
+
+ Vergroting instellen:(1.00~%1)</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1713,10 +1750,6 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>CSV, kommagescheiden (*.csv)</translation>
     </message>
     <message>
-        <source>CSV, semicolon, locale decimal (*.csv)</source>
-        <translation>CSV, puntkomma, landinstelling-decimaal (*.csv)</translation>
-    </message>
-    <message>
         <source>Export Results</source>
         <translation>Resultaten exporteren</translation>
     </message>
@@ -1735,6 +1768,19 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>Results copied to the clipboard</source>
         <translation>Resultaten gekopieerd naar het klembord</translation>
+    </message>
+    <message>
+        <source>decimal comma</source>
+        <translation>decimale komma</translation>
+    </message>
+    <message>
+        <source>decimal point</source>
+        <translation>decimale punt</translation>
+    </message>
+    <message>
+        <source>CSV, semicolon, %1 (%2) (*.csv)</source>
+        <extracomment>%1 is &quot;decimal comma&quot; or &quot;decimal point&quot;, %2 the language&apos;s own name (&quot;Deutsch&quot;).</extracomment>
+        <translation>CSV, puntkomma, %1 (%2) (*.csv)</translation>
     </message>
 </context>
 <context>

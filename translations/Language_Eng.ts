@@ -288,6 +288,14 @@
         <source>Blending photo %1 of %2</source>
         <translation>Blending photo %1 of %2</translation>
     </message>
+    <message>
+        <source>%1 files can store a magnification of at most %2, but the photos carry %3. Write the result as %4.</source>
+        <translation>%1 files can store a magnification of at most %2, but the photos carry %3. Write the result as %4.</translation>
+    </message>
+    <message>
+        <source>The magnification could not be stored in %1.</source>
+        <translation>The magnification could not be stored in %1.</translation>
+    </message>
 </context>
 <context>
     <name>CompositeRun</name>
@@ -680,16 +688,6 @@ Please check that the folder exists and that you may write to it.</translation>
         <translation>None</translation>
     </message>
     <message>
-        <source>To do measurement, please execute
-calibration firstly, or confirm
-that the current display magnification is suitable
-for pictures to be taken!</source>
-        <translation>To do measurement, please execute
-calibration firstly, or confirm
-that the current display magnification is suitable
-for pictures to be taken!</translation>
-    </message>
-    <message>
         <source>No history magnification detected,
 please execute calibration firstly!</source>
         <translation>No history magnification detected,
@@ -897,6 +895,10 @@ The video keeps what was recorded until then.</translation>
         <source>Recording %1 · %2 fps - %3</source>
         <translation>Recording %1 · %2 fps - %3</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a magnification. Type a number from 1 to %2, for example 40 or 12.5.</source>
+        <translation>&quot;%1&quot; is not a magnification. Type a number from 1 to %2, for example 40 or 12.5.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementResults</name>
@@ -959,6 +961,29 @@ The video keeps what was recorded until then.</translation>
     <message>
         <source>Magnification</source>
         <translation>Magnification</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <extracomment>The picture&apos;s magnification: none is known.</extracomment>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <extracomment>The picture&apos;s magnification: found on this picture against an object of known size.</extracomment>
+        <translation>measured</translation>
+    </message>
+    <message>
+        <source>calibrated</source>
+        <extracomment>The picture&apos;s magnification: stated by its file or set by the user.</extracomment>
+        <translation>calibrated</translation>
+    </message>
+    <message>
+        <source>Magnification Source</source>
+        <translation>Magnification Source</translation>
+    </message>
+    <message>
+        <source>Area Unit</source>
+        <translation>Area Unit</translation>
     </message>
 </context>
 <context>
@@ -1433,14 +1458,6 @@ Please check the media service plugins are installed.</translation>
         <translation>None</translation>
     </message>
     <message>
-        <source>Input accurate magnification; otherwise measurement value will not be correct!
-
- Set magnification:(1.00~9999.99)</source>
-        <translation>Input accurate magnification; otherwise measurement value will not be correct!
-
- Set magnification:(1.00~9999.99)</translation>
-    </message>
-    <message>
         <source>Set Picture Maginification</source>
         <translation>Set Picture Maginification</translation>
     </message>
@@ -1636,6 +1653,26 @@ Please check the media service plugins are installed.</translation>
         <source>Open</source>
         <translation>Open</translation>
     </message>
+    <message>
+        <source>%1 files cannot store the picture&apos;s magnification.</source>
+        <translation>%1 files cannot store the picture&apos;s magnification.</translation>
+    </message>
+    <message>
+        <source>%1 files can store a magnification of at most %2; this picture&apos;s is %3.</source>
+        <translation>%1 files can store a magnification of at most %2; this picture&apos;s is %3.</translation>
+    </message>
+    <message>
+        <source>Formats that keep it: %1.</source>
+        <translation>Formats that keep it: %1.</translation>
+    </message>
+    <message>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~%1)</source>
+        <translation>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~%1)</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1713,10 +1750,6 @@ Do you want to save the changes?</translation>
         <translation>CSV, comma-separated (*.csv)</translation>
     </message>
     <message>
-        <source>CSV, semicolon, locale decimal (*.csv)</source>
-        <translation>CSV, semicolon, locale decimal (*.csv)</translation>
-    </message>
-    <message>
         <source>Export Results</source>
         <translation>Export Results</translation>
     </message>
@@ -1735,6 +1768,19 @@ Do you want to save the changes?</translation>
     <message>
         <source>Results copied to the clipboard</source>
         <translation>Results copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>decimal comma</source>
+        <translation>decimal comma</translation>
+    </message>
+    <message>
+        <source>decimal point</source>
+        <translation>decimal point</translation>
+    </message>
+    <message>
+        <source>CSV, semicolon, %1 (%2) (*.csv)</source>
+        <extracomment>%1 is &quot;decimal comma&quot; or &quot;decimal point&quot;, %2 the language&apos;s own name (&quot;Deutsch&quot;).</extracomment>
+        <translation>CSV, semicolon, %1 (%2) (*.csv)</translation>
     </message>
 </context>
 <context>

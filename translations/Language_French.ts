@@ -288,6 +288,14 @@
         <source>Blending photo %1 of %2</source>
         <translation>Fondu de la photo %1 sur %2</translation>
     </message>
+    <message>
+        <source>%1 files can store a magnification of at most %2, but the photos carry %3. Write the result as %4.</source>
+        <translation>Les fichiers %1 peuvent stocker un grossissement d&apos;au plus %2, mais les photos portent %3. Enregistrez le résultat en %4.</translation>
+    </message>
+    <message>
+        <source>The magnification could not be stored in %1.</source>
+        <translation>Le grossissement n&apos;a pas pu être enregistré dans %1.</translation>
+    </message>
 </context>
 <context>
     <name>CompositeRun</name>
@@ -680,16 +688,6 @@ Vérifiez que le dossier existe et que vous pouvez y écrire.</translation>
         <translation>Aucun</translation>
     </message>
     <message>
-        <source>To do measurement, please execute
-calibration firstly, or confirm
-that the current display magnification is suitable
-for pictures to be taken!</source>
-        <translation>Pour effectuer des mesures, veuillez d&apos;abord
-réaliser un étalonnage, ou confirmer
-que le grossissement d&apos;affichage actuel convient
-aux photos à prendre !</translation>
-    </message>
-    <message>
         <source>No history magnification detected,
 please execute calibration firstly!</source>
         <translation>Aucun grossissement enregistré n&apos;a été trouvé,
@@ -897,6 +895,10 @@ La vidéo conserve ce qui a été enregistré jusque-là.</translation>
         <source>Recording %1 · %2 fps - %3</source>
         <translation>Enregistrement %1 · %2 i/s - %3</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a magnification. Type a number from 1 to %2, for example 40 or 12.5.</source>
+        <translation>« %1 » n&apos;est pas un grossissement. Saisissez un nombre de 1 à %2, par exemple 40 ou 12.5.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementResults</name>
@@ -959,6 +961,29 @@ La vidéo conserve ce qui a été enregistré jusque-là.</translation>
     <message>
         <source>Magnification</source>
         <translation>Grossissement</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <extracomment>The picture&apos;s magnification: none is known.</extracomment>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <extracomment>The picture&apos;s magnification: found on this picture against an object of known size.</extracomment>
+        <translation>mesuré</translation>
+    </message>
+    <message>
+        <source>calibrated</source>
+        <extracomment>The picture&apos;s magnification: stated by its file or set by the user.</extracomment>
+        <translation>étalonné</translation>
+    </message>
+    <message>
+        <source>Magnification Source</source>
+        <translation>Origine du grossissement</translation>
+    </message>
+    <message>
+        <source>Area Unit</source>
+        <translation>Unité de surface</translation>
     </message>
 </context>
 <context>
@@ -1433,14 +1458,6 @@ Vérifiez que les modules du service multimédia sont installés.</translation>
         <translation>Aucun</translation>
     </message>
     <message>
-        <source>Input accurate magnification; otherwise measurement value will not be correct!
-
- Set magnification:(1.00~9999.99)</source>
-        <translation>Saisissez le grossissement exact, sinon les mesures seront fausses !
-
- Définir le grossissement :(1.00~9999.99)</translation>
-    </message>
-    <message>
         <source>Set Picture Maginification</source>
         <translation>Définir le grossissement de l&apos;image</translation>
     </message>
@@ -1636,6 +1653,26 @@ Vérifiez que les modules du service multimédia sont installés.</translation>
         <source>Open</source>
         <translation>Ouvrir</translation>
     </message>
+    <message>
+        <source>%1 files cannot store the picture&apos;s magnification.</source>
+        <translation>Les fichiers %1 ne peuvent pas stocker le grossissement de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>%1 files can store a magnification of at most %2; this picture&apos;s is %3.</source>
+        <translation>Les fichiers %1 peuvent stocker un grossissement d&apos;au plus %2 ; celui de cette image est %3.</translation>
+    </message>
+    <message>
+        <source>Formats that keep it: %1.</source>
+        <translation>Formats qui le conservent : %1.</translation>
+    </message>
+    <message>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~%1)</source>
+        <translation>Saisissez le grossissement exact, sinon les mesures seront fausses !
+
+ Définir le grossissement :(1.00~%1)</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1713,10 +1750,6 @@ Voulez-vous enregistrer les modifications ?</translation>
         <translation>CSV, séparé par des virgules (*.csv)</translation>
     </message>
     <message>
-        <source>CSV, semicolon, locale decimal (*.csv)</source>
-        <translation>CSV, point-virgule, décimale locale (*.csv)</translation>
-    </message>
-    <message>
         <source>Export Results</source>
         <translation>Exporter les résultats</translation>
     </message>
@@ -1735,6 +1768,19 @@ Voulez-vous enregistrer les modifications ?</translation>
     <message>
         <source>Results copied to the clipboard</source>
         <translation>Résultats copiés dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>decimal comma</source>
+        <translation>virgule décimale</translation>
+    </message>
+    <message>
+        <source>decimal point</source>
+        <translation>point décimal</translation>
+    </message>
+    <message>
+        <source>CSV, semicolon, %1 (%2) (*.csv)</source>
+        <extracomment>%1 is &quot;decimal comma&quot; or &quot;decimal point&quot;, %2 the language&apos;s own name (&quot;Deutsch&quot;).</extracomment>
+        <translation>CSV, point-virgule, %1 (%2) (*.csv)</translation>
     </message>
 </context>
 <context>

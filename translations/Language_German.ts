@@ -288,6 +288,14 @@
         <source>Blending photo %1 of %2</source>
         <translation>Foto %1 von %2 wird überblendet</translation>
     </message>
+    <message>
+        <source>%1 files can store a magnification of at most %2, but the photos carry %3. Write the result as %4.</source>
+        <translation>%1-Dateien können höchstens eine Vergrößerung von %2 speichern, die Fotos haben aber %3. Speichern Sie das Ergebnis als %4.</translation>
+    </message>
+    <message>
+        <source>The magnification could not be stored in %1.</source>
+        <translation>Die Vergrößerung konnte nicht in %1 gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>CompositeRun</name>
@@ -680,16 +688,6 @@ Bitte prüfen Sie, ob der Ordner existiert und Sie darin schreiben dürfen.</tra
         <translation>Keine</translation>
     </message>
     <message>
-        <source>To do measurement, please execute
-calibration firstly, or confirm
-that the current display magnification is suitable
-for pictures to be taken!</source>
-        <translation>Für Messungen führen Sie bitte zuerst
-eine Kalibrierung durch oder bestätigen Sie,
-dass die aktuelle Anzeigevergrößerung für die
-aufzunehmenden Bilder geeignet ist!</translation>
-    </message>
-    <message>
         <source>No history magnification detected,
 please execute calibration firstly!</source>
         <translation>Keine gespeicherte Vergrößerung gefunden,
@@ -897,6 +895,10 @@ Das Video enthält alles, was bis dahin aufgenommen wurde.</translation>
         <source>Recording %1 · %2 fps - %3</source>
         <translation>Aufnahme %1 · %2 fps - %3</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a magnification. Type a number from 1 to %2, for example 40 or 12.5.</source>
+        <translation>„%1“ ist keine Vergrößerung. Geben Sie eine Zahl von 1 bis %2 ein, zum Beispiel 40 oder 12.5.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementResults</name>
@@ -959,6 +961,29 @@ Das Video enthält alles, was bis dahin aufgenommen wurde.</translation>
     <message>
         <source>Magnification</source>
         <translation>Vergrößerung</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <extracomment>The picture&apos;s magnification: none is known.</extracomment>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <extracomment>The picture&apos;s magnification: found on this picture against an object of known size.</extracomment>
+        <translation>gemessen</translation>
+    </message>
+    <message>
+        <source>calibrated</source>
+        <extracomment>The picture&apos;s magnification: stated by its file or set by the user.</extracomment>
+        <translation>kalibriert</translation>
+    </message>
+    <message>
+        <source>Magnification Source</source>
+        <translation>Herkunft der Vergrößerung</translation>
+    </message>
+    <message>
+        <source>Area Unit</source>
+        <translation>Flächeneinheit</translation>
     </message>
 </context>
 <context>
@@ -1433,14 +1458,6 @@ Bitte prüfen Sie, ob die Plugins für Mediendienste installiert sind.</translat
         <translation>Keine</translation>
     </message>
     <message>
-        <source>Input accurate magnification; otherwise measurement value will not be correct!
-
- Set magnification:(1.00~9999.99)</source>
-        <translation>Geben Sie die genaue Vergrößerung ein, sonst sind die Messwerte nicht korrekt!
-
- Vergrößerung festlegen:(1.00~9999.99)</translation>
-    </message>
-    <message>
         <source>Set Picture Maginification</source>
         <translation>Bildvergrößerung festlegen</translation>
     </message>
@@ -1636,6 +1653,26 @@ Bitte prüfen Sie, ob die Plugins für Mediendienste installiert sind.</translat
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
+    <message>
+        <source>%1 files cannot store the picture&apos;s magnification.</source>
+        <translation>%1-Dateien können die Vergrößerung des Bildes nicht speichern.</translation>
+    </message>
+    <message>
+        <source>%1 files can store a magnification of at most %2; this picture&apos;s is %3.</source>
+        <translation>%1-Dateien können höchstens eine Vergrößerung von %2 speichern; dieses Bild hat %3.</translation>
+    </message>
+    <message>
+        <source>Formats that keep it: %1.</source>
+        <translation>Formate, die sie behalten: %1.</translation>
+    </message>
+    <message>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~%1)</source>
+        <translation>Geben Sie die genaue Vergrößerung ein, sonst sind die Messwerte nicht korrekt!
+
+ Vergrößerung festlegen:(1.00~%1)</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1713,10 +1750,6 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>CSV, kommagetrennt (*.csv)</translation>
     </message>
     <message>
-        <source>CSV, semicolon, locale decimal (*.csv)</source>
-        <translation>CSV, Semikolon, Dezimalzeichen des Gebietsschemas (*.csv)</translation>
-    </message>
-    <message>
         <source>Export Results</source>
         <translation>Ergebnisse exportieren</translation>
     </message>
@@ -1735,6 +1768,19 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Results copied to the clipboard</source>
         <translation>Ergebnisse in die Zwischenablage kopiert</translation>
+    </message>
+    <message>
+        <source>decimal comma</source>
+        <translation>Dezimalkomma</translation>
+    </message>
+    <message>
+        <source>decimal point</source>
+        <translation>Dezimalpunkt</translation>
+    </message>
+    <message>
+        <source>CSV, semicolon, %1 (%2) (*.csv)</source>
+        <extracomment>%1 is &quot;decimal comma&quot; or &quot;decimal point&quot;, %2 the language&apos;s own name (&quot;Deutsch&quot;).</extracomment>
+        <translation>CSV, Semikolon, %1 (%2) (*.csv)</translation>
     </message>
 </context>
 <context>

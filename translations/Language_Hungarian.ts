@@ -288,6 +288,14 @@
         <source>Blending photo %1 of %2</source>
         <translation>%1. fénykép átúsztatása (összesen %2)</translation>
     </message>
+    <message>
+        <source>%1 files can store a magnification of at most %2, but the photos carry %3. Write the result as %4.</source>
+        <translation>A(z) %1 fájlok legfeljebb %2 nagyítást tárolhatnak, a fényképeké viszont %3. Mentse az eredményt %4 formátumban.</translation>
+    </message>
+    <message>
+        <source>The magnification could not be stored in %1.</source>
+        <translation>A nagyítást nem sikerült tárolni ebben: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CompositeRun</name>
@@ -680,16 +688,6 @@ Ellenőrizze, hogy a mappa létezik-e, és van-e írási joga hozzá.</translati
         <translation>Nincs</translation>
     </message>
     <message>
-        <source>To do measurement, please execute
-calibration firstly, or confirm
-that the current display magnification is suitable
-for pictures to be taken!</source>
-        <translation>Méréshez előbb végezzen
-kalibrálást, vagy erősítse meg,
-hogy a jelenlegi megjelenítési nagyítás megfelel
-a készítendő fényképekhez!</translation>
-    </message>
-    <message>
         <source>No history magnification detected,
 please execute calibration firstly!</source>
         <translation>Nem található korábbi nagyítás,
@@ -895,6 +893,10 @@ A videó megőrzi, amit addig felvett.</translation>
         <source>Recording %1 · %2 fps - %3</source>
         <translation>Felvétel %1 · %2 fps - %3</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a magnification. Type a number from 1 to %2, for example 40 or 12.5.</source>
+        <translation>„%1” nem nagyítás. Írjon be egy számot 1 és %2 között, például 40 vagy 12.5.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementResults</name>
@@ -957,6 +959,29 @@ A videó megőrzi, amit addig felvett.</translation>
     <message>
         <source>Magnification</source>
         <translation>Nagyítás</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <extracomment>The picture&apos;s magnification: none is known.</extracomment>
+        <translation>ismeretlen</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <extracomment>The picture&apos;s magnification: found on this picture against an object of known size.</extracomment>
+        <translation>mért</translation>
+    </message>
+    <message>
+        <source>calibrated</source>
+        <extracomment>The picture&apos;s magnification: stated by its file or set by the user.</extracomment>
+        <translation>kalibrált</translation>
+    </message>
+    <message>
+        <source>Magnification Source</source>
+        <translation>A nagyítás forrása</translation>
+    </message>
+    <message>
+        <source>Area Unit</source>
+        <translation>Területegység</translation>
     </message>
 </context>
 <context>
@@ -1431,14 +1456,6 @@ Ellenőrizze, hogy a médiaszolgáltatás bővítményei telepítve vannak-e.</t
         <translation>Nincs</translation>
     </message>
     <message>
-        <source>Input accurate magnification; otherwise measurement value will not be correct!
-
- Set magnification:(1.00~9999.99)</source>
-        <translation>Adja meg a pontos nagyítást, különben a mért értékek nem lesznek helyesek!
-
- Nagyítás beállítása:(1.00~9999.99)</translation>
-    </message>
-    <message>
         <source>Set Picture Maginification</source>
         <translation>Kép nagyításának beállítása</translation>
     </message>
@@ -1634,6 +1651,26 @@ Ellenőrizze, hogy a médiaszolgáltatás bővítményei telepítve vannak-e.</t
         <source>Open</source>
         <translation>Megnyitás</translation>
     </message>
+    <message>
+        <source>%1 files cannot store the picture&apos;s magnification.</source>
+        <translation>A(z) %1 fájlok nem tárolhatják a kép nagyítását.</translation>
+    </message>
+    <message>
+        <source>%1 files can store a magnification of at most %2; this picture&apos;s is %3.</source>
+        <translation>A(z) %1 fájlok legfeljebb %2 nagyítást tárolhatnak; ennek a képnek %3.</translation>
+    </message>
+    <message>
+        <source>Formats that keep it: %1.</source>
+        <translation>Formátumok, amelyek megőrzik: %1.</translation>
+    </message>
+    <message>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~%1)</source>
+        <translation>Adja meg a pontos nagyítást, különben a mért értékek nem lesznek helyesek!
+
+ Nagyítás beállítása:(1.00~%1)</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1711,10 +1748,6 @@ Menti a módosításokat?</translation>
         <translation>CSV, vesszővel elválasztva (*.csv)</translation>
     </message>
     <message>
-        <source>CSV, semicolon, locale decimal (*.csv)</source>
-        <translation>CSV, pontosvessző, helyi tizedesjel (*.csv)</translation>
-    </message>
-    <message>
         <source>Export Results</source>
         <translation>Eredmények exportálása</translation>
     </message>
@@ -1733,6 +1766,19 @@ Menti a módosításokat?</translation>
     <message>
         <source>Results copied to the clipboard</source>
         <translation>Eredmények a vágólapra másolva</translation>
+    </message>
+    <message>
+        <source>decimal comma</source>
+        <translation>tizedesvessző</translation>
+    </message>
+    <message>
+        <source>decimal point</source>
+        <translation>tizedespont</translation>
+    </message>
+    <message>
+        <source>CSV, semicolon, %1 (%2) (*.csv)</source>
+        <extracomment>%1 is &quot;decimal comma&quot; or &quot;decimal point&quot;, %2 the language&apos;s own name (&quot;Deutsch&quot;).</extracomment>
+        <translation>CSV, pontosvessző, %1 (%2) (*.csv)</translation>
     </message>
 </context>
 <context>

@@ -288,6 +288,14 @@
         <source>Blending photo %1 of %2</source>
         <translation>Sfumatura della foto %1 di %2</translation>
     </message>
+    <message>
+        <source>%1 files can store a magnification of at most %2, but the photos carry %3. Write the result as %4.</source>
+        <translation>I file %1 possono memorizzare un ingrandimento di al massimo %2, ma le foto hanno %3. Salvare il risultato come %4.</translation>
+    </message>
+    <message>
+        <source>The magnification could not be stored in %1.</source>
+        <translation>Impossibile memorizzare l&apos;ingrandimento in %1.</translation>
+    </message>
 </context>
 <context>
     <name>CompositeRun</name>
@@ -680,16 +688,6 @@ Verificare che la cartella esista e di avere i permessi di scrittura.</translati
         <translation>Nessuno</translation>
     </message>
     <message>
-        <source>To do measurement, please execute
-calibration firstly, or confirm
-that the current display magnification is suitable
-for pictures to be taken!</source>
-        <translation>Per eseguire misurazioni, effettuare prima
-una calibrazione oppure confermare
-che l&apos;ingrandimento di visualizzazione attuale è adatto
-alle foto da scattare!</translation>
-    </message>
-    <message>
         <source>No history magnification detected,
 please execute calibration firstly!</source>
         <translation>Nessun ingrandimento memorizzato trovato,
@@ -897,6 +895,10 @@ Il video conserva quanto registrato fino ad allora.</translation>
         <source>Recording %1 · %2 fps - %3</source>
         <translation>Registrazione %1 · %2 fps - %3</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a magnification. Type a number from 1 to %2, for example 40 or 12.5.</source>
+        <translation>«%1» non è un ingrandimento. Digitare un numero da 1 a %2, ad esempio 40 o 12.5.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementResults</name>
@@ -959,6 +961,29 @@ Il video conserva quanto registrato fino ad allora.</translation>
     <message>
         <source>Magnification</source>
         <translation>Ingrandimento</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <extracomment>The picture&apos;s magnification: none is known.</extracomment>
+        <translation>sconosciuto</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <extracomment>The picture&apos;s magnification: found on this picture against an object of known size.</extracomment>
+        <translation>misurato</translation>
+    </message>
+    <message>
+        <source>calibrated</source>
+        <extracomment>The picture&apos;s magnification: stated by its file or set by the user.</extracomment>
+        <translation>calibrato</translation>
+    </message>
+    <message>
+        <source>Magnification Source</source>
+        <translation>Origine dell&apos;ingrandimento</translation>
+    </message>
+    <message>
+        <source>Area Unit</source>
+        <translation>Unità di area</translation>
     </message>
 </context>
 <context>
@@ -1433,14 +1458,6 @@ Verificare che i plugin del servizio multimediale siano installati.</translation
         <translation>Nessuno</translation>
     </message>
     <message>
-        <source>Input accurate magnification; otherwise measurement value will not be correct!
-
- Set magnification:(1.00~9999.99)</source>
-        <translation>Inserire l&apos;ingrandimento esatto, altrimenti le misure non saranno corrette!
-
- Imposta ingrandimento:(1.00~9999.99)</translation>
-    </message>
-    <message>
         <source>Set Picture Maginification</source>
         <translation>Imposta ingrandimento immagine</translation>
     </message>
@@ -1636,6 +1653,26 @@ Verificare che i plugin del servizio multimediale siano installati.</translation
         <source>Open</source>
         <translation>Apri</translation>
     </message>
+    <message>
+        <source>%1 files cannot store the picture&apos;s magnification.</source>
+        <translation>I file %1 non possono memorizzare l&apos;ingrandimento dell&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>%1 files can store a magnification of at most %2; this picture&apos;s is %3.</source>
+        <translation>I file %1 possono memorizzare un ingrandimento di al massimo %2; quello di questa immagine è %3.</translation>
+    </message>
+    <message>
+        <source>Formats that keep it: %1.</source>
+        <translation>Formati che lo conservano: %1.</translation>
+    </message>
+    <message>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~%1)</source>
+        <translation>Inserire l&apos;ingrandimento esatto, altrimenti le misure non saranno corrette!
+
+ Imposta ingrandimento:(1.00~%1)</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1713,10 +1750,6 @@ Salvare le modifiche?</translation>
         <translation>CSV, separato da virgole (*.csv)</translation>
     </message>
     <message>
-        <source>CSV, semicolon, locale decimal (*.csv)</source>
-        <translation>CSV, punto e virgola, decimale locale (*.csv)</translation>
-    </message>
-    <message>
         <source>Export Results</source>
         <translation>Esporta risultati</translation>
     </message>
@@ -1735,6 +1768,19 @@ Salvare le modifiche?</translation>
     <message>
         <source>Results copied to the clipboard</source>
         <translation>Risultati copiati negli appunti</translation>
+    </message>
+    <message>
+        <source>decimal comma</source>
+        <translation>virgola decimale</translation>
+    </message>
+    <message>
+        <source>decimal point</source>
+        <translation>punto decimale</translation>
+    </message>
+    <message>
+        <source>CSV, semicolon, %1 (%2) (*.csv)</source>
+        <extracomment>%1 is &quot;decimal comma&quot; or &quot;decimal point&quot;, %2 the language&apos;s own name (&quot;Deutsch&quot;).</extracomment>
+        <translation>CSV, punto e virgola, %1 (%2) (*.csv)</translation>
     </message>
 </context>
 <context>

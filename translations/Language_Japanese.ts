@@ -288,6 +288,14 @@
         <source>Blending photo %1 of %2</source>
         <translation>写真 %1/%2 をブレンド中</translation>
     </message>
+    <message>
+        <source>%1 files can store a magnification of at most %2, but the photos carry %3. Write the result as %4.</source>
+        <translation>%1 ファイルに保存できる倍率は最大 %2 ですが、写真の倍率は %3 です。結果を %4 で保存してください。</translation>
+    </message>
+    <message>
+        <source>The magnification could not be stored in %1.</source>
+        <translation>倍率を %1 に保存できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>CompositeRun</name>
@@ -680,16 +688,6 @@ Please check that the folder exists and that you may write to it.</source>
         <translation>なし</translation>
     </message>
     <message>
-        <source>To do measurement, please execute
-calibration firstly, or confirm
-that the current display magnification is suitable
-for pictures to be taken!</source>
-        <translation>測定を行うには、先にキャリブレーションを
-実行するか、現在の表示倍率が
-これから撮影する写真に適していることを
-確認してください。</translation>
-    </message>
-    <message>
         <source>No history magnification detected,
 please execute calibration firstly!</source>
         <translation>保存された倍率が見つかりません。
@@ -895,6 +893,10 @@ The video keeps what was recorded until then.</source>
         <source>Recording %1 · %2 fps - %3</source>
         <translation>録画中 %1 · %2 fps - %3</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a magnification. Type a number from 1 to %2, for example 40 or 12.5.</source>
+        <translation>「%1」は倍率ではありません。1 から %2 までの数値を入力してください (例: 40、12.5)。</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementResults</name>
@@ -957,6 +959,29 @@ The video keeps what was recorded until then.</source>
     <message>
         <source>Magnification</source>
         <translation>倍率</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <extracomment>The picture&apos;s magnification: none is known.</extracomment>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <extracomment>The picture&apos;s magnification: found on this picture against an object of known size.</extracomment>
+        <translation>測定済み</translation>
+    </message>
+    <message>
+        <source>calibrated</source>
+        <extracomment>The picture&apos;s magnification: stated by its file or set by the user.</extracomment>
+        <translation>校正済み</translation>
+    </message>
+    <message>
+        <source>Magnification Source</source>
+        <translation>倍率の出所</translation>
+    </message>
+    <message>
+        <source>Area Unit</source>
+        <translation>面積の単位</translation>
     </message>
 </context>
 <context>
@@ -1431,14 +1456,6 @@ Please check the media service plugins are installed.</source>
         <translation>なし</translation>
     </message>
     <message>
-        <source>Input accurate magnification; otherwise measurement value will not be correct!
-
- Set magnification:(1.00~9999.99)</source>
-        <translation>正確な倍率を入力してください。正しくないと測定値が不正確になります。
-
- 倍率の設定:(1.00~9999.99)</translation>
-    </message>
-    <message>
         <source>Set Picture Maginification</source>
         <translation>画像倍率の設定</translation>
     </message>
@@ -1634,6 +1651,26 @@ Please check the media service plugins are installed.</source>
         <source>Open</source>
         <translation>開く</translation>
     </message>
+    <message>
+        <source>%1 files cannot store the picture&apos;s magnification.</source>
+        <translation>%1 ファイルには画像の倍率を保存できません。</translation>
+    </message>
+    <message>
+        <source>%1 files can store a magnification of at most %2; this picture&apos;s is %3.</source>
+        <translation>%1 ファイルに保存できる倍率は最大 %2 です。この画像の倍率は %3 です。</translation>
+    </message>
+    <message>
+        <source>Formats that keep it: %1.</source>
+        <translation>倍率を保持できる形式: %1。</translation>
+    </message>
+    <message>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~%1)</source>
+        <translation>正確な倍率を入力してください。正しくないと測定値が不正確になります。
+
+ 倍率の設定:(1.00~%1)</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1711,10 +1748,6 @@ Do you want to save the changes?</source>
         <translation>CSV、カンマ区切り (*.csv)</translation>
     </message>
     <message>
-        <source>CSV, semicolon, locale decimal (*.csv)</source>
-        <translation>CSV、セミコロン、ロケールの小数点 (*.csv)</translation>
-    </message>
-    <message>
         <source>Export Results</source>
         <translation>結果のエクスポート</translation>
     </message>
@@ -1733,6 +1766,19 @@ Do you want to save the changes?</source>
     <message>
         <source>Results copied to the clipboard</source>
         <translation>結果をクリップボードにコピーしました</translation>
+    </message>
+    <message>
+        <source>decimal comma</source>
+        <translation>小数点コンマ</translation>
+    </message>
+    <message>
+        <source>decimal point</source>
+        <translation>小数点ピリオド</translation>
+    </message>
+    <message>
+        <source>CSV, semicolon, %1 (%2) (*.csv)</source>
+        <extracomment>%1 is &quot;decimal comma&quot; or &quot;decimal point&quot;, %2 the language&apos;s own name (&quot;Deutsch&quot;).</extracomment>
+        <translation>CSV、セミコロン区切り、%1 (%2) (*.csv)</translation>
     </message>
 </context>
 <context>

@@ -288,6 +288,14 @@
         <source>Blending photo %1 of %2</source>
         <translation>사진 %1/%2 블렌딩 중</translation>
     </message>
+    <message>
+        <source>%1 files can store a magnification of at most %2, but the photos carry %3. Write the result as %4.</source>
+        <translation>%1 파일에는 최대 %2의 배율만 저장할 수 있지만 사진의 배율은 %3입니다. 결과를 %4(으)로 저장하십시오.</translation>
+    </message>
+    <message>
+        <source>The magnification could not be stored in %1.</source>
+        <translation>배율을 %1에 저장할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CompositeRun</name>
@@ -680,16 +688,6 @@ Please check that the folder exists and that you may write to it.</source>
         <translation>없음</translation>
     </message>
     <message>
-        <source>To do measurement, please execute
-calibration firstly, or confirm
-that the current display magnification is suitable
-for pictures to be taken!</source>
-        <translation>측정하려면 먼저 보정을 실행하거나,
-현재 표시 배율이
-촬영할 사진에 적합한지
-확인하십시오!</translation>
-    </message>
-    <message>
         <source>No history magnification detected,
 please execute calibration firstly!</source>
         <translation>저장된 배율이 없습니다.
@@ -895,6 +893,10 @@ The video keeps what was recorded until then.</source>
         <source>Recording %1 · %2 fps - %3</source>
         <translation>녹화 중 %1 · %2 fps - %3</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a magnification. Type a number from 1 to %2, for example 40 or 12.5.</source>
+        <translation>&quot;%1&quot;은(는) 배율이 아닙니다. 1에서 %2 사이의 숫자를 입력하십시오(예: 40 또는 12.5).</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementResults</name>
@@ -957,6 +959,29 @@ The video keeps what was recorded until then.</source>
     <message>
         <source>Magnification</source>
         <translation>배율</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <extracomment>The picture&apos;s magnification: none is known.</extracomment>
+        <translation>알 수 없음</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <extracomment>The picture&apos;s magnification: found on this picture against an object of known size.</extracomment>
+        <translation>측정됨</translation>
+    </message>
+    <message>
+        <source>calibrated</source>
+        <extracomment>The picture&apos;s magnification: stated by its file or set by the user.</extracomment>
+        <translation>보정됨</translation>
+    </message>
+    <message>
+        <source>Magnification Source</source>
+        <translation>배율 출처</translation>
+    </message>
+    <message>
+        <source>Area Unit</source>
+        <translation>면적 단위</translation>
     </message>
 </context>
 <context>
@@ -1431,14 +1456,6 @@ Please check the media service plugins are installed.</source>
         <translation>없음</translation>
     </message>
     <message>
-        <source>Input accurate magnification; otherwise measurement value will not be correct!
-
- Set magnification:(1.00~9999.99)</source>
-        <translation>정확한 배율을 입력하십시오. 그렇지 않으면 측정값이 정확하지 않습니다!
-
- 배율 설정:(1.00~9999.99)</translation>
-    </message>
-    <message>
         <source>Set Picture Maginification</source>
         <translation>이미지 배율 설정</translation>
     </message>
@@ -1634,6 +1651,26 @@ Please check the media service plugins are installed.</source>
         <source>Open</source>
         <translation>열기</translation>
     </message>
+    <message>
+        <source>%1 files cannot store the picture&apos;s magnification.</source>
+        <translation>%1 파일에는 이미지의 배율을 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 files can store a magnification of at most %2; this picture&apos;s is %3.</source>
+        <translation>%1 파일에는 최대 %2의 배율만 저장할 수 있습니다. 이 이미지의 배율은 %3입니다.</translation>
+    </message>
+    <message>
+        <source>Formats that keep it: %1.</source>
+        <translation>배율을 유지하는 형식: %1.</translation>
+    </message>
+    <message>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~%1)</source>
+        <translation>정확한 배율을 입력하십시오. 그렇지 않으면 측정값이 정확하지 않습니다!
+
+ 배율 설정:(1.00~%1)</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1711,10 +1748,6 @@ Do you want to save the changes?</source>
         <translation>CSV, 쉼표로 구분 (*.csv)</translation>
     </message>
     <message>
-        <source>CSV, semicolon, locale decimal (*.csv)</source>
-        <translation>CSV, 세미콜론, 로캘 소수점 (*.csv)</translation>
-    </message>
-    <message>
         <source>Export Results</source>
         <translation>결과 내보내기</translation>
     </message>
@@ -1733,6 +1766,19 @@ Do you want to save the changes?</source>
     <message>
         <source>Results copied to the clipboard</source>
         <translation>결과를 클립보드에 복사했습니다</translation>
+    </message>
+    <message>
+        <source>decimal comma</source>
+        <translation>소수점 쉼표</translation>
+    </message>
+    <message>
+        <source>decimal point</source>
+        <translation>소수점 마침표</translation>
+    </message>
+    <message>
+        <source>CSV, semicolon, %1 (%2) (*.csv)</source>
+        <extracomment>%1 is &quot;decimal comma&quot; or &quot;decimal point&quot;, %2 the language&apos;s own name (&quot;Deutsch&quot;).</extracomment>
+        <translation>CSV, 세미콜론, %1 (%2) (*.csv)</translation>
     </message>
 </context>
 <context>

@@ -288,6 +288,14 @@
         <source>Blending photo %1 of %2</source>
         <translation>Perliejama nuotrauka %1 iš %2</translation>
     </message>
+    <message>
+        <source>%1 files can store a magnification of at most %2, but the photos carry %3. Write the result as %4.</source>
+        <translation>%1 failai gali saugoti ne didesnį nei %2 didinimą, o nuotraukų didinimas yra %3. Išsaugokite rezultatą kaip %4.</translation>
+    </message>
+    <message>
+        <source>The magnification could not be stored in %1.</source>
+        <translation>Nepavyko išsaugoti didinimo faile %1.</translation>
+    </message>
 </context>
 <context>
     <name>CompositeRun</name>
@@ -680,16 +688,6 @@ Patikrinkite, ar aplankas yra ir ar turite teisę į jį rašyti.</translation>
         <translation>Nėra</translation>
     </message>
     <message>
-        <source>To do measurement, please execute
-calibration firstly, or confirm
-that the current display magnification is suitable
-for pictures to be taken!</source>
-        <translation>Norėdami matuoti, pirmiausia atlikite
-kalibravimą arba patvirtinkite,
-kad dabartinis rodymo didinimas tinka
-būsimoms nuotraukoms!</translation>
-    </message>
-    <message>
         <source>No history magnification detected,
 please execute calibration firstly!</source>
         <translation>Išsaugoto didinimo nerasta,
@@ -899,6 +897,10 @@ Vaizdo įraše lieka tai, kas buvo įrašyta iki tol.</translation>
         <source>Recording %1 · %2 fps - %3</source>
         <translation>Įrašoma %1 · %2 kadr./s - %3</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a magnification. Type a number from 1 to %2, for example 40 or 12.5.</source>
+        <translation>„%1“ nėra didinimas. Įveskite skaičių nuo 1 iki %2, pavyzdžiui, 40 arba 12.5.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementResults</name>
@@ -961,6 +963,29 @@ Vaizdo įraše lieka tai, kas buvo įrašyta iki tol.</translation>
     <message>
         <source>Magnification</source>
         <translation>Didinimas</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <extracomment>The picture&apos;s magnification: none is known.</extracomment>
+        <translation>nežinomas</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <extracomment>The picture&apos;s magnification: found on this picture against an object of known size.</extracomment>
+        <translation>išmatuotas</translation>
+    </message>
+    <message>
+        <source>calibrated</source>
+        <extracomment>The picture&apos;s magnification: stated by its file or set by the user.</extracomment>
+        <translation>kalibruotas</translation>
+    </message>
+    <message>
+        <source>Magnification Source</source>
+        <translation>Didinimo šaltinis</translation>
+    </message>
+    <message>
+        <source>Area Unit</source>
+        <translation>Ploto vienetas</translation>
     </message>
 </context>
 <context>
@@ -1435,14 +1460,6 @@ Patikrinkite, ar įdiegti medijos paslaugos papildiniai.</translation>
         <translation>Nėra</translation>
     </message>
     <message>
-        <source>Input accurate magnification; otherwise measurement value will not be correct!
-
- Set magnification:(1.00~9999.99)</source>
-        <translation>Įveskite tikslų didinimą, kitaip matavimo reikšmės bus neteisingos!
-
- Nustatykite didinimą:(1.00~9999.99)</translation>
-    </message>
-    <message>
         <source>Set Picture Maginification</source>
         <translation>Nustatyti paveikslėlio didinimą</translation>
     </message>
@@ -1638,6 +1655,26 @@ Patikrinkite, ar įdiegti medijos paslaugos papildiniai.</translation>
         <source>Open</source>
         <translation>Atverti</translation>
     </message>
+    <message>
+        <source>%1 files cannot store the picture&apos;s magnification.</source>
+        <translation>%1 failai negali saugoti paveikslėlio didinimo.</translation>
+    </message>
+    <message>
+        <source>%1 files can store a magnification of at most %2; this picture&apos;s is %3.</source>
+        <translation>%1 failai gali saugoti ne didesnį nei %2 didinimą; šio paveikslėlio yra %3.</translation>
+    </message>
+    <message>
+        <source>Formats that keep it: %1.</source>
+        <translation>Formatai, kurie jį išsaugo: %1.</translation>
+    </message>
+    <message>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~%1)</source>
+        <translation>Įveskite tikslų didinimą, kitaip matavimo reikšmės bus neteisingos!
+
+ Nustatykite didinimą:(1.00~%1)</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1715,10 +1752,6 @@ Ar norite įrašyti pakeitimus?</translation>
         <translation>CSV, atskirta kableliais (*.csv)</translation>
     </message>
     <message>
-        <source>CSV, semicolon, locale decimal (*.csv)</source>
-        <translation>CSV, kabliataškis, vietinis dešimtainis skyriklis (*.csv)</translation>
-    </message>
-    <message>
         <source>Export Results</source>
         <translation>Eksportuoti rezultatus</translation>
     </message>
@@ -1737,6 +1770,19 @@ Ar norite įrašyti pakeitimus?</translation>
     <message>
         <source>Results copied to the clipboard</source>
         <translation>Rezultatai nukopijuoti į iškarpinę</translation>
+    </message>
+    <message>
+        <source>decimal comma</source>
+        <translation>dešimtainis kablelis</translation>
+    </message>
+    <message>
+        <source>decimal point</source>
+        <translation>dešimtainis taškas</translation>
+    </message>
+    <message>
+        <source>CSV, semicolon, %1 (%2) (*.csv)</source>
+        <extracomment>%1 is &quot;decimal comma&quot; or &quot;decimal point&quot;, %2 the language&apos;s own name (&quot;Deutsch&quot;).</extracomment>
+        <translation>CSV, kabliataškis, %1 (%2) (*.csv)</translation>
     </message>
 </context>
 <context>

@@ -288,6 +288,14 @@
         <source>Blending photo %1 of %2</source>
         <translation>Przenikanie zdjęcia %1 z %2</translation>
     </message>
+    <message>
+        <source>%1 files can store a magnification of at most %2, but the photos carry %3. Write the result as %4.</source>
+        <translation>Pliki %1 mogą zapisać powiększenie co najwyżej %2, a zdjęcia mają %3. Zapisz wynik jako %4.</translation>
+    </message>
+    <message>
+        <source>The magnification could not be stored in %1.</source>
+        <translation>Nie udało się zapisać powiększenia w %1.</translation>
+    </message>
 </context>
 <context>
     <name>CompositeRun</name>
@@ -680,16 +688,6 @@ Sprawdź, czy folder istnieje i czy masz uprawnienia do zapisu w nim.</translati
         <translation>Brak</translation>
     </message>
     <message>
-        <source>To do measurement, please execute
-calibration firstly, or confirm
-that the current display magnification is suitable
-for pictures to be taken!</source>
-        <translation>Aby wykonać pomiar, najpierw przeprowadź
-kalibrację lub potwierdź,
-że bieżące powiększenie obrazu jest odpowiednie
-dla wykonywanych zdjęć!</translation>
-    </message>
-    <message>
         <source>No history magnification detected,
 please execute calibration firstly!</source>
         <translation>Nie znaleziono zapisanego powiększenia,
@@ -899,6 +897,10 @@ Film zawiera to, co nagrano do tej chwili.</translation>
         <source>Recording %1 · %2 fps - %3</source>
         <translation>Nagrywanie %1 · %2 kl./s - %3</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a magnification. Type a number from 1 to %2, for example 40 or 12.5.</source>
+        <translation>„%1” nie jest powiększeniem. Wpisz liczbę od 1 do %2, na przykład 40 lub 12.5.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementResults</name>
@@ -961,6 +963,29 @@ Film zawiera to, co nagrano do tej chwili.</translation>
     <message>
         <source>Magnification</source>
         <translation>Powiększenie</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <extracomment>The picture&apos;s magnification: none is known.</extracomment>
+        <translation>nieznane</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <extracomment>The picture&apos;s magnification: found on this picture against an object of known size.</extracomment>
+        <translation>zmierzone</translation>
+    </message>
+    <message>
+        <source>calibrated</source>
+        <extracomment>The picture&apos;s magnification: stated by its file or set by the user.</extracomment>
+        <translation>skalibrowane</translation>
+    </message>
+    <message>
+        <source>Magnification Source</source>
+        <translation>Źródło powiększenia</translation>
+    </message>
+    <message>
+        <source>Area Unit</source>
+        <translation>Jednostka pola</translation>
     </message>
 </context>
 <context>
@@ -1435,14 +1460,6 @@ Sprawdź, czy wtyczki usługi multimedialnej są zainstalowane.</translation>
         <translation>Brak</translation>
     </message>
     <message>
-        <source>Input accurate magnification; otherwise measurement value will not be correct!
-
- Set magnification:(1.00~9999.99)</source>
-        <translation>Wprowadź dokładne powiększenie, w przeciwnym razie wyniki pomiarów będą błędne!
-
- Ustaw powiększenie:(1.00~9999.99)</translation>
-    </message>
-    <message>
         <source>Set Picture Maginification</source>
         <translation>Ustaw powiększenie obrazu</translation>
     </message>
@@ -1638,6 +1655,26 @@ Sprawdź, czy wtyczki usługi multimedialnej są zainstalowane.</translation>
         <source>Open</source>
         <translation>Otwórz</translation>
     </message>
+    <message>
+        <source>%1 files cannot store the picture&apos;s magnification.</source>
+        <translation>Pliki %1 nie mogą zapisać powiększenia obrazu.</translation>
+    </message>
+    <message>
+        <source>%1 files can store a magnification of at most %2; this picture&apos;s is %3.</source>
+        <translation>Pliki %1 mogą zapisać powiększenie co najwyżej %2; ten obraz ma %3.</translation>
+    </message>
+    <message>
+        <source>Formats that keep it: %1.</source>
+        <translation>Formaty, które je zachowują: %1.</translation>
+    </message>
+    <message>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~%1)</source>
+        <translation>Wprowadź dokładne powiększenie, w przeciwnym razie wyniki pomiarów będą błędne!
+
+ Ustaw powiększenie:(1.00~%1)</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1715,10 +1752,6 @@ Czy chcesz zapisać zmiany?</translation>
         <translation>CSV, rozdzielany przecinkami (*.csv)</translation>
     </message>
     <message>
-        <source>CSV, semicolon, locale decimal (*.csv)</source>
-        <translation>CSV, średnik, lokalny separator dziesiętny (*.csv)</translation>
-    </message>
-    <message>
         <source>Export Results</source>
         <translation>Eksportuj wyniki</translation>
     </message>
@@ -1737,6 +1770,19 @@ Czy chcesz zapisać zmiany?</translation>
     <message>
         <source>Results copied to the clipboard</source>
         <translation>Wyniki skopiowano do schowka</translation>
+    </message>
+    <message>
+        <source>decimal comma</source>
+        <translation>przecinek dziesiętny</translation>
+    </message>
+    <message>
+        <source>decimal point</source>
+        <translation>kropka dziesiętna</translation>
+    </message>
+    <message>
+        <source>CSV, semicolon, %1 (%2) (*.csv)</source>
+        <extracomment>%1 is &quot;decimal comma&quot; or &quot;decimal point&quot;, %2 the language&apos;s own name (&quot;Deutsch&quot;).</extracomment>
+        <translation>CSV, średnik, %1 (%2) (*.csv)</translation>
     </message>
 </context>
 <context>

@@ -288,6 +288,14 @@
         <source>Blending photo %1 of %2</source>
         <translation>Fundindo a foto %1 de %2</translation>
     </message>
+    <message>
+        <source>%1 files can store a magnification of at most %2, but the photos carry %3. Write the result as %4.</source>
+        <translation>Os ficheiros %1 podem guardar uma ampliação de no máximo %2, mas as fotos têm %3. Guarde o resultado como %4.</translation>
+    </message>
+    <message>
+        <source>The magnification could not be stored in %1.</source>
+        <translation>Não foi possível guardar a ampliação em %1.</translation>
+    </message>
 </context>
 <context>
     <name>CompositeRun</name>
@@ -680,16 +688,6 @@ Verifique se a pasta existe e se tem permissão de escrita.</translation>
         <translation>Nenhuma</translation>
     </message>
     <message>
-        <source>To do measurement, please execute
-calibration firstly, or confirm
-that the current display magnification is suitable
-for pictures to be taken!</source>
-        <translation>Para efetuar medições, execute primeiro
-uma calibração ou confirme
-que a ampliação de visualização atual é adequada
-para as fotografias a tirar!</translation>
-    </message>
-    <message>
         <source>No history magnification detected,
 please execute calibration firstly!</source>
         <translation>Não foi encontrada nenhuma ampliação guardada,
@@ -897,6 +895,10 @@ O vídeo mantém o que foi gravado até então.</translation>
         <source>Recording %1 · %2 fps - %3</source>
         <translation>A gravar %1 · %2 fps - %3</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a magnification. Type a number from 1 to %2, for example 40 or 12.5.</source>
+        <translation>«%1» não é uma ampliação. Escreva um número de 1 a %2, por exemplo 40 ou 12.5.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementResults</name>
@@ -959,6 +961,29 @@ O vídeo mantém o que foi gravado até então.</translation>
     <message>
         <source>Magnification</source>
         <translation>Ampliação</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <extracomment>The picture&apos;s magnification: none is known.</extracomment>
+        <translation>desconhecida</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <extracomment>The picture&apos;s magnification: found on this picture against an object of known size.</extracomment>
+        <translation>medida</translation>
+    </message>
+    <message>
+        <source>calibrated</source>
+        <extracomment>The picture&apos;s magnification: stated by its file or set by the user.</extracomment>
+        <translation>calibrada</translation>
+    </message>
+    <message>
+        <source>Magnification Source</source>
+        <translation>Origem da ampliação</translation>
+    </message>
+    <message>
+        <source>Area Unit</source>
+        <translation>Unidade de área</translation>
     </message>
 </context>
 <context>
@@ -1433,14 +1458,6 @@ Verifique se os plugins do serviço multimédia estão instalados.</translation>
         <translation>Nenhuma</translation>
     </message>
     <message>
-        <source>Input accurate magnification; otherwise measurement value will not be correct!
-
- Set magnification:(1.00~9999.99)</source>
-        <translation>Introduza a ampliação exata; caso contrário, as medições não serão corretas!
-
- Definir ampliação:(1.00~9999.99)</translation>
-    </message>
-    <message>
         <source>Set Picture Maginification</source>
         <translation>Definir ampliação da imagem</translation>
     </message>
@@ -1636,6 +1653,26 @@ Verifique se os plugins do serviço multimédia estão instalados.</translation>
         <source>Open</source>
         <translation>Abrir</translation>
     </message>
+    <message>
+        <source>%1 files cannot store the picture&apos;s magnification.</source>
+        <translation>Os ficheiros %1 não podem guardar a ampliação da imagem.</translation>
+    </message>
+    <message>
+        <source>%1 files can store a magnification of at most %2; this picture&apos;s is %3.</source>
+        <translation>Os ficheiros %1 podem guardar uma ampliação de no máximo %2; a desta imagem é %3.</translation>
+    </message>
+    <message>
+        <source>Formats that keep it: %1.</source>
+        <translation>Formatos que a mantêm: %1.</translation>
+    </message>
+    <message>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~%1)</source>
+        <translation>Introduza a ampliação exata; caso contrário, as medições não serão corretas!
+
+ Definir ampliação:(1.00~%1)</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1713,10 +1750,6 @@ Pretende guardar as alterações?</translation>
         <translation>CSV, separado por vírgulas (*.csv)</translation>
     </message>
     <message>
-        <source>CSV, semicolon, locale decimal (*.csv)</source>
-        <translation>CSV, ponto e vírgula, decimal local (*.csv)</translation>
-    </message>
-    <message>
         <source>Export Results</source>
         <translation>Exportar resultados</translation>
     </message>
@@ -1735,6 +1768,19 @@ Pretende guardar as alterações?</translation>
     <message>
         <source>Results copied to the clipboard</source>
         <translation>Resultados copiados para a área de transferência</translation>
+    </message>
+    <message>
+        <source>decimal comma</source>
+        <translation>vírgula decimal</translation>
+    </message>
+    <message>
+        <source>decimal point</source>
+        <translation>ponto decimal</translation>
+    </message>
+    <message>
+        <source>CSV, semicolon, %1 (%2) (*.csv)</source>
+        <extracomment>%1 is &quot;decimal comma&quot; or &quot;decimal point&quot;, %2 the language&apos;s own name (&quot;Deutsch&quot;).</extracomment>
+        <translation>CSV, ponto e vírgula, %1 (%2) (*.csv)</translation>
     </message>
 </context>
 <context>

@@ -288,6 +288,14 @@
         <source>Blending photo %1 of %2</source>
         <translation>Fundiendo la foto %1 de %2</translation>
     </message>
+    <message>
+        <source>%1 files can store a magnification of at most %2, but the photos carry %3. Write the result as %4.</source>
+        <translation>Los archivos %1 pueden guardar un aumento de %2 como máximo, pero las fotos tienen %3. Guarde el resultado como %4.</translation>
+    </message>
+    <message>
+        <source>The magnification could not be stored in %1.</source>
+        <translation>No se pudo guardar el aumento en %1.</translation>
+    </message>
 </context>
 <context>
     <name>CompositeRun</name>
@@ -680,16 +688,6 @@ Compruebe que la carpeta existe y que tiene permiso de escritura en ella.</trans
         <translation>Ninguno</translation>
     </message>
     <message>
-        <source>To do measurement, please execute
-calibration firstly, or confirm
-that the current display magnification is suitable
-for pictures to be taken!</source>
-        <translation>Para realizar mediciones, ejecute primero
-una calibración o confirme
-que el aumento de visualización actual es adecuado
-para las fotos que va a tomar.</translation>
-    </message>
-    <message>
         <source>No history magnification detected,
 please execute calibration firstly!</source>
         <translation>No se ha encontrado ningún aumento guardado;
@@ -897,6 +895,10 @@ El vídeo conserva lo grabado hasta entonces.</translation>
         <source>Recording %1 · %2 fps - %3</source>
         <translation>Grabando %1 · %2 fps - %3</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a magnification. Type a number from 1 to %2, for example 40 or 12.5.</source>
+        <translation>«%1» no es un aumento. Escriba un número de 1 a %2, por ejemplo 40 o 12.5.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementResults</name>
@@ -959,6 +961,29 @@ El vídeo conserva lo grabado hasta entonces.</translation>
     <message>
         <source>Magnification</source>
         <translation>Aumento</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <extracomment>The picture&apos;s magnification: none is known.</extracomment>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <extracomment>The picture&apos;s magnification: found on this picture against an object of known size.</extracomment>
+        <translation>medido</translation>
+    </message>
+    <message>
+        <source>calibrated</source>
+        <extracomment>The picture&apos;s magnification: stated by its file or set by the user.</extracomment>
+        <translation>calibrado</translation>
+    </message>
+    <message>
+        <source>Magnification Source</source>
+        <translation>Origen del aumento</translation>
+    </message>
+    <message>
+        <source>Area Unit</source>
+        <translation>Unidad de área</translation>
     </message>
 </context>
 <context>
@@ -1433,14 +1458,6 @@ Compruebe que los complementos del servicio multimedia están instalados.</trans
         <translation>Ninguno</translation>
     </message>
     <message>
-        <source>Input accurate magnification; otherwise measurement value will not be correct!
-
- Set magnification:(1.00~9999.99)</source>
-        <translation>Introduzca el aumento exacto; de lo contrario, las mediciones no serán correctas.
-
- Establecer aumento:(1.00~9999.99)</translation>
-    </message>
-    <message>
         <source>Set Picture Maginification</source>
         <translation>Establecer aumento de la imagen</translation>
     </message>
@@ -1636,6 +1653,26 @@ Compruebe que los complementos del servicio multimedia están instalados.</trans
         <source>Open</source>
         <translation>Abrir</translation>
     </message>
+    <message>
+        <source>%1 files cannot store the picture&apos;s magnification.</source>
+        <translation>Los archivos %1 no pueden guardar el aumento de la imagen.</translation>
+    </message>
+    <message>
+        <source>%1 files can store a magnification of at most %2; this picture&apos;s is %3.</source>
+        <translation>Los archivos %1 pueden guardar un aumento de %2 como máximo; el de esta imagen es %3.</translation>
+    </message>
+    <message>
+        <source>Formats that keep it: %1.</source>
+        <translation>Formatos que lo conservan: %1.</translation>
+    </message>
+    <message>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~%1)</source>
+        <translation>Introduzca el aumento exacto; de lo contrario, las mediciones no serán correctas.
+
+ Establecer aumento:(1.00~%1)</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1713,10 +1750,6 @@ Do you want to save the changes?</source>
         <translation>CSV, separado por comas (*.csv)</translation>
     </message>
     <message>
-        <source>CSV, semicolon, locale decimal (*.csv)</source>
-        <translation>CSV, punto y coma, decimal local (*.csv)</translation>
-    </message>
-    <message>
         <source>Export Results</source>
         <translation>Exportar resultados</translation>
     </message>
@@ -1735,6 +1768,19 @@ Do you want to save the changes?</source>
     <message>
         <source>Results copied to the clipboard</source>
         <translation>Resultados copiados al portapapeles</translation>
+    </message>
+    <message>
+        <source>decimal comma</source>
+        <translation>coma decimal</translation>
+    </message>
+    <message>
+        <source>decimal point</source>
+        <translation>punto decimal</translation>
+    </message>
+    <message>
+        <source>CSV, semicolon, %1 (%2) (*.csv)</source>
+        <extracomment>%1 is &quot;decimal comma&quot; or &quot;decimal point&quot;, %2 the language&apos;s own name (&quot;Deutsch&quot;).</extracomment>
+        <translation>CSV, punto y coma, %1 (%2) (*.csv)</translation>
     </message>
 </context>
 <context>

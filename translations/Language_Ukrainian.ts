@@ -288,6 +288,14 @@
         <source>Blending photo %1 of %2</source>
         <translation>Змішування фотографії %1 з %2</translation>
     </message>
+    <message>
+        <source>%1 files can store a magnification of at most %2, but the photos carry %3. Write the result as %4.</source>
+        <translation>Файли %1 можуть зберігати збільшення не більше %2, а у фотографій %3. Збережіть результат як %4.</translation>
+    </message>
+    <message>
+        <source>The magnification could not be stored in %1.</source>
+        <translation>Не вдалося зберегти збільшення в %1.</translation>
+    </message>
 </context>
 <context>
     <name>CompositeRun</name>
@@ -680,16 +688,6 @@ Please check that the folder exists and that you may write to it.</source>
         <translation>Немає</translation>
     </message>
     <message>
-        <source>To do measurement, please execute
-calibration firstly, or confirm
-that the current display magnification is suitable
-for pictures to be taken!</source>
-        <translation>Для вимірювань спочатку виконайте
-калібрування або підтвердьте,
-що поточне збільшення зображення підходить
-для майбутніх знімків!</translation>
-    </message>
-    <message>
         <source>No history magnification detected,
 please execute calibration firstly!</source>
         <translation>Збережене збільшення не знайдено,
@@ -899,6 +897,10 @@ The video keeps what was recorded until then.</source>
         <source>Recording %1 · %2 fps - %3</source>
         <translation>Запис %1 · %2 кадр/с - %3</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a magnification. Type a number from 1 to %2, for example 40 or 12.5.</source>
+        <translation>«%1» — це не збільшення. Введіть число від 1 до %2, наприклад 40 або 12.5.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementResults</name>
@@ -961,6 +963,29 @@ The video keeps what was recorded until then.</source>
     <message>
         <source>Magnification</source>
         <translation>Збільшення</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <extracomment>The picture&apos;s magnification: none is known.</extracomment>
+        <translation>невідомо</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <extracomment>The picture&apos;s magnification: found on this picture against an object of known size.</extracomment>
+        <translation>виміряно</translation>
+    </message>
+    <message>
+        <source>calibrated</source>
+        <extracomment>The picture&apos;s magnification: stated by its file or set by the user.</extracomment>
+        <translation>відкалібровано</translation>
+    </message>
+    <message>
+        <source>Magnification Source</source>
+        <translation>Джерело збільшення</translation>
+    </message>
+    <message>
+        <source>Area Unit</source>
+        <translation>Одиниця площі</translation>
     </message>
 </context>
 <context>
@@ -1435,14 +1460,6 @@ Please check the media service plugins are installed.</source>
         <translation>Немає</translation>
     </message>
     <message>
-        <source>Input accurate magnification; otherwise measurement value will not be correct!
-
- Set magnification:(1.00~9999.99)</source>
-        <translation>Введіть точне збільшення, інакше результати вимірювань будуть неправильними!
-
- Задайте збільшення:(1.00~9999.99)</translation>
-    </message>
-    <message>
         <source>Set Picture Maginification</source>
         <translation>Задати збільшення зображення</translation>
     </message>
@@ -1638,6 +1655,26 @@ Please check the media service plugins are installed.</source>
         <source>Open</source>
         <translation>Відкрити</translation>
     </message>
+    <message>
+        <source>%1 files cannot store the picture&apos;s magnification.</source>
+        <translation>Файли %1 не можуть зберігати збільшення зображення.</translation>
+    </message>
+    <message>
+        <source>%1 files can store a magnification of at most %2; this picture&apos;s is %3.</source>
+        <translation>Файли %1 можуть зберігати збільшення не більше %2; у цього зображення %3.</translation>
+    </message>
+    <message>
+        <source>Formats that keep it: %1.</source>
+        <translation>Формати, які його зберігають: %1.</translation>
+    </message>
+    <message>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~%1)</source>
+        <translation>Введіть точне збільшення, інакше результати вимірювань будуть неправильними!
+
+ Задайте збільшення:(1.00~%1)</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1715,10 +1752,6 @@ Do you want to save the changes?</source>
         <translation>CSV, через кому (*.csv)</translation>
     </message>
     <message>
-        <source>CSV, semicolon, locale decimal (*.csv)</source>
-        <translation>CSV, крапка з комою, місцевий десятковий роздільник (*.csv)</translation>
-    </message>
-    <message>
         <source>Export Results</source>
         <translation>Експорт результатів</translation>
     </message>
@@ -1737,6 +1770,19 @@ Do you want to save the changes?</source>
     <message>
         <source>Results copied to the clipboard</source>
         <translation>Результати скопійовано в буфер обміну</translation>
+    </message>
+    <message>
+        <source>decimal comma</source>
+        <translation>десяткова кома</translation>
+    </message>
+    <message>
+        <source>decimal point</source>
+        <translation>десяткова крапка</translation>
+    </message>
+    <message>
+        <source>CSV, semicolon, %1 (%2) (*.csv)</source>
+        <extracomment>%1 is &quot;decimal comma&quot; or &quot;decimal point&quot;, %2 the language&apos;s own name (&quot;Deutsch&quot;).</extracomment>
+        <translation>CSV, крапка з комою, %1 (%2) (*.csv)</translation>
     </message>
 </context>
 <context>
