@@ -28,6 +28,9 @@ public:
     virtual bool font(const QFont& initial, QWidget* parent, QFont* chosen);
     // The magnification input; false when the user cancels.
     virtual bool magnification(QWidget* parent, const QString& title, const QString& prompt, double* value);
+    // A length unit was chosen for a picture whose magnification is unknown: how to give it one.
+    enum class ScaleAnswer { Calibrate, TypeMagnification, Cancel };
+    virtual ScaleAnswer askForScale(QWidget* parent, const QString& unitName);
 
     // The answers in force; never null.
     static PreviewDialogs& current();

@@ -53,6 +53,12 @@ bool FakeDialogs::magnification(QWidget*, const QString& title, const QString&, 
     return true;
 }
 
+PreviewDialogs::ScaleAnswer FakeDialogs::askForScale(QWidget*, const QString& unitName)
+{
+    scaleQuestions << unitName;
+    return scaleAnswer;
+}
+
 ScopedDialogs::ScopedDialogs() : m_dialogs(new FakeDialogs)
 {
     PreviewDialogs::install(std::unique_ptr<PreviewDialogs>(m_dialogs));

@@ -28,6 +28,7 @@ public:
     QColor color(const QColor& initial, QWidget* parent) override;
     bool font(const QFont& initial, QWidget* parent, QFont* chosen) override;
     bool magnification(QWidget* parent, const QString& title, const QString& prompt, double* value) override;
+    ScaleAnswer askForScale(QWidget* parent, const QString& unitName) override;
 
     QMessageBox::StandardButton saveAnswer = QMessageBox::Discard;
     QString fileName; // empty: the file dialog is cancelled
@@ -35,11 +36,13 @@ public:
     QColor colorAnswer; // invalid: the colour dialog is cancelled
     std::optional<QFont> fontAnswer;
     std::optional<double> magnificationAnswer;
+    ScaleAnswer scaleAnswer = ScaleAnswer::Cancel;
 
     int saveQuestions = 0;
     QStringList fileCaptions;
     QStringList fileFilters;
     QStringList magnificationTitles;
+    QStringList scaleQuestions; // the unit each question about an unknown scale was for
     QStringList warnings; // "title|text" of every warning
 };
 
