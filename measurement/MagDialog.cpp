@@ -34,7 +34,8 @@ MagDialog::~MagDialog() = default;
 
 void MagDialog::setUI()
 {
-    const int unit = m_scale->unit();
+    // The actual dimension is typed in the chosen unit; the line may show pixels meanwhile.
+    const int unit = m_scale->chosenUnit();
     ui->UnitLabel->setText(QCoreApplication::translate("MagnificationDlg", "Unit:") + QLatin1Char('(')
                            + MeasureAbstract::unitName(unit) + QLatin1Char(')'));
     ui->MeasuredLabel->setText(QCoreApplication::translate("MagnificationDlg", "Measured length:") + QLatin1Char(' ')
@@ -74,7 +75,7 @@ void MagDialog::showMessage(const QString& text)
 
 void MagDialog::showLimit()
 {
-    if (!MeasureAbstract::isLengthUnit(m_scale->unit()))
+    if (!MeasureAbstract::isLengthUnit(m_scale->chosenUnit()))
         return;
     // Photos carry the capture magnification in their JPEG density, which ends here.
     const double limit = PictureDensity::maxMagnification(PictureDensity::Format::Jpeg);
@@ -107,7 +108,7 @@ void MagDialog::doChangeValue(const QString& text)
 void MagDialog::updateSaveNamed()
 {
     if (m_saveNamed)
-        m_saveNamed->setEnabled(m_adjusted >= 1.0 && MeasureAbstract::isLengthUnit(m_scale->unit()));
+        m_saveNamed->setEnabled(m_adjusted >= 1.0 && MeasureAbstract::isLengthUnit(m_scale->chosenUnit()));
 }
 
 bool MagDialog::saveNamedCalibration(const QString& name, const QString& note)

@@ -21,7 +21,8 @@ class MagDialog : public QDialog
     Q_OBJECT
 
 public:
-    // `scale` is the scene's record (not owned); `measured` the line's length in its unit.
+    // `scale` is the scene's record (not owned); `measured` the line's length as it shows,
+    // in the record's unit(): pixels while the magnification is unknown.
     // "Save as named calibration…" keeps the result in `store` (null: the program's store).
     MagDialog(QWidget* parent, MeasureAbstract* scale, double measured, float& magnification, bool& useAsMeasure,
               CalibrationStore* store = nullptr);

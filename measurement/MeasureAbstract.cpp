@@ -6,6 +6,21 @@
 namespace {
 // Indexed by DrawingProperty::unit.
 const char16_t* const unitNames[MeasureAbstract::unitCount] = {u"mm", u"cm", u"pixel", u"inch", u"\u00B0", u""};
+
+// How many of a length unit make a metre; 0 for the other units.
+double perMetre(int unit)
+{
+    switch (unit) {
+    case MeasureAbstract::Millimetre:
+        return 1000.0;
+    case MeasureAbstract::Centimetre:
+        return 100.0;
+    case MeasureAbstract::Inch:
+        return 1000.0 / 25.4;
+    default:
+        return 0.0;
+    }
+}
 } // namespace
 
 MeasureAbstract::MeasureAbstract(DrawingProperty* measureStyle) : dpi(96), pixelsPerMeter(3780.0f), style(measureStyle)
@@ -55,29 +70,28 @@ void MeasureAbstract::resetMagnification()
 
 double MeasureAbstract::calibratedMagnification(double shown, double actual) const
 {
-    if (!(actual > 0.0) || !(shown > 0.0) || !isLengthUnit(unit()))
+    const int target = chosenUnit();
+    if (!(actual > 0.0) || !(shown > 0.0) || !isLengthUnit(target))
         return 0.0;
-    // Lengths scale with 1 / pixels per metre: the line shows `actual` at P x shown / actual.
-    const double target = double(effectivePixelsPerMeter()) * shown / actual;
-    return target / double(baseResolution(dpi));
+    // Back to the line's pixels, then the pixels per metre at which they are `actual` long.
+    const double pixels = unit() == Pixel ? shown : shown * double(pixelsPerMeter) / perMetre(unit());
+    return pixels * perMetre(target) / actual / double(baseResolution(dpi));
 }
 
-float MeasureAbstract::effectivePixelsPerMeter() const
-{
-    float p = pixelsPerMeter;
-    if (magnification < 1.0)
-        p = p * unknownFactor;
-    return p;
-}
-
-int MeasureAbstract::unit() const
+int MeasureAbstract::chosenUnit() const
 {
     return style ? style->unit : 0;
 }
 
+int MeasureAbstract::unit() const
+{
+    const int chosen = chosenUnit();
+    return isLengthUnit(chosen) && !magnificationKnown() ? int(Pixel) : chosen;
+}
+
 double MeasureAbstract::toUnit(double pixels) const
 {
-    const float p = effectivePixelsPerMeter();
+    const float p = pixelsPerMeter;
     switch (unit()) {
     case Millimetre:
         return pixels * 1000.0 / static_cast<double>(p);

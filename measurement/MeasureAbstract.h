@@ -8,13 +8,14 @@ struct DrawingProperty;
 
 // The scale record of one picture: turns pixel lengths into millimetres, centimetres,
 // inches or pixels. Owned by the scene; every measurement item reads it at each paint.
-// Magnifications below 1 mean "unknown" and count as 30.
+// Magnifications below 1 mean "unknown": a length in mm of an object whose scale nobody
+// knows would be a made-up number, so such a picture measures in pixels whatever unit was
+// chosen, and switches to that unit once its magnification is known.
 class MeasureAbstract
 {
 public:
     enum Unit { Millimetre = 0, Centimetre = 1, Pixel = 2, Inch = 3, Degree = 4, NoUnit = 5 };
     static constexpr int unitCount = 6;
-    static constexpr float unknownFactor = 30.0f;
 
     // Initial values: dpi 96, 3780 pixels per metre and the magnification they give.
     explicit MeasureAbstract(DrawingProperty* style);
@@ -34,17 +35,20 @@ public:
     void setMagnification(double m);
     // The picture magnification becomes unknown (0.99) and pixels per metre the base.
     void resetMagnification();
-    // The magnification at which a length now shown as `shown` (in a length unit) would
-    // show `actual`; unknown magnifications included, since it works on pixels per metre.
+    // The magnification at which a length now shown as `shown` (in unit()) would be
+    // `actual` long in the chosen unit; 0 when the chosen unit is no length unit.
     double calibratedMagnification(double shown, double actual) const;
 
-    // Pixels per metre of object the conversion uses (x 30 when the magnification is unknown).
-    float effectivePixelsPerMeter() const;
-    // A pixel length in the style's unit; 0 for indices outside mm, cm, pixel, inch.
-    double toUnit(double pixels) const;
-    // The value with three decimals, a space and the style's unit name ("0.500 mm").
-    QString lengthLabel(double value) const;
+    bool magnificationKnown() const { return magnification >= 1.0; }
+    // The unit the user chose (the style's).
+    int chosenUnit() const;
+    // The unit lengths are shown and written in: the chosen one, but pixel for a length
+    // unit while the magnification is unknown. Everything that shows a number goes by it.
     int unit() const;
+    // A pixel length in unit(); 0 for indices outside mm, cm, pixel, inch.
+    double toUnit(double pixels) const;
+    // The value with three decimals, a space and the name of unit() ("0.500 mm").
+    QString lengthLabel(double value) const;
 
     double magnification;
     int dpi;

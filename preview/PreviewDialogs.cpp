@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QPushButton>
 
 namespace {
 std::unique_ptr<PreviewDialogs>& installed()
@@ -56,6 +57,28 @@ bool PreviewDialogs::magnification(QWidget* parent, const QString& title, const 
     if (ok)
         *value = v;
     return ok;
+}
+
+PreviewDialogs::ScaleAnswer PreviewDialogs::askForScale(QWidget* parent, const QString& unitName)
+{
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("PreviewDialogs", "Magnification Unknown"),
+                    QCoreApplication::translate("PreviewDialogs",
+                                                "The magnification of this picture is unknown, so its lengths "
+                                                "are shown in pixels. To measure in %1, calibrate the picture on "
+                                                "something of known length or type its magnification.")
+                        .arg(unitName),
+                    QMessageBox::Cancel, parent);
+    QPushButton* calibrate =
+        box.addButton(QCoreApplication::translate("PreviewDialogs", "Calibrate\u2026"), QMessageBox::AcceptRole);
+    QPushButton* type = box.addButton(QCoreApplication::translate("PreviewDialogs", "Type magnification\u2026"),
+                                      QMessageBox::AcceptRole);
+    box.setDefaultButton(calibrate);
+    box.exec();
+    if (box.clickedButton() == calibrate)
+        return ScaleAnswer::Calibrate;
+    if (box.clickedButton() == type)
+        return ScaleAnswer::TypeMagnification;
+    return ScaleAnswer::Cancel;
 }
 
 PreviewDialogs& PreviewDialogs::current()

@@ -29,6 +29,9 @@ public:
     // The magnification input, from 1 to `maximum`; false when the user cancels.
     virtual bool magnification(QWidget* parent, const QString& title, const QString& prompt, double maximum,
                                double* value);
+    // A length unit was chosen for a picture whose magnification is unknown: how to give it one.
+    enum class ScaleAnswer { Calibrate, TypeMagnification, Cancel };
+    virtual ScaleAnswer askForScale(QWidget* parent, const QString& unitName);
 
     // The answers in force; never null.
     static PreviewDialogs& current();

@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QFileInfo>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QUndoStack>
@@ -213,7 +214,19 @@ void PreviewWindow::MagnificationChanged(float mag)
     m_scene->update();
     if (m_resultsDock)
         m_resultsDock->refresh();
+    showScaleState();
     explainHiddenScaleBar();
+}
+
+void PreviewWindow::showScaleState()
+{
+    const MeasureAbstract* scale = scaleRecord();
+    const bool inPixels = scale->unit() != scale->chosenUnit();
+    m_scaleStateLabel->setVisible(inPixels);
+    if (inPixels)
+        m_scaleStateLabel->setToolTip(tr("The magnification of this picture is unknown. Calibrate it or set its "
+                                         "magnification to measure in %1.")
+                                          .arg(MeasureAbstract::unitName(scale->chosenUnit())));
 }
 
 void PreviewWindow::SysMagnificationChanged(float) {}
@@ -239,6 +252,7 @@ void PreviewWindow::doChangeMagnification(const QString& text)
     m_scene->setMagnification(double(a));
     m_scene->update();
     m_resultsDock->refresh();
+    showScaleState();
     m_magChangedByUser = true;
 }
 
@@ -283,7 +297,7 @@ void PreviewWindow::adjustMagnification(PreviewToolBar::MagnificationCommand com
         settings->setSystemMagnification(GlobalSettings::notCalibrated);
         break;
     case PreviewToolBar::Calibration:
-        if (!MeasureAbstract::isLengthUnit(scaleRecord()->unit())) {
+        if (!MeasureAbstract::isLengthUnit(scaleRecord()->chosenUnit())) {
             // The ruler button does not stay pressed for a tool that did not start.
             m_toolBar->showMode(m_scene->mode());
             PreviewDialogs::current().warning(

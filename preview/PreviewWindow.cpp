@@ -4,6 +4,7 @@
 #include "app/GlobalSettings.h"
 #include "measurement/MeasureAbstract.h"
 #include "library/Photo.h"
+#include "preview/PreviewDialogs.h"
 #include "preview/ResultsDock.h"
 
 #include <QAction>
@@ -235,6 +236,12 @@ void PreviewWindow::createStatusBar()
     m_cursorLabel->setObjectName(QStringLiteral("cursorLabel"));
     statusBar()->addWidget(m_cursorLabel, 1);
 
+    // Permanent: it stays while notes pass through the status bar.
+    m_scaleStateLabel = new QLabel(tr("Uncalibrated: lengths in pixels"), this);
+    m_scaleStateLabel->setObjectName(QStringLiteral("scaleStateLabel"));
+    m_scaleStateLabel->hide();
+    statusBar()->addPermanentWidget(m_scaleStateLabel);
+
     m_zoomSlider = new QSlider(Qt::Horizontal, this);
     m_zoomSlider->setObjectName(QStringLiteral("zoomSlider"));
     m_zoomSlider->setFixedWidth(150);
@@ -258,11 +265,26 @@ void PreviewWindow::applyMode(DiagramScene::Mode mode)
     m_toolBar->showMode(m_scene->mode());
 }
 
-void PreviewWindow::applyUnit(int)
+void PreviewWindow::applyUnit(int unit)
 {
     // Labels read the unit when they paint.
     m_scene->update();
     m_resultsDock->refresh();
+    showScaleState();
+    // The choice stays, shown in pixels until the picture has a magnification; then it holds
+    // at once, and the style file keeps it for the next picture.
+    if (!MeasureAbstract::isLengthUnit(unit) || scaleRecord()->magnificationKnown())
+        return;
+    switch (PreviewDialogs::current().askForScale(this, MeasureAbstract::unitName(unit))) {
+    case PreviewDialogs::ScaleAnswer::Calibrate:
+        adjustMagnification(PreviewToolBar::Calibration);
+        break;
+    case PreviewDialogs::ScaleAnswer::TypeMagnification:
+        adjustMagnification(PreviewToolBar::SetPictureMagnification);
+        break;
+    case PreviewDialogs::ScaleAnswer::Cancel:
+        break;
+    }
 }
 
 void PreviewWindow::editToolsGroupClicked(int id)

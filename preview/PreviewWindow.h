@@ -154,6 +154,8 @@ private:
     void showPicture(const QPixmap& pixmap);
     // Puts a text of the window's own into the magnification field.
     void showMagnification(float mag);
+    // Tells in the status bar when lengths show in pixels for want of a magnification.
+    void showScaleState();
     // Takes the editing note's focus away and drops the undo history, so no command keeps
     // a pointer to an item about to go.
     void releaseItems();
@@ -196,6 +198,7 @@ private:
     QSlider* m_zoomSlider = nullptr;
     QLabel* m_zoomLabel = nullptr;
     QLabel* m_cursorLabel = nullptr;
+    QLabel* m_scaleStateLabel = nullptr;
     QLineEdit* m_magField = nullptr; // the tool bar's
     ResultsDock* m_resultsDock = nullptr; // child of the window
     QImage m_image; // the picture, for the colour under the cursor

@@ -122,9 +122,10 @@ void TestCalibration::adjustedMagnification_data()
     QTest::newRow("decimal-point-there-too") << 20.0 << 0.5 << "0.25"
                                              << "40.00"
                                              << "de_DE";
-    QTest::newRow("unknown-counts-as-30") << 0.0 << 2.0 << "1"
-                                          << "60.00"
-                                          << "C";
+    // Unknown: the line shows pixels; 100 of them are 0.5 mm at 200000 pixels per metre.
+    QTest::newRow("unknown-line-in-pixels") << 0.0 << 100.0 << "0.5"
+                                            << "52.92"
+                                            << "C";
     QTest::newRow("cleared") << 20.0 << 0.5 << ""
                              << "None"
                              << "C";
@@ -216,12 +217,12 @@ void TestCalibration::cancelLeavesOutputsAndRecord()
     const double before = scale.toUnit(100);
     float mag = 7.0f;
     bool use = false;
-    MagDialog dialog(nullptr, &scale, 2.0, mag, use);
+    MagDialog dialog(nullptr, &scale, 200.0, mag, use);
     const DialogParts parts(dialog);
     QCOMPARE(parts.mag->text(), QStringLiteral("None"));
     QTest::keyClicks(parts.adjust, QStringLiteral("1"));
-    // 2 mm at 2834 dots per metre x 30 shown as 1 mm: 2834 x 60 / base.
-    QCOMPARE(parts.mag->text(), QStringLiteral("44.99"));
+    // 200 pixels that are 1 mm: 200000 pixels per metre, whatever the file said.
+    QCOMPARE(parts.mag->text(), QStringLiteral("52.92"));
 
     if (escape)
         QTest::keyClick(&dialog, Qt::Key_Escape);

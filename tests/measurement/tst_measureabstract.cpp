@@ -48,8 +48,9 @@ void TestMeasureAbstract::workedValues_data()
     };
     const Row rows[] = {
         {"x50", 50.0, "0.529 mm", "0.053 cm", "0.021 inch"},
-        {"unknown", 0.0, "0.882 mm", "0.088 cm", "0.035 inch"},
-        {"reset-0.99", 0.99, "0.882 mm", "0.088 cm", "0.035 inch"},
+        // Nobody knows how large a pixel is: pixels, whatever unit was chosen.
+        {"unknown", 0.0, "100.000 pixel", "100.000 pixel", "100.000 pixel"},
+        {"reset-0.99", 0.99, "100.000 pixel", "100.000 pixel", "100.000 pixel"},
         {"x1", 1.0, "26.458 mm", "2.646 cm", "1.042 inch"},
     };
     for (const Row& r : rows) {
@@ -117,12 +118,14 @@ void TestMeasureAbstract::magnificationBelowOneKeepsTheBase()
     scale.setMagnification(0.5);
     QCOMPARE(scale.magnification, 0.5);
     QCOMPARE(scale.pixelsPerMeter, MeasureAbstract::baseResolution(96));
-    QCOMPARE(scale.effectivePixelsPerMeter(), MeasureAbstract::baseResolution(96) * 30.0f);
-    const double unknown = scale.toUnit(100);
+    QCOMPARE(scale.unit(), int(MeasureAbstract::Pixel));
+    QCOMPARE(scale.chosenUnit(), int(MeasureAbstract::Millimetre));
+    QCOMPARE(scale.toUnit(100), 100.0);
 
     scale.setMagnification(1.0);
     QCOMPARE(scale.pixelsPerMeter, MeasureAbstract::baseResolution(96));
-    QVERIFY(qAbs(scale.toUnit(100) / (unknown * 30.0) - 1.0) < 1e-6);
+    QCOMPARE(scale.unit(), int(MeasureAbstract::Millimetre));
+    QCOMPARE(scale.lengthLabel(scale.toUnit(100)), QStringLiteral("26.458 mm"));
 
     scale.setMagnification(2.5);
     QCOMPARE(scale.pixelsPerMeter, float(double(MeasureAbstract::baseResolution(96)) * 2.5));

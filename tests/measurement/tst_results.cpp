@@ -281,12 +281,12 @@ void TestResults::tabSeparatedForTheClipboard()
     QVERIFY(f.ready());
     f.scene->setMode(DiagramScene::MeasureAnyAngleLine);
     f.drag(QPointF(100, 100), QPointF(200, 100));
-    // Unknown magnification: measured as 30, and the column stays empty.
+    // Unknown magnification: in pixels, and the column stays empty.
     f.scene->setMagnification(0.0);
     const QString text = tabSeparated(collect(*f.scene), {QStringLiteral("a\tb.png"), 0.0, false}, QLocale::c());
     QCOMPARE(text, QStringLiteral("Picture\tNumber\tType\tLength\tDiameter\tRadius\tCircumference\tArea\tAngle\t"
                                   "Unit\tMagnification\tMagnification Source\tArea Unit\n"
-                                  "a b.png\t1\tLine\t0.881944\t\t\t\t\t\tmm\t\tunknown\t\n"));
+                                  "a b.png\t1\tLine\t100.000\t\t\t\t\t\tpixel\t\tunknown\t\n"));
 }
 
 namespace {

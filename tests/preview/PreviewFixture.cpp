@@ -55,6 +55,12 @@ bool FakeDialogs::magnification(QWidget*, const QString& title, const QString& p
     return true;
 }
 
+PreviewDialogs::ScaleAnswer FakeDialogs::askForScale(QWidget*, const QString& unitName)
+{
+    scaleQuestions << unitName;
+    return scaleAnswer;
+}
+
 ScopedDialogs::ScopedDialogs() : m_dialogs(new FakeDialogs)
 {
     PreviewDialogs::install(std::unique_ptr<PreviewDialogs>(m_dialogs));

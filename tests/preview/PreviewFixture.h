@@ -29,6 +29,7 @@ public:
     bool font(const QFont& initial, QWidget* parent, QFont* chosen) override;
     bool magnification(QWidget* parent, const QString& title, const QString& prompt, double maximum,
                        double* value) override;
+    ScaleAnswer askForScale(QWidget* parent, const QString& unitName) override;
 
     QMessageBox::StandardButton saveAnswer = QMessageBox::Discard;
     QString fileName; // empty: the file dialog is cancelled
@@ -36,6 +37,7 @@ public:
     QColor colorAnswer; // invalid: the colour dialog is cancelled
     std::optional<QFont> fontAnswer;
     std::optional<double> magnificationAnswer;
+    ScaleAnswer scaleAnswer = ScaleAnswer::Cancel;
 
     int saveQuestions = 0;
     QStringList fileCaptions;
@@ -43,6 +45,7 @@ public:
     QStringList magnificationTitles;
     QStringList magnificationPrompts;
     QList<double> magnificationMaxima; // what the dialog would let the user enter
+    QStringList scaleQuestions; // the unit each question about an unknown scale was for
     QStringList warnings; // "title|text" of every warning
 };
 

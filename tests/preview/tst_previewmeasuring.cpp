@@ -19,11 +19,14 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -31,6 +34,60 @@
 #include <QUndoStack>
 
 using namespace PreviewFixture;
+
+namespace {
+void chooseUnit(PreviewWindow* w, const QString& name)
+{
+    for (QAction* a : child<QMenu>(w, "unitMenu")->actions()) {
+        if (a->text() == name) {
+            a->trigger();
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no unit ") + name));
+}
+
+// The status bar's text for the cursor over a picture point.
+QString cursorText(PreviewWindow* w, QPointF at)
+{
+    QWidget* viewport = view(w)->viewport();
+    const QPoint pos = view(w)->mapFromScene(at);
+    QMouseEvent move(QEvent::MouseMove, pos, viewport->mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    return child<QLabel>(w, "cursorLabel")->text();
+}
+
+// The label shown on the picture for the measurement of a row of the results table.
+QString labelOf(PreviewWindow* w, int row)
+{
+    QGraphicsItem* item = w->resultsDock()->rows().at(row).items.constFirst();
+    if (auto* line = dynamic_cast<MeasureLine*>(item))
+        return line->labelText();
+    return static_cast<MeasureCircle*>(item)->labelText();
+}
+
+// An exported CSV file as one map of header → cell per measurement. The file names used
+// here hold no separator, so a plain split reads it.
+QList<QMap<QString, QString>> csvRecords(const QString& path)
+{
+    QString text = QString::fromUtf8(TestSupport::readFile(path));
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    const QStringList lines = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QList<QMap<QString, QString>> records;
+    if (lines.isEmpty())
+        return records;
+    const QStringList header = lines.constFirst().split(QLatin1Char(','));
+    for (int i = 1; i < lines.size(); ++i) {
+        const QStringList cells = lines.at(i).split(QLatin1Char(','));
+        QMap<QString, QString> record;
+        for (int c = 0; c < header.size() && c < cells.size(); ++c)
+            record.insert(header.at(c), cells.at(c));
+        records << record;
+    }
+    return records;
+}
+} // namespace
 
 class TestPreviewMeasuring : public QObject
 {
@@ -56,6 +113,10 @@ private slots:
     void namedCalibrationScaledToThePicture();
     void namedCalibrationAtItsOwnResolution();
     void tableFollowsTheNextPicture();
+    void unknownMagnificationMeasuresInPixels_data();
+    void unknownMagnificationMeasuresInPixels();
+    void knownMagnificationSwitchesToTheChosenUnit_data();
+    void knownMagnificationSwitchesToTheChosenUnit();
 
 private:
     PreviewWindow* openWindow(const QString& path);
@@ -528,6 +589,172 @@ void TestPreviewMeasuring::tableFollowsTheNextPicture()
     QCOMPARE(w->resultsDock()->resultsTable()->rowCount(), 0);
     drag(w, QPointF(100, 100), QPointF(200, 100));
     QCOMPARE(w->resultsDock()->resultsTable()->rowCount(), 1);
+}
+
+// A picture whose magnification nobody knows has no lengths in mm: whatever unit was chosen,
+// everything that shows or writes a number gives pixels.
+void TestPreviewMeasuring::unknownMagnificationMeasuresInPixels_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("mm") << QStringLiteral("mm");
+    QTest::newRow("cm") << QStringLiteral("cm");
+    QTest::newRow("inch") << QStringLiteral("inch");
+}
+
+void TestPreviewMeasuring::unknownMagnificationMeasuresInPixels()
+{
+    QFETCH(QString, unit);
+    ScopedDialogs dialogs; // the question about the scale is cancelled
+    const QByteArray picture = TestSupport::readFile(m_unknown);
+    PreviewWindow* w = openWindow(m_unknown);
+    QVERIFY(showAndWait(w));
+    QCOMPARE(child<QLineEdit>(w, "magnificationField")->text(), QStringLiteral("None"));
+
+    // Pixels were asked for: nothing to ask.
+    chooseUnit(w, QStringLiteral("pixel"));
+    QVERIFY(dialogs->scaleQuestions.isEmpty());
+    chooseUnit(w, unit);
+    QCOMPARE(dialogs->scaleQuestions, QStringList{unit});
+    QCOMPARE(w->scene()->mode(), DiagramScene::MeasureAnyAngleLine);
+
+    drag(w, QPointF(100, 100), QPointF(200, 100));
+    action(w, QStringLiteral("Radius Circle"))->trigger();
+    drag(w, QPointF(300, 300), QPointF(350, 300));
+    QCOMPARE(labelOf(w, 0), QStringLiteral("100.000 pixel"));
+    QCOMPARE(labelOf(w, 1), QStringLiteral("R=50.000 pixel\nC=314.159 pixel\nS=7853.982 pixel^2"));
+
+    QTableWidget* table = w->resultsDock()->resultsTable();
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("100.000 pixel"));
+    QCOMPARE(table->item(0, 8)->text(), QStringLiteral("pixel"));
+    QCOMPARE(table->item(1, 4)->text(), QStringLiteral("50.000 pixel"));
+    QCOMPARE(table->item(1, 8)->text(), QStringLiteral("pixel"));
+    QCOMPARE(w->resultsDock()->summaryTable()->item(0, 7)->text(), QStringLiteral("pixel"));
+
+    // The view is fitted to the window: where exactly the point falls does not matter here.
+    const QString cursor = cursorText(w, QPointF(150.5, 120.5));
+    QVERIFY2(QRegularExpression(
+                 QStringLiteral("^(\\d+), (\\d+) px \\(\\1\\.000 pixel, \\2\\.000 pixel\\)  RGB 255, 255, 255$"))
+                 .match(cursor)
+                 .hasMatch(),
+             qPrintable(cursor));
+    auto* state = child<QLabel>(w, "scaleStateLabel");
+    QVERIFY(state && state->isVisible());
+    QCOMPARE(state->text(), QStringLiteral("Uncalibrated: lengths in pixels"));
+
+    const QString target = m_dir.filePath(QStringLiteral("unknown-%1.csv").arg(unit));
+    dialogs->fileName = target;
+    child<QAction>(w, "exportResultsAction")->trigger();
+    const QList<QMap<QString, QString>> records = csvRecords(target);
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records.at(0).value(QStringLiteral("Length")).toDouble(), 100.0);
+    QCOMPARE(records.at(1).value(QStringLiteral("Radius")).toDouble(), 50.0);
+    for (const QMap<QString, QString>& record : records) {
+        QCOMPARE(record.value(QStringLiteral("Unit")), QStringLiteral("pixel"));
+        QCOMPARE(record.value(QStringLiteral("Magnification")), QString());
+    }
+
+    // The picture file still says "unknown", as it did.
+    QVERIFY(closeAndWait(w));
+    QCOMPARE(TestSupport::readFile(m_unknown), picture);
+}
+
+// Once the picture has a magnification, the labels are in the unit chosen while it had none.
+void TestPreviewMeasuring::knownMagnificationSwitchesToTheChosenUnit_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<int>("answer");
+    // The magnification typed, or the real length of a 200-pixel calibration line.
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("label"); // of a 100-pixel line
+
+    const int typed = int(PreviewDialogs::ScaleAnswer::TypeMagnification);
+    const int calibrated = int(PreviewDialogs::ScaleAnswer::Calibrate);
+    const int cancelled = int(PreviewDialogs::ScaleAnswer::Cancel);
+    QTest::newRow("typed-x50-mm") << "mm" << typed << "50"
+                                  << "0.529 mm";
+    QTest::newRow("typed-x50-inch") << "inch" << typed << "50"
+                                    << "0.021 inch";
+    QTest::newRow("calibrated-mm") << "mm" << calibrated << "1"
+                                   << "0.500 mm";
+    QTest::newRow("calibrated-cm") << "cm" << calibrated << "0.1"
+                                   << "0.050 cm";
+    // Cancelled, then typed into the magnification field.
+    QTest::newRow("field-x50-cm") << "cm" << cancelled << "50"
+                                  << "0.053 cm";
+}
+
+void TestPreviewMeasuring::knownMagnificationSwitchesToTheChosenUnit()
+{
+    QFETCH(QString, unit);
+    QFETCH(int, answer);
+    QFETCH(QString, given);
+    QFETCH(QString, label);
+    ScopedDialogs dialogs;
+    dialogs->scaleAnswer = PreviewDialogs::ScaleAnswer(answer);
+    dialogs->magnificationAnswer = given.toDouble();
+    PreviewWindow* w = openWindow(m_unknown);
+    QVERIFY(showAndWait(w));
+    drag(w, QPointF(100, 100), QPointF(200, 100));
+    QCOMPARE(labelOf(w, 0), QStringLiteral("100.000 pixel"));
+
+    QString calibrationUnit;
+    QString calibrationLine;
+    w->scene()->setDialogRunner([&](MagDialog& dialog) {
+        calibrationUnit = dialog.findChild<QLabel*>(QStringLiteral("UnitLabel"))->text();
+        calibrationLine = dialog.findChild<QLabel*>(QStringLiteral("MeasuredLabel"))->text();
+        dialog.findChild<QLineEdit*>(QStringLiteral("AdjustEdit"))->setText(given);
+        dialog.OkClicked();
+        return dialog.result();
+    });
+    chooseUnit(w, unit);
+    QCOMPARE(dialogs->scaleQuestions, QStringList{unit});
+    switch (PreviewDialogs::ScaleAnswer(answer)) {
+    case PreviewDialogs::ScaleAnswer::TypeMagnification:
+        QCOMPARE(dialogs->magnificationTitles, QStringList{QStringLiteral("Set Picture Maginification")});
+        break;
+    case PreviewDialogs::ScaleAnswer::Calibrate:
+        QCOMPARE(w->scene()->mode(), DiagramScene::Calibrate);
+        QCOMPARE(labelOf(w, 0), QStringLiteral("100.000 pixel"));
+        drag(w, QPointF(100, 300), QPointF(300, 300));
+        // The line is measured in pixels, its real length typed in the unit chosen.
+        QCOMPARE(calibrationUnit, QStringLiteral("Unit:(%1)").arg(unit));
+        QCOMPARE(calibrationLine, QStringLiteral("Measured length: 200.000 pixel"));
+        break;
+    case PreviewDialogs::ScaleAnswer::Cancel:
+        QCOMPARE(labelOf(w, 0), QStringLiteral("100.000 pixel"));
+        child<QLineEdit>(w, "magnificationField")->setText(given);
+        break;
+    }
+
+    QCOMPARE(labelOf(w, 0), label);
+    const QString value = label.section(QLatin1Char(' '), 0, 0);
+    QTableWidget* table = w->resultsDock()->resultsTable();
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->item(0, 2)->text(), label);
+    QCOMPARE(table->item(0, 8)->text(), unit);
+    QVERIFY2(cursorText(w, QPointF(150.5, 120.5)).contains(QStringLiteral(" %1,").arg(unit)),
+             qPrintable(cursorText(w, QPointF(150.5, 120.5))));
+    QVERIFY(!child<QLabel>(w, "scaleStateLabel")->isVisible());
+    const QString target = m_dir.filePath(QStringLiteral("known.csv"));
+    dialogs->fileName = target;
+    child<QAction>(w, "exportResultsAction")->trigger();
+    const QList<QMap<QString, QString>> records = csvRecords(target);
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records.at(0).value(QStringLiteral("Unit")), unit);
+    QCOMPARE(QString::number(records.at(0).value(QStringLiteral("Length")).toDouble(), 'f', 3), value);
+
+    // Known now: another unit is taken without a question, and a reset goes back to pixels.
+    chooseUnit(w, QStringLiteral("pixel"));
+    chooseUnit(w, unit);
+    QCOMPARE(dialogs->scaleQuestions.size(), 1);
+    QCOMPARE(labelOf(w, 0), label);
+    action(w, QStringLiteral("Reset Picture Magnification"))->trigger();
+    QCOMPARE(labelOf(w, 0), QStringLiteral("100.000 pixel"));
+    QCOMPARE(table->item(0, 8)->text(), QStringLiteral("pixel"));
+    QVERIFY(child<QLabel>(w, "scaleStateLabel")->isVisible());
+    w->close();
+    QVERIFY(writePicture(m_unknown, QSize(640, 480), 1890));
 }
 
 QTEST_MAIN(TestPreviewMeasuring)

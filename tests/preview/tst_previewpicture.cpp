@@ -365,6 +365,7 @@ void TestPreviewPicture::calibratedLineReadsWhatWasTyped()
     QFETCH(int, dotsPerMeter);
     QFETCH(QString, unit);
     QFETCH(QString, typed);
+    ScopedDialogs dialogs; // a picture without magnification asks how to give it one: Cancel
     makePicture("calibrate.png", QSize(400, 300), dotsPerMeter);
     PreviewWindow* w = open(0);
     QVERIFY(showAndWait(w));
@@ -397,7 +398,8 @@ void TestPreviewPicture::calibratedLineReadsWhatWasTyped()
 
     const MeasureAbstract* scale = w->scene()->scaleRecord();
     const double ratio = lines.at(1)->line().length() / lines.at(0)->line().length();
-    QVERIFY(opened.endsWith(QLatin1Char(' ') + unit));
+    // Without a magnification the line was measured in pixels.
+    QVERIFY(opened.endsWith(QLatin1Char(' ') + (dotsPerMeter < 3780 ? QStringLiteral("pixel") : unit)));
     QCOMPARE(scale->lengthLabel(lines.at(0)->distance()),
              QString::number(typed.toDouble(), 'f', 3) + QLatin1Char(' ') + unit);
     QCOMPARE(scale->lengthLabel(lines.at(1)->distance()),
@@ -569,10 +571,14 @@ void TestPreviewPicture::samePictureMeasuresTheSameEverywhere()
     PreviewWindow* w = open(0);
     QTEST(child<QLineEdit>(w, "magnificationField")->text(), "shown");
     const double expected = PictureDensity::magnificationOf(PictureDensity::read(TestSupport::readFile(path)));
-    const double p =
-        expected >= 1 ? PictureDensity::densityFor(expected)
-                      : (name.startsWith(QLatin1String("bare")) ? PictureDensity::baseDotsPerMeter : 48 / 0.0254) * 30;
-    QVERIFY(qAbs(w->scene()->scaleRecord()->toUnit(424) / (424 * 1000 / p) - 1) < 1e-6);
+    const MeasureAbstract* scale = w->scene()->scaleRecord();
+    if (expected >= 1) {
+        QVERIFY(qAbs(scale->toUnit(424) / (424 * 1000 / PictureDensity::densityFor(expected)) - 1) < 1e-6);
+    } else {
+        const double p = name.startsWith(QLatin1String("bare")) ? PictureDensity::baseDotsPerMeter : 48 / 0.0254;
+        QVERIFY(qAbs(scale->pixelsPerMeter / p - 1) < 1e-6);
+        QCOMPARE(scale->toUnit(424), 424.0); // no magnification: pixels
+    }
 }
 
 void TestPreviewPicture::captureMagnificationLeavesPicture()

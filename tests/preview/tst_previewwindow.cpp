@@ -388,6 +388,7 @@ void TestPreviewWindow::cancelledStyleDialogsChangeNothing()
 
 void TestPreviewWindow::unitMenuSetsMeasureUnit()
 {
+    ScopedDialogs dialogs; // the picture has no magnification: how to give it one is cancelled
     PreviewWindow* w = openWindow();
     const QStringList names = {"mm", "cm", "pixel", "inch"};
     for (int unit = 3; unit >= 0; --unit) {
@@ -587,6 +588,8 @@ void TestPreviewWindow::statusBarShowsThePixelUnderTheCursor()
     QVERIFY(showAndWait(w));
     QTRY_VERIFY(child<QSlider>(w, "zoomSlider")->value() != 100);
     child<QSlider>(w, "zoomSlider")->setValue(100);
+    // With a known magnification: a picture without one has no lengths in mm.
+    child<QLineEdit>(w, "magnificationField")->setText(QStringLiteral("20"));
     QWidget* viewport = view(w)->viewport();
     const QPoint at = view(w)->mapFromScene(QPointF(100.25, 50.25));
     QTest::mouseMove(viewport, at);
