@@ -1319,6 +1319,25 @@ Please check the media service plugins are installed.</source>
     </message>
 </context>
 <context>
+    <name>PreviewDialogs</name>
+    <message>
+        <source>Magnification Unknown</source>
+        <translation>放大倍率未知</translation>
+    </message>
+    <message>
+        <source>The magnification of this picture is unknown, so its lengths are shown in pixels. To measure in %1, calibrate the picture on something of known length or type its magnification.</source>
+        <translation>此图片的放大倍率未知，因此长度以像素显示。要以 %1 测量，请用已知长度的物体校准图片，或输入其放大倍率。</translation>
+    </message>
+    <message>
+        <source>Calibrate…</source>
+        <translation>校准…</translation>
+    </message>
+    <message>
+        <source>Type magnification…</source>
+        <translation>输入放大倍率…</translation>
+    </message>
+</context>
+<context>
     <name>PreviewToolBar</name>
     <message>
         <source>Line</source>
@@ -1670,6 +1689,14 @@ Please check the media service plugins are installed.</source>
         <translation>请输入准确的放大倍率，否则测量值将不正确！
 
  设置放大倍率：(1.00~%1)</translation>
+    </message>
+    <message>
+        <source>The magnification of this picture is unknown. Calibrate it or set its magnification to measure in %1.</source>
+        <translation>此图片的放大倍率未知。请校准或设置其放大倍率，以便以 %1 测量。</translation>
+    </message>
+    <message>
+        <source>Uncalibrated: lengths in pixels</source>
+        <translation>未校准：长度以像素为单位</translation>
     </message>
 </context>
 <context>

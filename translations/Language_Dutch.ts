@@ -1321,6 +1321,25 @@ Controleer of de plug-ins voor de mediaservice zijn geïnstalleerd.</translation
     </message>
 </context>
 <context>
+    <name>PreviewDialogs</name>
+    <message>
+        <source>Magnification Unknown</source>
+        <translation>Vergroting onbekend</translation>
+    </message>
+    <message>
+        <source>The magnification of this picture is unknown, so its lengths are shown in pixels. To measure in %1, calibrate the picture on something of known length or type its magnification.</source>
+        <translation>De vergroting van deze afbeelding is onbekend, dus lengtes worden in pixels getoond. Om in %1 te meten, kalibreert u de afbeelding op iets met een bekende lengte of typt u de vergroting.</translation>
+    </message>
+    <message>
+        <source>Calibrate…</source>
+        <translation>Kalibreren…</translation>
+    </message>
+    <message>
+        <source>Type magnification…</source>
+        <translation>Vergroting typen…</translation>
+    </message>
+</context>
+<context>
     <name>PreviewToolBar</name>
     <message>
         <source>Line</source>
@@ -1672,6 +1691,14 @@ Controleer of de plug-ins voor de mediaservice zijn geïnstalleerd.</translation
         <translation>Voer de exacte vergroting in, anders kloppen de meetwaarden niet!
 
  Vergroting instellen:(1.00~%1)</translation>
+    </message>
+    <message>
+        <source>The magnification of this picture is unknown. Calibrate it or set its magnification to measure in %1.</source>
+        <translation>De vergroting van deze afbeelding is onbekend. Kalibreer haar of stel de vergroting in om in %1 te meten.</translation>
+    </message>
+    <message>
+        <source>Uncalibrated: lengths in pixels</source>
+        <translation>Niet gekalibreerd: lengtes in pixels</translation>
     </message>
 </context>
 <context>

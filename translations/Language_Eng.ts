@@ -1321,6 +1321,25 @@ Please check the media service plugins are installed.</translation>
     </message>
 </context>
 <context>
+    <name>PreviewDialogs</name>
+    <message>
+        <source>Magnification Unknown</source>
+        <translation>Magnification Unknown</translation>
+    </message>
+    <message>
+        <source>The magnification of this picture is unknown, so its lengths are shown in pixels. To measure in %1, calibrate the picture on something of known length or type its magnification.</source>
+        <translation>The magnification of this picture is unknown, so its lengths are shown in pixels. To measure in %1, calibrate the picture on something of known length or type its magnification.</translation>
+    </message>
+    <message>
+        <source>Calibrate…</source>
+        <translation>Calibrate…</translation>
+    </message>
+    <message>
+        <source>Type magnification…</source>
+        <translation>Type magnification…</translation>
+    </message>
+</context>
+<context>
     <name>PreviewToolBar</name>
     <message>
         <source>Line</source>
@@ -1672,6 +1691,14 @@ Please check the media service plugins are installed.</translation>
         <translation>Input accurate magnification; otherwise measurement value will not be correct!
 
  Set magnification:(1.00~%1)</translation>
+    </message>
+    <message>
+        <source>The magnification of this picture is unknown. Calibrate it or set its magnification to measure in %1.</source>
+        <translation>The magnification of this picture is unknown. Calibrate it or set its magnification to measure in %1.</translation>
+    </message>
+    <message>
+        <source>Uncalibrated: lengths in pixels</source>
+        <translation>Uncalibrated: lengths in pixels</translation>
     </message>
 </context>
 <context>

@@ -1321,6 +1321,25 @@ Vérifiez que les modules du service multimédia sont installés.</translation>
     </message>
 </context>
 <context>
+    <name>PreviewDialogs</name>
+    <message>
+        <source>Magnification Unknown</source>
+        <translation>Grossissement inconnu</translation>
+    </message>
+    <message>
+        <source>The magnification of this picture is unknown, so its lengths are shown in pixels. To measure in %1, calibrate the picture on something of known length or type its magnification.</source>
+        <translation>Le grossissement de cette image est inconnu : ses longueurs sont donc affichées en pixels. Pour mesurer en %1, étalonnez l&apos;image sur un objet de longueur connue ou saisissez son grossissement.</translation>
+    </message>
+    <message>
+        <source>Calibrate…</source>
+        <translation>Étalonner…</translation>
+    </message>
+    <message>
+        <source>Type magnification…</source>
+        <translation>Saisir le grossissement…</translation>
+    </message>
+</context>
+<context>
     <name>PreviewToolBar</name>
     <message>
         <source>Line</source>
@@ -1672,6 +1691,14 @@ Vérifiez que les modules du service multimédia sont installés.</translation>
         <translation>Saisissez le grossissement exact, sinon les mesures seront fausses !
 
  Définir le grossissement :(1.00~%1)</translation>
+    </message>
+    <message>
+        <source>The magnification of this picture is unknown. Calibrate it or set its magnification to measure in %1.</source>
+        <translation>Le grossissement de cette image est inconnu. Étalonnez-la ou définissez son grossissement pour mesurer en %1.</translation>
+    </message>
+    <message>
+        <source>Uncalibrated: lengths in pixels</source>
+        <translation>Non étalonnée : longueurs en pixels</translation>
     </message>
 </context>
 <context>

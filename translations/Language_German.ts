@@ -1321,6 +1321,25 @@ Bitte prüfen Sie, ob die Plugins für Mediendienste installiert sind.</translat
     </message>
 </context>
 <context>
+    <name>PreviewDialogs</name>
+    <message>
+        <source>Magnification Unknown</source>
+        <translation>Vergrößerung unbekannt</translation>
+    </message>
+    <message>
+        <source>The magnification of this picture is unknown, so its lengths are shown in pixels. To measure in %1, calibrate the picture on something of known length or type its magnification.</source>
+        <translation>Die Vergrößerung dieses Bildes ist unbekannt, daher werden Längen in Pixeln angezeigt. Um in %1 zu messen, kalibrieren Sie das Bild an etwas mit bekannter Länge oder geben Sie seine Vergrößerung ein.</translation>
+    </message>
+    <message>
+        <source>Calibrate…</source>
+        <translation>Kalibrieren…</translation>
+    </message>
+    <message>
+        <source>Type magnification…</source>
+        <translation>Vergrößerung eingeben…</translation>
+    </message>
+</context>
+<context>
     <name>PreviewToolBar</name>
     <message>
         <source>Line</source>
@@ -1672,6 +1691,14 @@ Bitte prüfen Sie, ob die Plugins für Mediendienste installiert sind.</translat
         <translation>Geben Sie die genaue Vergrößerung ein, sonst sind die Messwerte nicht korrekt!
 
  Vergrößerung festlegen:(1.00~%1)</translation>
+    </message>
+    <message>
+        <source>The magnification of this picture is unknown. Calibrate it or set its magnification to measure in %1.</source>
+        <translation>Die Vergrößerung dieses Bildes ist unbekannt. Kalibrieren Sie es oder legen Sie seine Vergrößerung fest, um in %1 zu messen.</translation>
+    </message>
+    <message>
+        <source>Uncalibrated: lengths in pixels</source>
+        <translation>Nicht kalibriert: Längen in Pixeln</translation>
     </message>
 </context>
 <context>

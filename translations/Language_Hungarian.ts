@@ -1319,6 +1319,25 @@ Ellenőrizze, hogy a médiaszolgáltatás bővítményei telepítve vannak-e.</t
     </message>
 </context>
 <context>
+    <name>PreviewDialogs</name>
+    <message>
+        <source>Magnification Unknown</source>
+        <translation>Ismeretlen nagyítás</translation>
+    </message>
+    <message>
+        <source>The magnification of this picture is unknown, so its lengths are shown in pixels. To measure in %1, calibrate the picture on something of known length or type its magnification.</source>
+        <translation>A kép nagyítása ismeretlen, ezért a hosszak pixelben jelennek meg. A(z) %1 mértékegységben való méréshez kalibrálja a képet egy ismert hosszúságú tárgyon, vagy írja be a nagyítását.</translation>
+    </message>
+    <message>
+        <source>Calibrate…</source>
+        <translation>Kalibrálás…</translation>
+    </message>
+    <message>
+        <source>Type magnification…</source>
+        <translation>Nagyítás beírása…</translation>
+    </message>
+</context>
+<context>
     <name>PreviewToolBar</name>
     <message>
         <source>Line</source>
@@ -1670,6 +1689,14 @@ Ellenőrizze, hogy a médiaszolgáltatás bővítményei telepítve vannak-e.</t
         <translation>Adja meg a pontos nagyítást, különben a mért értékek nem lesznek helyesek!
 
  Nagyítás beállítása:(1.00~%1)</translation>
+    </message>
+    <message>
+        <source>The magnification of this picture is unknown. Calibrate it or set its magnification to measure in %1.</source>
+        <translation>A kép nagyítása ismeretlen. Kalibrálja, vagy állítsa be a nagyítását a(z) %1 mértékegységben való méréshez.</translation>
+    </message>
+    <message>
+        <source>Uncalibrated: lengths in pixels</source>
+        <translation>Nincs kalibrálva: hosszak pixelben</translation>
     </message>
 </context>
 <context>

@@ -1321,6 +1321,25 @@ Verificare che i plugin del servizio multimediale siano installati.</translation
     </message>
 </context>
 <context>
+    <name>PreviewDialogs</name>
+    <message>
+        <source>Magnification Unknown</source>
+        <translation>Ingrandimento sconosciuto</translation>
+    </message>
+    <message>
+        <source>The magnification of this picture is unknown, so its lengths are shown in pixels. To measure in %1, calibrate the picture on something of known length or type its magnification.</source>
+        <translation>L&apos;ingrandimento di questa immagine è sconosciuto, quindi le lunghezze sono mostrate in pixel. Per misurare in %1, calibrare l&apos;immagine su qualcosa di lunghezza nota o digitarne l&apos;ingrandimento.</translation>
+    </message>
+    <message>
+        <source>Calibrate…</source>
+        <translation>Calibra…</translation>
+    </message>
+    <message>
+        <source>Type magnification…</source>
+        <translation>Digita ingrandimento…</translation>
+    </message>
+</context>
+<context>
     <name>PreviewToolBar</name>
     <message>
         <source>Line</source>
@@ -1672,6 +1691,14 @@ Verificare che i plugin del servizio multimediale siano installati.</translation
         <translation>Inserire l&apos;ingrandimento esatto, altrimenti le misure non saranno corrette!
 
  Imposta ingrandimento:(1.00~%1)</translation>
+    </message>
+    <message>
+        <source>The magnification of this picture is unknown. Calibrate it or set its magnification to measure in %1.</source>
+        <translation>L&apos;ingrandimento di questa immagine è sconosciuto. Calibrarla o impostarne l&apos;ingrandimento per misurare in %1.</translation>
+    </message>
+    <message>
+        <source>Uncalibrated: lengths in pixels</source>
+        <translation>Non calibrata: lunghezze in pixel</translation>
     </message>
 </context>
 <context>

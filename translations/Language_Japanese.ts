@@ -1319,6 +1319,25 @@ Please check the media service plugins are installed.</source>
     </message>
 </context>
 <context>
+    <name>PreviewDialogs</name>
+    <message>
+        <source>Magnification Unknown</source>
+        <translation>倍率不明</translation>
+    </message>
+    <message>
+        <source>The magnification of this picture is unknown, so its lengths are shown in pixels. To measure in %1, calibrate the picture on something of known length or type its magnification.</source>
+        <translation>この画像の倍率は不明なため、長さはピクセルで表示されます。%1 で測定するには、長さのわかっているもので画像を校正するか、倍率を入力してください。</translation>
+    </message>
+    <message>
+        <source>Calibrate…</source>
+        <translation>校正…</translation>
+    </message>
+    <message>
+        <source>Type magnification…</source>
+        <translation>倍率を入力…</translation>
+    </message>
+</context>
+<context>
     <name>PreviewToolBar</name>
     <message>
         <source>Line</source>
@@ -1670,6 +1689,14 @@ Please check the media service plugins are installed.</source>
         <translation>正確な倍率を入力してください。正しくないと測定値が不正確になります。
 
  倍率の設定:(1.00~%1)</translation>
+    </message>
+    <message>
+        <source>The magnification of this picture is unknown. Calibrate it or set its magnification to measure in %1.</source>
+        <translation>この画像の倍率は不明です。%1 で測定するには、校正するか倍率を設定してください。</translation>
+    </message>
+    <message>
+        <source>Uncalibrated: lengths in pixels</source>
+        <translation>未校正: 長さはピクセル</translation>
     </message>
 </context>
 <context>

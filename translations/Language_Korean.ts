@@ -1319,6 +1319,25 @@ Please check the media service plugins are installed.</source>
     </message>
 </context>
 <context>
+    <name>PreviewDialogs</name>
+    <message>
+        <source>Magnification Unknown</source>
+        <translation>배율 알 수 없음</translation>
+    </message>
+    <message>
+        <source>The magnification of this picture is unknown, so its lengths are shown in pixels. To measure in %1, calibrate the picture on something of known length or type its magnification.</source>
+        <translation>이 이미지의 배율을 알 수 없으므로 길이가 픽셀로 표시됩니다. %1(으)로 측정하려면 길이를 아는 물체로 이미지를 보정하거나 배율을 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>Calibrate…</source>
+        <translation>보정…</translation>
+    </message>
+    <message>
+        <source>Type magnification…</source>
+        <translation>배율 입력…</translation>
+    </message>
+</context>
+<context>
     <name>PreviewToolBar</name>
     <message>
         <source>Line</source>
@@ -1670,6 +1689,14 @@ Please check the media service plugins are installed.</source>
         <translation>정확한 배율을 입력하십시오. 그렇지 않으면 측정값이 정확하지 않습니다!
 
  배율 설정:(1.00~%1)</translation>
+    </message>
+    <message>
+        <source>The magnification of this picture is unknown. Calibrate it or set its magnification to measure in %1.</source>
+        <translation>이 이미지의 배율을 알 수 없습니다. %1(으)로 측정하려면 보정하거나 배율을 설정하십시오.</translation>
+    </message>
+    <message>
+        <source>Uncalibrated: lengths in pixels</source>
+        <translation>보정되지 않음: 길이는 픽셀 단위</translation>
     </message>
 </context>
 <context>

@@ -1323,6 +1323,25 @@ Patikrinkite, ar įdiegti medijos paslaugos papildiniai.</translation>
     </message>
 </context>
 <context>
+    <name>PreviewDialogs</name>
+    <message>
+        <source>Magnification Unknown</source>
+        <translation>Didinimas nežinomas</translation>
+    </message>
+    <message>
+        <source>The magnification of this picture is unknown, so its lengths are shown in pixels. To measure in %1, calibrate the picture on something of known length or type its magnification.</source>
+        <translation>Šio paveikslėlio didinimas nežinomas, todėl ilgiai rodomi pikseliais. Norėdami matuoti %1, sukalibruokite paveikslėlį pagal žinomo ilgio objektą arba įveskite jo didinimą.</translation>
+    </message>
+    <message>
+        <source>Calibrate…</source>
+        <translation>Kalibruoti…</translation>
+    </message>
+    <message>
+        <source>Type magnification…</source>
+        <translation>Įvesti didinimą…</translation>
+    </message>
+</context>
+<context>
     <name>PreviewToolBar</name>
     <message>
         <source>Line</source>
@@ -1674,6 +1693,14 @@ Patikrinkite, ar įdiegti medijos paslaugos papildiniai.</translation>
         <translation>Įveskite tikslų didinimą, kitaip matavimo reikšmės bus neteisingos!
 
  Nustatykite didinimą:(1.00~%1)</translation>
+    </message>
+    <message>
+        <source>The magnification of this picture is unknown. Calibrate it or set its magnification to measure in %1.</source>
+        <translation>Šio paveikslėlio didinimas nežinomas. Sukalibruokite jį arba nustatykite didinimą, kad matuotumėte %1.</translation>
+    </message>
+    <message>
+        <source>Uncalibrated: lengths in pixels</source>
+        <translation>Nekalibruota: ilgiai pikseliais</translation>
     </message>
 </context>
 <context>

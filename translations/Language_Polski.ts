@@ -1323,6 +1323,25 @@ Sprawdź, czy wtyczki usługi multimedialnej są zainstalowane.</translation>
     </message>
 </context>
 <context>
+    <name>PreviewDialogs</name>
+    <message>
+        <source>Magnification Unknown</source>
+        <translation>Nieznane powiększenie</translation>
+    </message>
+    <message>
+        <source>The magnification of this picture is unknown, so its lengths are shown in pixels. To measure in %1, calibrate the picture on something of known length or type its magnification.</source>
+        <translation>Powiększenie tego obrazu jest nieznane, dlatego długości są podawane w pikselach. Aby mierzyć w %1, skalibruj obraz na obiekcie o znanej długości lub wpisz jego powiększenie.</translation>
+    </message>
+    <message>
+        <source>Calibrate…</source>
+        <translation>Kalibruj…</translation>
+    </message>
+    <message>
+        <source>Type magnification…</source>
+        <translation>Wpisz powiększenie…</translation>
+    </message>
+</context>
+<context>
     <name>PreviewToolBar</name>
     <message>
         <source>Line</source>
@@ -1674,6 +1693,14 @@ Sprawdź, czy wtyczki usługi multimedialnej są zainstalowane.</translation>
         <translation>Wprowadź dokładne powiększenie, w przeciwnym razie wyniki pomiarów będą błędne!
 
  Ustaw powiększenie:(1.00~%1)</translation>
+    </message>
+    <message>
+        <source>The magnification of this picture is unknown. Calibrate it or set its magnification to measure in %1.</source>
+        <translation>Powiększenie tego obrazu jest nieznane. Skalibruj go lub ustaw jego powiększenie, aby mierzyć w %1.</translation>
+    </message>
+    <message>
+        <source>Uncalibrated: lengths in pixels</source>
+        <translation>Nieskalibrowany: długości w pikselach</translation>
     </message>
 </context>
 <context>

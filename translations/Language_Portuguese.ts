@@ -1321,6 +1321,25 @@ Verifique se os plugins do serviço multimédia estão instalados.</translation>
     </message>
 </context>
 <context>
+    <name>PreviewDialogs</name>
+    <message>
+        <source>Magnification Unknown</source>
+        <translation>Ampliação desconhecida</translation>
+    </message>
+    <message>
+        <source>The magnification of this picture is unknown, so its lengths are shown in pixels. To measure in %1, calibrate the picture on something of known length or type its magnification.</source>
+        <translation>A ampliação desta imagem é desconhecida, por isso os comprimentos são mostrados em píxeis. Para medir em %1, calibre a imagem com algo de comprimento conhecido ou escreva a sua ampliação.</translation>
+    </message>
+    <message>
+        <source>Calibrate…</source>
+        <translation>Calibrar…</translation>
+    </message>
+    <message>
+        <source>Type magnification…</source>
+        <translation>Escrever ampliação…</translation>
+    </message>
+</context>
+<context>
     <name>PreviewToolBar</name>
     <message>
         <source>Line</source>
@@ -1672,6 +1691,14 @@ Verifique se os plugins do serviço multimédia estão instalados.</translation>
         <translation>Introduza a ampliação exata; caso contrário, as medições não serão corretas!
 
  Definir ampliação:(1.00~%1)</translation>
+    </message>
+    <message>
+        <source>The magnification of this picture is unknown. Calibrate it or set its magnification to measure in %1.</source>
+        <translation>A ampliação desta imagem é desconhecida. Calibre-a ou defina a sua ampliação para medir em %1.</translation>
+    </message>
+    <message>
+        <source>Uncalibrated: lengths in pixels</source>
+        <translation>Não calibrada: comprimentos em píxeis</translation>
     </message>
 </context>
 <context>

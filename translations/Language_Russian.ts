@@ -1323,6 +1323,25 @@ Please check the media service plugins are installed.</source>
     </message>
 </context>
 <context>
+    <name>PreviewDialogs</name>
+    <message>
+        <source>Magnification Unknown</source>
+        <translation>Увеличение неизвестно</translation>
+    </message>
+    <message>
+        <source>The magnification of this picture is unknown, so its lengths are shown in pixels. To measure in %1, calibrate the picture on something of known length or type its magnification.</source>
+        <translation>Увеличение этого изображения неизвестно, поэтому длины показаны в пикселях. Чтобы измерять в %1, откалибруйте изображение по объекту известной длины или введите его увеличение.</translation>
+    </message>
+    <message>
+        <source>Calibrate…</source>
+        <translation>Откалибровать…</translation>
+    </message>
+    <message>
+        <source>Type magnification…</source>
+        <translation>Ввести увеличение…</translation>
+    </message>
+</context>
+<context>
     <name>PreviewToolBar</name>
     <message>
         <source>Line</source>
@@ -1674,6 +1693,14 @@ Please check the media service plugins are installed.</source>
         <translation>Введите точное увеличение, иначе результаты измерений будут неверны!
 
  Задайте увеличение:(1.00~%1)</translation>
+    </message>
+    <message>
+        <source>The magnification of this picture is unknown. Calibrate it or set its magnification to measure in %1.</source>
+        <translation>Увеличение этого изображения неизвестно. Откалибруйте его или задайте увеличение, чтобы измерять в %1.</translation>
+    </message>
+    <message>
+        <source>Uncalibrated: lengths in pixels</source>
+        <translation>Не откалибровано: длины в пикселях</translation>
     </message>
 </context>
 <context>

@@ -1321,6 +1321,25 @@ Compruebe que los complementos del servicio multimedia están instalados.</trans
     </message>
 </context>
 <context>
+    <name>PreviewDialogs</name>
+    <message>
+        <source>Magnification Unknown</source>
+        <translation>Aumento desconocido</translation>
+    </message>
+    <message>
+        <source>The magnification of this picture is unknown, so its lengths are shown in pixels. To measure in %1, calibrate the picture on something of known length or type its magnification.</source>
+        <translation>El aumento de esta imagen es desconocido, por lo que sus longitudes se muestran en píxeles. Para medir en %1, calibre la imagen con algo de longitud conocida o escriba su aumento.</translation>
+    </message>
+    <message>
+        <source>Calibrate…</source>
+        <translation>Calibrar…</translation>
+    </message>
+    <message>
+        <source>Type magnification…</source>
+        <translation>Escribir aumento…</translation>
+    </message>
+</context>
+<context>
     <name>PreviewToolBar</name>
     <message>
         <source>Line</source>
@@ -1672,6 +1691,14 @@ Compruebe que los complementos del servicio multimedia están instalados.</trans
         <translation>Introduzca el aumento exacto; de lo contrario, las mediciones no serán correctas.
 
  Establecer aumento:(1.00~%1)</translation>
+    </message>
+    <message>
+        <source>The magnification of this picture is unknown. Calibrate it or set its magnification to measure in %1.</source>
+        <translation>El aumento de esta imagen es desconocido. Calíbrela o establezca su aumento para medir en %1.</translation>
+    </message>
+    <message>
+        <source>Uncalibrated: lengths in pixels</source>
+        <translation>Sin calibrar: longitudes en píxeles</translation>
     </message>
 </context>
 <context>

@@ -1323,6 +1323,25 @@ Please check the media service plugins are installed.</source>
     </message>
 </context>
 <context>
+    <name>PreviewDialogs</name>
+    <message>
+        <source>Magnification Unknown</source>
+        <translation>Збільшення невідоме</translation>
+    </message>
+    <message>
+        <source>The magnification of this picture is unknown, so its lengths are shown in pixels. To measure in %1, calibrate the picture on something of known length or type its magnification.</source>
+        <translation>Збільшення цього зображення невідоме, тому довжини показано в пікселях. Щоб вимірювати в %1, відкалібруйте зображення за об&apos;єктом відомої довжини або введіть його збільшення.</translation>
+    </message>
+    <message>
+        <source>Calibrate…</source>
+        <translation>Відкалібрувати…</translation>
+    </message>
+    <message>
+        <source>Type magnification…</source>
+        <translation>Ввести збільшення…</translation>
+    </message>
+</context>
+<context>
     <name>PreviewToolBar</name>
     <message>
         <source>Line</source>
@@ -1674,6 +1693,14 @@ Please check the media service plugins are installed.</source>
         <translation>Введіть точне збільшення, інакше результати вимірювань будуть неправильними!
 
  Задайте збільшення:(1.00~%1)</translation>
+    </message>
+    <message>
+        <source>The magnification of this picture is unknown. Calibrate it or set its magnification to measure in %1.</source>
+        <translation>Збільшення цього зображення невідоме. Відкалібруйте його або задайте збільшення, щоб вимірювати в %1.</translation>
+    </message>
+    <message>
+        <source>Uncalibrated: lengths in pixels</source>
+        <translation>Не відкалібровано: довжини в пікселях</translation>
     </message>
 </context>
 <context>
