@@ -3,6 +3,7 @@
 #include "measurement/PictureDensity.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <opencv2/imgcodecs.hpp>
@@ -224,6 +225,18 @@ QStringList writeGrid(const QString& folder, const QString& prefix, cv::Size til
     const cv::Mat whole = texture(gridPictureSize(tile, columns, rows, overlap, jitter_px), seed);
     return writeAll(folder, prefix, tiles(whole, tile, columns, rows, overlap, jitter_px, seed + 1, nullptr),
                     magnification);
+}
+
+bool writeCutShort(const QString& path, const cv::Mat& image, double fraction, bool endMarker)
+{
+    std::vector<uchar> encoded;
+    if (!cv::imencode(QFileInfo(path).suffix().prepend(QLatin1Char('.')).toStdString(), image, encoded))
+        return false;
+    QByteArray bytes(reinterpret_cast<const char*>(encoded.data()), int(encoded.size() * fraction));
+    if (endMarker)
+        bytes.append("\xff\xd9", 2);
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
 } // namespace SyntheticScenes

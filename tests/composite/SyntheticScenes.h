@@ -53,4 +53,9 @@ QStringList writeStack(const QString& folder, const QString& prefix, cv::Size si
 QStringList writeGrid(const QString& folder, const QString& prefix, cv::Size tile, int columns, int rows,
                       double overlap, unsigned seed, double magnification);
 
+// A picture the program must refuse: `image` encoded by the suffix of `path` and cut after
+// `fraction` of its bytes; with `endMarker` the JPEG end marker is put back, so only the
+// decoder can tell.
+bool writeCutShort(const QString& path, const cv::Mat& image, double fraction, bool endMarker = false);
+
 } // namespace SyntheticScenes
