@@ -1,6 +1,7 @@
 #include "app/StartUp.h"
 
 #include "pipeline/FileCamera.h"
+#include "app/PictureGate.h"
 #include "app/GlobalSettings.h"
 #include "mainwindow/MainWindow.h"
 #include "app/SingleInstance.h"
@@ -105,6 +106,17 @@ CommandLine parseCommandLine(const QStringList& arguments)
     }
     if (parser.isSet(source)) {
         const QString path = parser.value(source);
+        // Checked before anything opens it: a FIFO would block here for ever, and a picture
+        // bomb would be decoded only to be refused. A picture that passes is decoded once,
+        // by the window's camera.
+        const PictureGate::Verdict picture = PictureGate::inspect(path);
+        if (picture.refusal != PictureGate::Refusal::None && picture.refusal != PictureGate::Refusal::Missing
+            && picture.refusal != PictureGate::Refusal::NotAPicture)
+            return refuse(QStringLiteral("kestrova: ") + picture.message);
+        if (picture.accepted()) {
+            result.source = path;
+            return result;
+        }
         FileCamera probe(QFile::encodeName(path).toStdString());
         if (!probe.open(0)) {
             result.exitStatus = 2;

@@ -2,6 +2,7 @@
 
 #include "composite/CompositeText.h"
 
+#include "app/PictureGate.h"
 #include "composite/FocusStack.h"
 #include "measurement/PictureDensity.h"
 #include "app/SaveFileCommit.h"
@@ -11,12 +12,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
+#include <QImage>
 #include <QSaveFile>
 
 #include <opencv2/imgcodecs.hpp>
 
 #include <cmath>
+#include <mutex>
 #include <vector>
 
 namespace Composite {
@@ -45,20 +47,35 @@ std::string encoderExtension(const QString& output)
     return std::string();
 }
 
-cv::Mat readPicture(const QString& path)
+// Each load decodes through the gate once; the first reason a load was refused is kept for the
+// message (the stacker loads on two threads).
+class GatedLoader
 {
-    // Through the bytes, so that any file name the system allows works.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return cv::Mat();
-    const QByteArray bytes = file.readAll();
-    const cv::Mat raw(1, bytes.size(), CV_8U, const_cast<char*>(bytes.constData()));
-    try {
-        return cv::imdecode(raw, cv::IMREAD_COLOR);
-    } catch (const cv::Exception&) {
-        return cv::Mat();
+public:
+    cv::Mat load(const QString& path)
+    {
+        const PictureGate::Verdict verdict = PictureGate::decode(path);
+        if (!verdict.accepted()) {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (firstRefusal.isEmpty())
+                firstRefusal = verdict.message;
+            return cv::Mat();
+        }
+        const QImage bgr = verdict.image.convertToFormat(QImage::Format_BGR888);
+        return cv::Mat(bgr.height(), bgr.width(), CV_8UC3, const_cast<uchar*>(bgr.constBits()), bgr.bytesPerLine())
+            .clone();
     }
-}
+
+    QString refusal() const
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return firstRefusal;
+    }
+
+private:
+    mutable std::mutex mutex;
+    QString firstRefusal;
+};
 
 PictureDensity::Density densityOf(const QString& path)
 {
@@ -140,13 +157,10 @@ JobResult checkJob(const JobRequest& request)
         if (sameFile(path, request.output))
             return failure(Outcome::BadInput,
                            Text::tr("The result %1 would replace one of the photos.").arg(shown(path)));
-        QImageReader reader(path);
-        reader.setAutoTransform(true);
-        if (!QFileInfo(path).isFile() || !reader.canRead())
-            return failure(Outcome::BadInput, Text::tr("%1 cannot be read as a picture.").arg(shown(path)));
-        QSize size = reader.size();
-        if (reader.transformation() & QImageIOHandler::TransformationRotate90)
-            size.transpose();
+        const PictureGate::Verdict verdict = PictureGate::inspect(path);
+        if (!verdict.accepted())
+            return failure(Outcome::BadInput, verdict.message);
+        const QSize size = verdict.size;
         if (!stacking || !size.isValid())
             continue;
         if (i == 0) {
@@ -184,7 +198,8 @@ JobResult runJob(const JobRequest& request, const Feedback& feedback)
     if (result.outcome != Outcome::Done)
         return result;
 
-    const PhotoLoader load = [&request](int index) { return readPicture(request.inputs.at(index)); };
+    GatedLoader gate;
+    const PhotoLoader load = [&request, &gate](int index) { return gate.load(request.inputs.at(index)); };
     cv::Mat image;
     const int reference = referenceIndex(request);
     if (request.kind == Kind::FocusStack) {
@@ -202,8 +217,13 @@ JobResult runJob(const JobRequest& request, const Feedback& feedback)
         result.unplaced = stitched.unplaced;
         image = stitched.image;
     }
-    if (result.outcome != Outcome::Done)
+    if (result.outcome != Outcome::Done) {
+        // A photo the gate refused while loading: its reason, not the stage's guess.
+        const QString refusal = gate.refusal();
+        if (!refusal.isEmpty() && result.outcome != Outcome::Cancelled)
+            return failure(Outcome::BadInput, refusal);
         return result;
+    }
 
     // The result measures like the photo it was fitted to.
     const PictureDensity::Density density = densityOf(request.inputs.at(reference));

@@ -29,8 +29,9 @@ struct JobResult
     QStringList unplaced; // stitching: the photos that could not be placed
 };
 
-// The checks that need no decoding: the number of files, that each can be read as a picture,
-// the pictures' sizes (focus stacking) and the output's format and folder. Done when all pass.
+// The checks that need no decoding: the number of files, each file's header through the
+// picture gate, the pictures' sizes (focus stacking) and the output's format and folder. Done
+// when all pass. The whole decode, with its own refusals, happens as the work loads each photo.
 JobResult checkJob(const JobRequest& request);
 
 // Checks, combines and writes; may take long. Call on a worker thread from a window.

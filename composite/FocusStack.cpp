@@ -1,5 +1,6 @@
 #include "composite/FocusStack.h"
 
+#include "composite/CompositeGuard.h"
 #include "composite/CompositeText.h"
 
 #include <opencv2/imgproc.hpp>
@@ -408,8 +409,10 @@ private:
 
 } // namespace
 
-StackResult focusStack(const QStringList& names, const PhotoLoader& load, const Feedback& feedback,
-                       const StackOptions& options)
+namespace {
+
+StackResult stackUnguarded(const QStringList& names, const PhotoLoader& load, const Feedback& feedback,
+                           const StackOptions& options)
 {
     StackResult result;
     const int count = names.size();
@@ -476,6 +479,15 @@ StackResult focusStack(const QStringList& names, const PhotoLoader& load, const 
     result.image = merge.result();
     feedback.report(1.0, Text::tr("Done"));
     return result;
+}
+
+} // namespace
+
+StackResult focusStack(const QStringList& names, const PhotoLoader& load, const Feedback& feedback,
+                       const StackOptions& options)
+{
+    return guarded<StackResult>(feedback, Text::tr("Reading the photos"),
+                                [&](const Feedback& watched) { return stackUnguarded(names, load, watched, options); });
 }
 
 } // namespace Composite

@@ -1,5 +1,6 @@
 #include "composite/SlideStitch.h"
 
+#include "composite/CompositeGuard.h"
 #include "composite/CompositeText.h"
 
 #include <opencv2/features2d.hpp>
@@ -215,8 +216,10 @@ cv::Rect largestFullRectangle(const cv::Mat& mask)
     return best;
 }
 
-StitchResult stitchSlide(const QStringList& names, const PhotoLoader& load, const Feedback& feedback,
-                         const StitchOptions& options)
+namespace {
+
+StitchResult stitchUnguarded(const QStringList& names, const PhotoLoader& load, const Feedback& feedback,
+                             const StitchOptions& options)
 {
     StitchResult result;
     const int count = names.size();
@@ -412,6 +415,16 @@ StitchResult stitchSlide(const QStringList& names, const PhotoLoader& load, cons
         result.placements.push_back(corners[i] - origin);
     feedback.report(1.0, Text::tr("Done"));
     return result;
+}
+
+} // namespace
+
+StitchResult stitchSlide(const QStringList& names, const PhotoLoader& load, const Feedback& feedback,
+                         const StitchOptions& options)
+{
+    return guarded<StitchResult>(feedback, Text::tr("Reading the photos"), [&](const Feedback& watched) {
+        return stitchUnguarded(names, load, watched, options);
+    });
 }
 
 } // namespace Composite

@@ -3,6 +3,7 @@
 #include "library/CompositeRun.h"
 #include "library/MediaFiles.h"
 #include "app/GlobalSettings.h"
+#include "app/PictureGate.h"
 #include "library/Photo.h"
 #include "library/PhotoCatalog.h"
 #include "library/PhotoViewDialogs.h"
@@ -735,7 +736,11 @@ void PhotoView::ShowContextMenu(const QPoint& pos)
         menu.addAction(copyAction);
         // Combining needs a selection of photos, not the item under the click.
         menu.addSeparator();
-        const bool several = selectedPhotos().size() >= 2 && !runningComposite;
+        // A picture the gate refuses would only fail the run: offered only when all pass.
+        const QStringList selected = selectedPhotos();
+        const bool several = selected.size() >= 2 && !runningComposite
+                             && std::all_of(selected.begin(), selected.end(),
+                                            [](const QString& path) { return PictureGate::inspect(path).accepted(); });
         for (QAction* combine : {focusStackAction, stitchAction, stitchUncroppedAction}) {
             combine->setEnabled(several);
             menu.addAction(combine);

@@ -1,37 +1,12 @@
 #include "library/SafePicture.h"
 
+#include "app/PictureGate.h"
 #include "app/RegularFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-
-namespace {
-
-// JPEG ends in the EOI marker, PNG in the IEND chunk; without them the decoder fills the
-// missing part with grey and reports success.
-bool endsComplete(const QString& path, const QByteArray& format)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const qint64 tail = 64;
-    file.seek(qMax<qint64>(0, file.size() - tail));
-    QByteArray end = file.read(tail);
-    if (format == "jpeg" || format == "jpg") {
-        // Some writers pad after the marker.
-        while (end.endsWith('\0'))
-            end.chop(1);
-        return end.endsWith("\xff\xd9");
-    }
-    if (format == "png")
-        return end.endsWith(QByteArray("IEND\xae\x42\x60\x82", 8));
-    return true;
-}
-
-} // namespace
 
 namespace SafePicture {
 
@@ -56,7 +31,7 @@ Header inspect(const QString& path)
         header.problem = Problem::TooLarge;
         return header;
     }
-    if (!endsComplete(path, reader.format()))
+    if (!PictureGate::endsComplete(path, reader.format()))
         header.problem = Problem::CutShort;
     return header;
 }

@@ -1,5 +1,10 @@
 #include "pipeline/FileCamera.h"
 
+#include "app/PictureGate.h"
+#include "app/RegularFile.h"
+
+#include <QFile>
+
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
@@ -33,7 +38,15 @@ FileCamera::~FileCamera()
 bool FileCamera::open(int)
 {
     release();
+    // A FIFO or a device would block the open for ever; a directory is nothing to show.
+    const QString name = QFile::decodeName(path.c_str());
+    if (!isRegularFile(name))
+        return false;
     // A picture first: the video back ends also open some picture files, as one-frame clips.
+    // One the gate refuses (tiny, a bomb, cut short) is not decoded at all.
+    const PictureGate::Verdict picture = PictureGate::inspect(name);
+    if (picture.refusal != PictureGate::Refusal::None && picture.refusal != PictureGate::Refusal::NotAPicture)
+        return false;
     still = cv::imread(path, cv::IMREAD_COLOR);
     cv::Mat first;
     if (!still.empty()) {

@@ -6,10 +6,13 @@
 #include "SyntheticScenes.h"
 #include "TestSupport.h"
 
+#include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <opencv2/imgcodecs.hpp>
 
 class TestCommandLine : public QObject
 {
@@ -21,6 +24,7 @@ private:
     QStringList slices; // a small focus stack, magnification 80
     QStringList tiles; // 2 x 2 tiles with 30 % overlap
     QStringList apart; // 2 x 2 tiles with 5 % overlap
+    QStringList refused; // pictures the gate refuses, with the reason after a '|'
 
 private slots:
     void initTestCase()
@@ -40,6 +44,20 @@ private slots:
         apart =
             SyntheticScenes::writeGrid(dir.path(), QStringLiteral("apart-"), cv::Size(320, 240), 2, 2, 0.05, 8, 80.0);
         QCOMPARE(slices.size() + tiles.size() + apart.size(), 12);
+
+        const cv::Mat scene = SyntheticScenes::texture(cv::Size(192, 160), 3);
+        QVERIFY(cv::imwrite(dir.filePath("dot.png").toStdString(), cv::Mat(1, 1, CV_8UC3, cv::Scalar::all(9))));
+        QVERIFY(cv::imwrite(dir.filePath("line.png").toStdString(), cv::Mat(1, 600, CV_8UC3, cv::Scalar::all(9))));
+        QVERIFY(cv::imwrite(dir.filePath("band.jpg").toStdString(), cv::Mat(3, 3000, CV_8UC3, cv::Scalar::all(9))));
+        QVERIFY(TestSupport::writeFile(dir.filePath("bomb.png"), TestSupport::pngBomb()));
+        QVERIFY(SyntheticScenes::writeCutShort(dir.filePath("cut.jpg"), scene, 0.8));
+        QVERIFY(SyntheticScenes::writeCutShort(dir.filePath("cut.png"), scene, 0.9));
+        QVERIFY(TestSupport::makeFifo(dir.filePath("fifo.mp4")));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.jpg")));
+        refused = QStringList{"dot.png|1 x 1 pixels",        "line.png|600 x 1 pixels",
+                              "band.jpg|3000 x 3 pixels",    "bomb.png|20000 x 20000 pixels",
+                              "cut.jpg|cut short",           "cut.png|cut short",
+                              "fifo.mp4|not a regular file", "folder.jpg|not a regular file"};
     }
 
     void parseBatch_data()
@@ -117,6 +135,16 @@ private slots:
         QTest::newRow("one photo") << QStringList{"--stitch", nothing, tiles[0]} << 2 << QString() << "2 to 200";
         QTest::newRow("bad arguments") << QStringList{"--stitch", nothing, "--uncropped", "--focus-stack", nothing} << 2
                                        << QString() << "cannot be combined";
+        // Each picture the gate refuses, as the middle photo of a stack and a tile of a mosaic.
+        for (const QString& entry : refused) {
+            const QString file = dir.filePath(entry.section(QLatin1Char('|'), 0, 0));
+            const QString reason = entry.section(QLatin1Char('|'), 1);
+            const QString named = QDir::toNativeSeparators(file) + QStringLiteral(" is");
+            QTest::addRow("stack, %s", qPrintable(entry))
+                << QStringList{"--focus-stack", nothing, slices[0], file, slices[2]} << 2 << QString() << named;
+            QTest::addRow("stitch, %s", qPrintable(entry))
+                << QStringList{"--stitch", nothing, tiles[0], file} << 2 << QString() << reason;
+        }
     }
 
     void theProgramCombines()
@@ -213,6 +241,13 @@ private slots:
         QTest::newRow("missing file")
             << QStringList{QStringLiteral("--source"), missing} << 2 << QString()
             << QStringLiteral("kestrova: cannot open \"%1\" as a video or a picture.").arg(missing);
+        // Refused at once, before anything opens the file or decodes it.
+        for (const QString& entry : refused) {
+            const QString file = dir.filePath(entry.section(QLatin1Char('|'), 0, 0));
+            QTest::addRow("source, %s", qPrintable(entry))
+                << QStringList{QStringLiteral("--source"), file} << 2 << QString()
+                << QStringLiteral("kestrova: %1 is").arg(QDir::toNativeSeparators(file));
+        }
     }
 
     void theProgramAnswers()

@@ -3,6 +3,7 @@
 #include "measurement/PictureDensity.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <opencv2/imgcodecs.hpp>
@@ -224,6 +225,43 @@ QStringList writeGrid(const QString& folder, const QString& prefix, cv::Size til
     const cv::Mat whole = texture(gridPictureSize(tile, columns, rows, overlap, jitter_px), seed);
     return writeAll(folder, prefix, tiles(whole, tile, columns, rows, overlap, jitter_px, seed + 1, nullptr),
                     magnification);
+}
+
+QStringList degeneratePairNames()
+{
+    return {QStringLiteral("16 x 16"), QStringLiteral("constant"), QStringLiteral("identical"),
+            QStringLiteral("featureless")};
+}
+
+std::vector<cv::Mat> degeneratePair(const QString& name)
+{
+    if (name == QLatin1String("16 x 16"))
+        return {texture(cv::Size(16, 16), 1), texture(cv::Size(16, 16), 2)};
+    if (name == QLatin1String("constant")) {
+        const cv::Mat grey(240, 320, CV_8UC3, cv::Scalar::all(128));
+        return {grey, grey.clone()};
+    }
+    if (name == QLatin1String("identical")) {
+        const cv::Mat picture = texture(cv::Size(320, 240), 3);
+        return {picture, picture.clone()};
+    }
+    cv::Mat gradient(240, 320, CV_8UC3);
+    for (int y = 0; y < gradient.rows; ++y)
+        for (int x = 0; x < gradient.cols; ++x)
+            gradient.at<cv::Vec3b>(y, x) = cv::Vec3b(uchar(x * 255 / 319), uchar(y * 255 / 239), 100);
+    return {gradient, gradient.clone()};
+}
+
+bool writeCutShort(const QString& path, const cv::Mat& image, double fraction, bool endMarker)
+{
+    std::vector<uchar> encoded;
+    if (!cv::imencode(QFileInfo(path).suffix().prepend(QLatin1Char('.')).toStdString(), image, encoded))
+        return false;
+    QByteArray bytes(reinterpret_cast<const char*>(encoded.data()), int(encoded.size() * fraction));
+    if (endMarker)
+        bytes.append("\xff\xd9", 2);
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
 } // namespace SyntheticScenes

@@ -53,4 +53,15 @@ QStringList writeStack(const QString& folder, const QString& prefix, cv::Size si
 QStringList writeGrid(const QString& folder, const QString& prefix, cv::Size tile, int columns, int rows,
                       double overlap, unsigned seed, double magnification);
 
+// Two photos at the edge of what the composites accept, by name: "16 x 16" (two different
+// textures of the least size), "constant" (one grey), "identical" (one texture twice) and
+// "featureless" (a smooth gradient, nothing to match).
+std::vector<cv::Mat> degeneratePair(const QString& name);
+QStringList degeneratePairNames();
+
+// A picture the program must refuse: `image` encoded by the suffix of `path` and cut after
+// `fraction` of its bytes; with `endMarker` the JPEG end marker is put back, so only the
+// decoder can tell.
+bool writeCutShort(const QString& path, const cv::Mat& image, double fraction, bool endMarker = false);
+
 } // namespace SyntheticScenes

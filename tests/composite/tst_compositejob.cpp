@@ -49,6 +49,8 @@ private slots:
     void resultPastWhatItsFormatCarriesIsRefused();
     void checksBeforeTheWork_data();
     void checksBeforeTheWork();
+    void refusedPictureStopsTheRun_data();
+    void refusedPictureStopsTheRun();
     void cancelledRunLeavesNoFile();
     void failedRunLeavesNoFileAndKeepsAnOldOne();
     void suggestedOutputIsFree();
@@ -73,6 +75,10 @@ void TestCompositeJob::initTestCase()
     QCOMPARE(tiles.size(), 4);
     QVERIFY(TestSupport::writeFile(path("notes.txt"), "not a picture\n"));
     QVERIFY(SyntheticScenes::writePhoto(path("small.jpg"), cv::Mat(100, 100, CV_8UC3, cv::Scalar::all(50)), 60.0));
+    QVERIFY(cv::imwrite(path("dot.png").toStdString(), cv::Mat(1, 1, CV_8UC3, cv::Scalar::all(50))));
+    QVERIFY(TestSupport::writeFile(path("bomb.png"), TestSupport::pngBomb()));
+    // The end marker is back: only the decoder, at the full decode, can tell.
+    QVERIFY(SyntheticScenes::writeCutShort(path("cut.jpg"), cv::imread(slices[3].toStdString()), 0.43, true));
 }
 
 void TestCompositeJob::stackWritesAJpegWithTheMiddlePhotosDensity()
@@ -233,6 +239,41 @@ void TestCompositeJob::checksBeforeTheWork()
     QCOMPARE(int(result.outcome), outcome);
     QVERIFY2(result.message.contains(named), qPrintable(result.message));
     QVERIFY(!QFileInfo::exists(path("out.jpg")));
+}
+
+// The run stops with the gate's reason naming the file, whether the header refuses the
+// picture before the work or the decoder refuses it in the middle of it.
+void TestCompositeJob::refusedPictureStopsTheRun_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    for (const Kind kind : {Kind::FocusStack, Kind::Stitch}) {
+        const char* job = kind == Kind::FocusStack ? "stack" : "stitch";
+        QTest::addRow("%s, 1 x 1", job) << int(kind) << "dot.png"
+                                        << "1 x 1 pixels";
+        QTest::addRow("%s, bomb", job) << int(kind) << "bomb.png"
+                                       << "20000 x 20000 pixels";
+        QTest::addRow("%s, cut short", job) << int(kind) << "cut.jpg"
+                                            << "cut short";
+    }
+}
+
+void TestCompositeJob::refusedPictureStopsTheRun()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    JobRequest request;
+    request.kind = Kind(kind);
+    request.inputs = request.kind == Kind::FocusStack ? slices.mid(0, 3) : tiles.mid(0, 2);
+    request.inputs.insert(1, path(name));
+    request.output = path("refused.jpg");
+    const JobResult result = runJob(request, Feedback());
+    QCOMPARE(int(result.outcome), int(Outcome::BadInput));
+    QVERIFY2(result.message.contains(QDir::toNativeSeparators(path(name))), qPrintable(result.message));
+    QVERIFY2(result.message.contains(reason), qPrintable(result.message));
+    QVERIFY(!QFileInfo::exists(request.output));
 }
 
 void TestCompositeJob::cancelledRunLeavesNoFile()

@@ -39,6 +39,9 @@ class TestFocusStack : public QObject
     Q_OBJECT
 
 private slots:
+    void degenerateInputsEndCleanly_data();
+    void degenerateInputsEndCleanly();
+    void anOpenCvFailureNamesTheStage();
     void beatsTheBestSlice_data();
     void beatsTheBestSlice();
     void aSizeMismatchNamesTheFile();
@@ -180,6 +183,43 @@ void TestFocusStack::progressRisesToTheEnd()
     QVERIFY(std::is_sorted(fractions.begin(), fractions.end()));
     QCOMPARE(fractions.last(), 1.0);
     QVERIFY(stages.contains(QLatin1String("Aligning photo 4 of 4")));
+}
+
+// The least and the emptiest inputs: each ends with a picture or a reason, never an abort.
+void TestFocusStack::degenerateInputsEndCleanly_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const QString& name : SyntheticScenes::degeneratePairNames())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void TestFocusStack::degenerateInputsEndCleanly()
+{
+    QFETCH(QString, name);
+    const std::vector<cv::Mat> photos = SyntheticScenes::degeneratePair(name);
+    const StackResult result = focusStack(sliceNames(2), fromMemory(photos), Feedback());
+    if (result.outcome == Outcome::Done) {
+        QCOMPARE(result.image.size(), photos[0].size());
+    } else {
+        QCOMPARE(int(result.outcome), int(Outcome::CannotCombine));
+        QVERIFY(!result.message.isEmpty());
+        QVERIFY(result.image.empty());
+    }
+}
+
+// A loader breaking its promise (one channel, not three) makes OpenCV's checks throw inside
+// the work: the run ends with the stage named, and the program goes on.
+void TestFocusStack::anOpenCvFailureNamesTheStage()
+{
+    const std::vector<cv::Mat> photos(2, cv::Mat(240, 320, CV_8UC1, cv::Scalar(90)));
+    QStringList stages;
+    Feedback feedback;
+    feedback.progress = [&stages](double, const QString& stage) { stages << stage; };
+    const StackResult result = focusStack(sliceNames(2), fromMemory(photos), feedback);
+    QCOMPARE(int(result.outcome), int(Outcome::CannotCombine));
+    const QString stage = stages.isEmpty() ? QStringLiteral("Reading the photos") : stages.last();
+    QVERIFY2(result.message.startsWith(stage + QStringLiteral(" failed: ")), qPrintable(result.message));
+    QVERIFY(result.image.empty());
 }
 
 QTEST_GUILESS_MAIN(TestFocusStack)

@@ -47,6 +47,9 @@ class TestSlideStitch : public QObject
     Q_OBJECT
 
 private slots:
+    void degenerateInputsEndCleanly_data();
+    void degenerateInputsEndCleanly();
+    void anOpenCvFailureNamesTheStage();
     void matchesTheOriginal_data();
     void matchesTheOriginal();
     void uncroppedKeepsEveryTile();
@@ -183,6 +186,44 @@ void TestSlideStitch::largestFullRectangle()
         mask(cv::Rect(r.x(), r.y(), r.width(), r.height())).setTo(255);
     const cv::Rect found = Composite::largestFullRectangle(mask);
     QCOMPARE(QRect(found.x, found.y, found.width, found.height), expected);
+}
+
+// The least and the emptiest inputs: each ends with a picture or a reason, never an abort.
+void TestSlideStitch::degenerateInputsEndCleanly_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const QString& name : SyntheticScenes::degeneratePairNames())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void TestSlideStitch::degenerateInputsEndCleanly()
+{
+    QFETCH(QString, name);
+    const std::vector<cv::Mat> photos = SyntheticScenes::degeneratePair(name);
+    const StitchResult result = stitchSlide(tileNames(2), fromMemory(photos), Feedback());
+    if (result.outcome == Outcome::Done) {
+        QVERIFY(!result.image.empty());
+        QCOMPARE(result.image.type(), CV_8UC3);
+    } else {
+        QCOMPARE(int(result.outcome), int(Outcome::CannotCombine));
+        QVERIFY(!result.message.isEmpty());
+        QVERIFY(result.image.empty());
+    }
+}
+
+// A loader breaking its promise (one channel, not three) makes OpenCV's checks throw inside
+// the work: the run ends with the stage named, and the program goes on.
+void TestSlideStitch::anOpenCvFailureNamesTheStage()
+{
+    const std::vector<cv::Mat> photos(2, cv::Mat(240, 320, CV_8UC1, cv::Scalar(90)));
+    QStringList stages;
+    Feedback feedback;
+    feedback.progress = [&stages](double, const QString& stage) { stages << stage; };
+    const StitchResult result = stitchSlide(tileNames(2), fromMemory(photos), feedback);
+    QCOMPARE(int(result.outcome), int(Outcome::CannotCombine));
+    const QString stage = stages.isEmpty() ? QStringLiteral("Reading the photos") : stages.last();
+    QVERIFY2(result.message.startsWith(stage + QStringLiteral(" failed: ")), qPrintable(result.message));
+    QVERIFY(result.image.empty());
 }
 
 QTEST_GUILESS_MAIN(TestSlideStitch)

@@ -37,6 +37,9 @@ private slots:
     void stitchThatCannotPlaceAPhotoWarnsAndAddsNothing();
     void cancelLeavesNoFileAndNoEntry();
     void sizeMismatchIsToldBeforeAnyWork();
+    void refusedPictureDisablesTheEntries_data();
+    void refusedPictureDisablesTheEntries();
+    void pictureRefusedDuringTheRunIsToldOnce();
     void closingTheViewDuringARunIsSafe();
 
 private:
@@ -208,6 +211,61 @@ void TestPhotoViewComposite::sizeMismatchIsToldBeforeAnyWork()
     QVERIFY2(script->warnings.first().contains(QLatin1String("small.jpg is 80 x 60")),
              qPrintable(script->warnings.first()));
     QCOMPARE(view->photos().size(), 3);
+}
+
+void TestPhotoViewComposite::refusedPictureDisablesTheEntries_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("1 x 1") << "dot.png";
+    QTest::newRow("600 x 1") << "line.png";
+    QTest::newRow("bomb") << "bomb.png";
+    QTest::newRow("cut short") << "cut.jpg";
+}
+
+void TestPhotoViewComposite::refusedPictureDisablesTheEntries()
+{
+    QFETCH(QString, name);
+    const QString refused = dir.filePath(name);
+    const cv::Mat scene = cv::imread(slices[1].toStdString());
+    QVERIFY(cv::imwrite(dir.filePath("dot.png").toStdString(), cv::Mat(1, 1, CV_8UC3, cv::Scalar::all(9))));
+    QVERIFY(cv::imwrite(dir.filePath("line.png").toStdString(), cv::Mat(1, 600, CV_8UC3, cv::Scalar::all(9))));
+    QVERIFY(TestSupport::writeFile(dir.filePath("bomb.png"), TestSupport::pngBomb()));
+    QVERIFY(SyntheticScenes::writeCutShort(dir.filePath("cut.jpg"), scene, 0.8));
+    auto view = makeView(QStringList{slices[0], refused, slices[2]});
+    QVERIFY(view);
+    const QStringList before = jpegsIn(dir.path());
+    for (const QString& choice : {QStringLiteral("Focus Stack"), QStringLiteral("Stitch")}) {
+        chooseForSelection(*view, {0, 1, 2}, choice);
+        QVERIFY(script->menuEntries.contains(choice));
+        QVERIFY(!view->compositeRun());
+    }
+    // Without the refused one the same photos combine.
+    script->menuChoice = QStringLiteral("Focus Stack");
+    select(*view, {0, 2});
+    view->ShowContextMenu(view->visualRect(view->model()->index(0, 0)).center());
+    QVERIFY(view->compositeRun());
+    QVERIFY(waitForRun(*view));
+    QCOMPARE(view->photos().size(), 4);
+    QCOMPARE(jpegsIn(dir.path()).size(), before.size() + 1);
+    QCOMPARE(script->warnings, QStringList());
+}
+
+// Cut short with its end marker in place: only the full decode, during the run, tells.
+void TestPhotoViewComposite::pictureRefusedDuringTheRunIsToldOnce()
+{
+    const QString cut = dir.filePath(QStringLiteral("cut.jpg"));
+    QVERIFY(SyntheticScenes::writeCutShort(cut, cv::imread(slices[1].toStdString()), 0.43, true));
+    auto view = makeView(QStringList{slices[0], cut, slices[2]});
+    QVERIFY(view);
+    const QStringList before = jpegsIn(dir.path());
+    chooseForSelection(*view, {0, 1, 2}, QStringLiteral("Focus Stack"));
+    QVERIFY(view->compositeRun());
+    QVERIFY(waitForRun(*view));
+    QCOMPARE(script->warnings.size(), 1);
+    QVERIFY2(script->warnings.first().contains(QDir::toNativeSeparators(cut)), qPrintable(script->warnings.first()));
+    QVERIFY2(script->warnings.first().contains(QLatin1String("cut short")), qPrintable(script->warnings.first()));
+    QCOMPARE(view->photos().size(), 3);
+    QCOMPARE(jpegsIn(dir.path()), before);
 }
 
 void TestPhotoViewComposite::closingTheViewDuringARunIsSafe()

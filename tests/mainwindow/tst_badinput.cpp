@@ -62,42 +62,6 @@ QByteArray jpegBytes(int width, int height)
     return bytes;
 }
 
-quint32 crc32(const QByteArray& data)
-{
-    quint32 crc = 0xffffffffu;
-    for (const char c : data) {
-        crc ^= quint8(c);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-QByteArray pngChunk(const QByteArray& type, const QByteArray& data)
-{
-    QByteArray chunk;
-    QDataStream out(&chunk, QIODevice::WriteOnly);
-    out << quint32(data.size());
-    chunk += type + data;
-    const quint32 crc = crc32(type + data);
-    QDataStream tail(&chunk, QIODevice::Append);
-    tail << crc;
-    return chunk;
-}
-
-// A PNG whose header states 20000 x 20000 pixels. Only its first rows are in the file: a
-// reader that believes the header allocates the whole picture before it finds out.
-QByteArray pngBomb()
-{
-    QByteArray header;
-    QDataStream out(&header, QIODevice::WriteOnly);
-    out << quint32(20000) << quint32(20000) << quint8(8) << quint8(2) << quint8(0) << quint8(0) << quint8(0);
-    const QByteArray rows(16 * (1 + 3 * 20000), '\0');
-    const QByteArray zlib = qCompress(rows).mid(4); // without Qt's length prefix
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", zlib)
-           + pngChunk("IEND", QByteArray());
-}
-
 QByteArray catalogOf(const QStringList& paths)
 {
     QByteArray bytes;
@@ -199,7 +163,7 @@ private slots:
                                         << jpeg.left(jpeg.size() - 10) << "cut short";
         QTest::newRow("text-named-jpg") << QByteArray() << Entry::File << QByteArray("notes.jpg")
                                         << QByteArray("shopping list: milk, eggs\n") << "not a picture";
-        QTest::newRow("png-bomb") << QByteArray() << Entry::File << QByteArray("bomb.png") << pngBomb()
+        QTest::newRow("png-bomb") << QByteArray() << Entry::File << QByteArray("bomb.png") << TestSupport::pngBomb()
                                   << "too large to show: 20000 x 20000";
         QTest::newRow("fifo") << QByteArray() << Entry::Fifo << QByteArray("pipe.jpg") << QByteArray()
                               << "not a regular file";

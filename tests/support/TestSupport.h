@@ -19,6 +19,10 @@ bool writeFile(const QString& path, const QByteArray& bytes);
 // Reads the whole file, or an empty array when it cannot be read.
 QByteArray readFile(const QString& path);
 
+// A PNG whose header states 20000 x 20000 pixels. Only its first rows are in the file: a
+// reader that believes the header allocates the whole picture before it finds out.
+QByteArray pngBomb();
+
 // Makes a FIFO at `path`; false when it cannot be made.
 bool makeFifo(const QString& path);
 // True when `path` itself (not what a link points to) is a FIFO.
