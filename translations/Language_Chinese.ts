@@ -296,6 +296,18 @@
         <source>The magnification could not be stored in %1.</source>
         <translation>无法将放大倍率存储到 %1 中。</translation>
     </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>内存不足</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1 失败：%2</translation>
+    </message>
+    <message>
+        <source>Reading the photos</source>
+        <translation>读取照片</translation>
+    </message>
 </context>
 <context>
     <name>CompositeRun</name>
@@ -1244,6 +1256,33 @@ Replace it, keep both files, or skip this one?</source>
     <message>
         <source>Apply to all</source>
         <translation>应用于全部</translation>
+    </message>
+</context>
+<context>
+    <name>PictureGate</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 不存在。</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file and is not opened as a picture.</source>
+        <translation>%1 不是普通文件，不会作为图片打开。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture.</source>
+        <translation>无法将 %1 读取为图片。</translation>
+    </message>
+    <message>
+        <source>%1 is too small: %2 x %3 pixels, less than %4 pixels on a side.</source>
+        <translation>%1 太小：%2 x %3 像素，每边少于 %4 像素。</translation>
+    </message>
+    <message>
+        <source>%1 is too large: %2 x %3 pixels, more than %4 megapixels.</source>
+        <translation>%1 太大：%2 x %3 像素，超过 %4 百万像素。</translation>
+    </message>
+    <message>
+        <source>%1 is cut short or damaged.</source>
+        <translation>%1 不完整或已损坏。</translation>
     </message>
 </context>
 <context>

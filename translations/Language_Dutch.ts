@@ -296,6 +296,18 @@
         <source>The magnification could not be stored in %1.</source>
         <translation>De vergroting kon niet in %1 worden opgeslagen.</translation>
     </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>onvoldoende geheugen</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1 mislukt: %2</translation>
+    </message>
+    <message>
+        <source>Reading the photos</source>
+        <translation>Foto&apos;s lezen</translation>
+    </message>
 </context>
 <context>
     <name>CompositeRun</name>
@@ -1246,6 +1258,33 @@ Vervangen, beide houden of dit overslaan?</translation>
     <message>
         <source>Apply to all</source>
         <translation>Op alle toepassen</translation>
+    </message>
+</context>
+<context>
+    <name>PictureGate</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file and is not opened as a picture.</source>
+        <translation>%1 is geen gewoon bestand en wordt niet als afbeelding geopend.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture.</source>
+        <translation>%1 kan niet als afbeelding worden gelezen.</translation>
+    </message>
+    <message>
+        <source>%1 is too small: %2 x %3 pixels, less than %4 pixels on a side.</source>
+        <translation>%1 is te klein: %2 x %3 pixels, minder dan %4 pixels per zijde.</translation>
+    </message>
+    <message>
+        <source>%1 is too large: %2 x %3 pixels, more than %4 megapixels.</source>
+        <translation>%1 is te groot: %2 x %3 pixels, meer dan %4 megapixels.</translation>
+    </message>
+    <message>
+        <source>%1 is cut short or damaged.</source>
+        <translation>%1 is afgebroken of beschadigd.</translation>
     </message>
 </context>
 <context>

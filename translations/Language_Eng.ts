@@ -296,6 +296,18 @@
         <source>The magnification could not be stored in %1.</source>
         <translation>The magnification could not be stored in %1.</translation>
     </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1 failed: %2</translation>
+    </message>
+    <message>
+        <source>Reading the photos</source>
+        <translation>Reading the photos</translation>
+    </message>
 </context>
 <context>
     <name>CompositeRun</name>
@@ -1246,6 +1258,33 @@ Replace it, keep both files, or skip this one?</translation>
     <message>
         <source>Apply to all</source>
         <translation>Apply to all</translation>
+    </message>
+</context>
+<context>
+    <name>PictureGate</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 does not exist.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file and is not opened as a picture.</source>
+        <translation>%1 is not a regular file and is not opened as a picture.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture.</source>
+        <translation>%1 cannot be read as a picture.</translation>
+    </message>
+    <message>
+        <source>%1 is too small: %2 x %3 pixels, less than %4 pixels on a side.</source>
+        <translation>%1 is too small: %2 x %3 pixels, less than %4 pixels on a side.</translation>
+    </message>
+    <message>
+        <source>%1 is too large: %2 x %3 pixels, more than %4 megapixels.</source>
+        <translation>%1 is too large: %2 x %3 pixels, more than %4 megapixels.</translation>
+    </message>
+    <message>
+        <source>%1 is cut short or damaged.</source>
+        <translation>%1 is cut short or damaged.</translation>
     </message>
 </context>
 <context>

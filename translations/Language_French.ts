@@ -296,6 +296,18 @@
         <source>The magnification could not be stored in %1.</source>
         <translation>Le grossissement n&apos;a pas pu être enregistré dans %1.</translation>
     </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1 a échoué : %2</translation>
+    </message>
+    <message>
+        <source>Reading the photos</source>
+        <translation>Lecture des photos</translation>
+    </message>
 </context>
 <context>
     <name>CompositeRun</name>
@@ -1246,6 +1258,33 @@ Le remplacer, garder les deux ou ignorer celui-ci ?</translation>
     <message>
         <source>Apply to all</source>
         <translation>Appliquer à tous</translation>
+    </message>
+</context>
+<context>
+    <name>PictureGate</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file and is not opened as a picture.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire et n&apos;est pas ouvert comme image.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture.</source>
+        <translation>%1 ne peut pas être lu comme image.</translation>
+    </message>
+    <message>
+        <source>%1 is too small: %2 x %3 pixels, less than %4 pixels on a side.</source>
+        <translation>%1 est trop petite : %2 x %3 pixels, moins de %4 pixels de côté.</translation>
+    </message>
+    <message>
+        <source>%1 is too large: %2 x %3 pixels, more than %4 megapixels.</source>
+        <translation>%1 est trop grande : %2 x %3 pixels, plus de %4 mégapixels.</translation>
+    </message>
+    <message>
+        <source>%1 is cut short or damaged.</source>
+        <translation>%1 est tronqué ou endommagé.</translation>
     </message>
 </context>
 <context>

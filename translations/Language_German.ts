@@ -296,6 +296,18 @@
         <source>The magnification could not be stored in %1.</source>
         <translation>Die Vergrößerung konnte nicht in %1 gespeichert werden.</translation>
     </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>nicht genug Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1 fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>Reading the photos</source>
+        <translation>Fotos lesen</translation>
+    </message>
 </context>
 <context>
     <name>CompositeRun</name>
@@ -1246,6 +1258,33 @@ Ersetzen, beide behalten oder diese überspringen?</translation>
     <message>
         <source>Apply to all</source>
         <translation>Für alle übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>PictureGate</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file and is not opened as a picture.</source>
+        <translation>%1 ist keine normale Datei und wird nicht als Bild geöffnet.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture.</source>
+        <translation>%1 kann nicht als Bild gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 is too small: %2 x %3 pixels, less than %4 pixels on a side.</source>
+        <translation>%1 ist zu klein: %2 x %3 Pixel, weniger als %4 Pixel pro Seite.</translation>
+    </message>
+    <message>
+        <source>%1 is too large: %2 x %3 pixels, more than %4 megapixels.</source>
+        <translation>%1 ist zu groß: %2 x %3 Pixel, mehr als %4 Megapixel.</translation>
+    </message>
+    <message>
+        <source>%1 is cut short or damaged.</source>
+        <translation>%1 ist unvollständig oder beschädigt.</translation>
     </message>
 </context>
 <context>

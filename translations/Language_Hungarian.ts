@@ -296,6 +296,18 @@
         <source>The magnification could not be stored in %1.</source>
         <translation>A nagyítást nem sikerült tárolni ebben: %1.</translation>
     </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>nincs elég memória</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1 sikertelen: %2</translation>
+    </message>
+    <message>
+        <source>Reading the photos</source>
+        <translation>Fényképek beolvasása</translation>
+    </message>
 </context>
 <context>
     <name>CompositeRun</name>
@@ -1244,6 +1256,33 @@ Lecseréli, megtartja mindkettőt, vagy kihagyja ezt?</translation>
     <message>
         <source>Apply to all</source>
         <translation>Alkalmazás mindegyikre</translation>
+    </message>
+</context>
+<context>
+    <name>PictureGate</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 nem létezik.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file and is not opened as a picture.</source>
+        <translation>%1 nem szabályos fájl, ezért nem nyílik meg képként.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture.</source>
+        <translation>%1 nem olvasható be képként.</translation>
+    </message>
+    <message>
+        <source>%1 is too small: %2 x %3 pixels, less than %4 pixels on a side.</source>
+        <translation>%1 túl kicsi: %2 x %3 pixel, oldalanként kevesebb mint %4 pixel.</translation>
+    </message>
+    <message>
+        <source>%1 is too large: %2 x %3 pixels, more than %4 megapixels.</source>
+        <translation>%1 túl nagy: %2 x %3 pixel, több mint %4 megapixel.</translation>
+    </message>
+    <message>
+        <source>%1 is cut short or damaged.</source>
+        <translation>%1 csonka vagy sérült.</translation>
     </message>
 </context>
 <context>

@@ -296,6 +296,18 @@
         <source>The magnification could not be stored in %1.</source>
         <translation>Impossibile memorizzare l&apos;ingrandimento in %1.</translation>
     </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>memoria insufficiente</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1 non riuscito: %2</translation>
+    </message>
+    <message>
+        <source>Reading the photos</source>
+        <translation>Lettura delle foto</translation>
+    </message>
 </context>
 <context>
     <name>CompositeRun</name>
@@ -1246,6 +1258,33 @@ Sostituirlo, tenere entrambi o saltare questo?</translation>
     <message>
         <source>Apply to all</source>
         <translation>Applica a tutti</translation>
+    </message>
+</context>
+<context>
+    <name>PictureGate</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 non esiste.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file and is not opened as a picture.</source>
+        <translation>%1 non è un file normale e non viene aperto come immagine.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture.</source>
+        <translation>%1 non può essere letto come immagine.</translation>
+    </message>
+    <message>
+        <source>%1 is too small: %2 x %3 pixels, less than %4 pixels on a side.</source>
+        <translation>%1 è troppo piccola: %2 x %3 pixel, meno di %4 pixel per lato.</translation>
+    </message>
+    <message>
+        <source>%1 is too large: %2 x %3 pixels, more than %4 megapixels.</source>
+        <translation>%1 è troppo grande: %2 x %3 pixel, più di %4 megapixel.</translation>
+    </message>
+    <message>
+        <source>%1 is cut short or damaged.</source>
+        <translation>%1 è troncato o danneggiato.</translation>
     </message>
 </context>
 <context>

@@ -296,6 +296,18 @@
         <source>The magnification could not be stored in %1.</source>
         <translation>倍率を %1 に保存できませんでした。</translation>
     </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>メモリが不足しています</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1 に失敗しました: %2</translation>
+    </message>
+    <message>
+        <source>Reading the photos</source>
+        <translation>写真の読み込み</translation>
+    </message>
 </context>
 <context>
     <name>CompositeRun</name>
@@ -1244,6 +1256,33 @@ Replace it, keep both files, or skip this one?</source>
     <message>
         <source>Apply to all</source>
         <translation>すべてに適用</translation>
+    </message>
+</context>
+<context>
+    <name>PictureGate</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 は存在しません。</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file and is not opened as a picture.</source>
+        <translation>%1 は通常のファイルではないため、画像として開きません。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture.</source>
+        <translation>%1 を画像として読み込めません。</translation>
+    </message>
+    <message>
+        <source>%1 is too small: %2 x %3 pixels, less than %4 pixels on a side.</source>
+        <translation>%1 は小さすぎます: %2 x %3 ピクセルで、一辺が %4 ピクセル未満です。</translation>
+    </message>
+    <message>
+        <source>%1 is too large: %2 x %3 pixels, more than %4 megapixels.</source>
+        <translation>%1 は大きすぎます: %2 x %3 ピクセルで、%4 メガピクセルを超えています。</translation>
+    </message>
+    <message>
+        <source>%1 is cut short or damaged.</source>
+        <translation>%1 は途中で切れているか破損しています。</translation>
     </message>
 </context>
 <context>

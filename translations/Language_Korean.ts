@@ -296,6 +296,18 @@
         <source>The magnification could not be stored in %1.</source>
         <translation>배율을 %1에 저장할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>메모리가 부족합니다</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1 실패: %2</translation>
+    </message>
+    <message>
+        <source>Reading the photos</source>
+        <translation>사진 읽기</translation>
+    </message>
 </context>
 <context>
     <name>CompositeRun</name>
@@ -1244,6 +1256,33 @@ Replace it, keep both files, or skip this one?</source>
     <message>
         <source>Apply to all</source>
         <translation>모두에 적용</translation>
+    </message>
+</context>
+<context>
+    <name>PictureGate</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1이(가) 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file and is not opened as a picture.</source>
+        <translation>%1은(는) 일반 파일이 아니므로 이미지로 열지 않습니다.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture.</source>
+        <translation>%1을(를) 이미지로 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is too small: %2 x %3 pixels, less than %4 pixels on a side.</source>
+        <translation>%1이(가) 너무 작습니다: %2 x %3 픽셀, 한 변이 %4 픽셀 미만입니다.</translation>
+    </message>
+    <message>
+        <source>%1 is too large: %2 x %3 pixels, more than %4 megapixels.</source>
+        <translation>%1이(가) 너무 큽니다: %2 x %3 픽셀, %4 메가픽셀을 넘습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is cut short or damaged.</source>
+        <translation>%1이(가) 잘렸거나 손상되었습니다.</translation>
     </message>
 </context>
 <context>

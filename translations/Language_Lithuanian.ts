@@ -296,6 +296,18 @@
         <source>The magnification could not be stored in %1.</source>
         <translation>Nepavyko išsaugoti didinimo faile %1.</translation>
     </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>nepakanka atminties</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1 nepavyko: %2</translation>
+    </message>
+    <message>
+        <source>Reading the photos</source>
+        <translation>Nuotraukų skaitymas</translation>
+    </message>
 </context>
 <context>
     <name>CompositeRun</name>
@@ -1248,6 +1260,33 @@ Pakeisti jį, palikti abu ar praleisti šį?</translation>
     <message>
         <source>Apply to all</source>
         <translation>Taikyti visiems</translation>
+    </message>
+</context>
+<context>
+    <name>PictureGate</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 neegzistuoja.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file and is not opened as a picture.</source>
+        <translation>%1 nėra įprastas failas ir neatidaromas kaip paveikslėlis.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture.</source>
+        <translation>%1 negalima perskaityti kaip paveikslėlio.</translation>
+    </message>
+    <message>
+        <source>%1 is too small: %2 x %3 pixels, less than %4 pixels on a side.</source>
+        <translation>%1 per mažas: %2 x %3 pikselių, mažiau nei %4 pikselių kraštinėje.</translation>
+    </message>
+    <message>
+        <source>%1 is too large: %2 x %3 pixels, more than %4 megapixels.</source>
+        <translation>%1 per didelis: %2 x %3 pikselių, daugiau nei %4 megapikselių.</translation>
+    </message>
+    <message>
+        <source>%1 is cut short or damaged.</source>
+        <translation>%1 nukirstas arba sugadintas.</translation>
     </message>
 </context>
 <context>

@@ -296,6 +296,18 @@
         <source>The magnification could not be stored in %1.</source>
         <translation>Nie udało się zapisać powiększenia w %1.</translation>
     </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>za mało pamięci</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1 nie powiodło się: %2</translation>
+    </message>
+    <message>
+        <source>Reading the photos</source>
+        <translation>Odczyt zdjęć</translation>
+    </message>
 </context>
 <context>
     <name>CompositeRun</name>
@@ -1248,6 +1260,33 @@ Zastąpić go, zachować oba czy pominąć ten?</translation>
     <message>
         <source>Apply to all</source>
         <translation>Zastosuj do wszystkich</translation>
+    </message>
+</context>
+<context>
+    <name>PictureGate</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file and is not opened as a picture.</source>
+        <translation>%1 nie jest zwykłym plikiem i nie jest otwierany jako obraz.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture.</source>
+        <translation>%1 nie może zostać odczytany jako obraz.</translation>
+    </message>
+    <message>
+        <source>%1 is too small: %2 x %3 pixels, less than %4 pixels on a side.</source>
+        <translation>%1 jest za mały: %2 x %3 pikseli, mniej niż %4 pikseli na bok.</translation>
+    </message>
+    <message>
+        <source>%1 is too large: %2 x %3 pixels, more than %4 megapixels.</source>
+        <translation>%1 jest za duży: %2 x %3 pikseli, ponad %4 megapikseli.</translation>
+    </message>
+    <message>
+        <source>%1 is cut short or damaged.</source>
+        <translation>%1 jest obcięty lub uszkodzony.</translation>
     </message>
 </context>
 <context>

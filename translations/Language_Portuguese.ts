@@ -296,6 +296,18 @@
         <source>The magnification could not be stored in %1.</source>
         <translation>Não foi possível guardar a ampliação em %1.</translation>
     </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>memória insuficiente</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1 falhou: %2</translation>
+    </message>
+    <message>
+        <source>Reading the photos</source>
+        <translation>A ler as fotos</translation>
+    </message>
 </context>
 <context>
     <name>CompositeRun</name>
@@ -1246,6 +1258,33 @@ Substituí-lo, manter os dois ou pular este?</translation>
     <message>
         <source>Apply to all</source>
         <translation>Aplicar a todos</translation>
+    </message>
+</context>
+<context>
+    <name>PictureGate</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 não existe.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file and is not opened as a picture.</source>
+        <translation>%1 não é um ficheiro normal e não é aberto como imagem.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture.</source>
+        <translation>%1 não pode ser lido como imagem.</translation>
+    </message>
+    <message>
+        <source>%1 is too small: %2 x %3 pixels, less than %4 pixels on a side.</source>
+        <translation>%1 é demasiado pequena: %2 x %3 píxeis, menos de %4 píxeis por lado.</translation>
+    </message>
+    <message>
+        <source>%1 is too large: %2 x %3 pixels, more than %4 megapixels.</source>
+        <translation>%1 é demasiado grande: %2 x %3 píxeis, mais de %4 megapíxeis.</translation>
+    </message>
+    <message>
+        <source>%1 is cut short or damaged.</source>
+        <translation>%1 está truncado ou danificado.</translation>
     </message>
 </context>
 <context>

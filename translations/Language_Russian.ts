@@ -296,6 +296,18 @@
         <source>The magnification could not be stored in %1.</source>
         <translation>Не удалось сохранить увеличение в %1.</translation>
     </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>недостаточно памяти</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1: ошибка: %2</translation>
+    </message>
+    <message>
+        <source>Reading the photos</source>
+        <translation>Чтение фотографий</translation>
+    </message>
 </context>
 <context>
     <name>CompositeRun</name>
@@ -1248,6 +1260,33 @@ Replace it, keep both files, or skip this one?</source>
     <message>
         <source>Apply to all</source>
         <translation>Применить ко всем</translation>
+    </message>
+</context>
+<context>
+    <name>PictureGate</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 не существует.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file and is not opened as a picture.</source>
+        <translation>%1 — не обычный файл и не открывается как изображение.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture.</source>
+        <translation>%1 не удаётся прочитать как изображение.</translation>
+    </message>
+    <message>
+        <source>%1 is too small: %2 x %3 pixels, less than %4 pixels on a side.</source>
+        <translation>%1 слишком маленькое: %2 x %3 пикселей, меньше %4 пикселей по стороне.</translation>
+    </message>
+    <message>
+        <source>%1 is too large: %2 x %3 pixels, more than %4 megapixels.</source>
+        <translation>%1 слишком большое: %2 x %3 пикселей, больше %4 мегапикселей.</translation>
+    </message>
+    <message>
+        <source>%1 is cut short or damaged.</source>
+        <translation>%1 обрезан или повреждён.</translation>
     </message>
 </context>
 <context>

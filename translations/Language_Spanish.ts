@@ -296,6 +296,18 @@
         <source>The magnification could not be stored in %1.</source>
         <translation>No se pudo guardar el aumento en %1.</translation>
     </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1 falló: %2</translation>
+    </message>
+    <message>
+        <source>Reading the photos</source>
+        <translation>Leyendo las fotos</translation>
+    </message>
 </context>
 <context>
     <name>CompositeRun</name>
@@ -1246,6 +1258,33 @@ Replace it, keep both files, or skip this one?</source>
     <message>
         <source>Apply to all</source>
         <translation>Aplicar a todos</translation>
+    </message>
+</context>
+<context>
+    <name>PictureGate</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 no existe.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file and is not opened as a picture.</source>
+        <translation>%1 no es un archivo normal y no se abre como imagen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture.</source>
+        <translation>%1 no se puede leer como imagen.</translation>
+    </message>
+    <message>
+        <source>%1 is too small: %2 x %3 pixels, less than %4 pixels on a side.</source>
+        <translation>%1 es demasiado pequeña: %2 x %3 píxeles, menos de %4 píxeles por lado.</translation>
+    </message>
+    <message>
+        <source>%1 is too large: %2 x %3 pixels, more than %4 megapixels.</source>
+        <translation>%1 es demasiado grande: %2 x %3 píxeles, más de %4 megapíxeles.</translation>
+    </message>
+    <message>
+        <source>%1 is cut short or damaged.</source>
+        <translation>%1 está incompleto o dañado.</translation>
     </message>
 </context>
 <context>

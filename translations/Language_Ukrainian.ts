@@ -296,6 +296,18 @@
         <source>The magnification could not be stored in %1.</source>
         <translation>Не вдалося зберегти збільшення в %1.</translation>
     </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>недостатньо пам&apos;яті</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1: помилка: %2</translation>
+    </message>
+    <message>
+        <source>Reading the photos</source>
+        <translation>Читання фотографій</translation>
+    </message>
 </context>
 <context>
     <name>CompositeRun</name>
@@ -1248,6 +1260,33 @@ Replace it, keep both files, or skip this one?</source>
     <message>
         <source>Apply to all</source>
         <translation>Застосувати до всіх</translation>
+    </message>
+</context>
+<context>
+    <name>PictureGate</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 не існує.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file and is not opened as a picture.</source>
+        <translation>%1 — не звичайний файл і не відкривається як зображення.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture.</source>
+        <translation>%1 не вдається прочитати як зображення.</translation>
+    </message>
+    <message>
+        <source>%1 is too small: %2 x %3 pixels, less than %4 pixels on a side.</source>
+        <translation>%1 замале: %2 x %3 пікселів, менше %4 пікселів на сторону.</translation>
+    </message>
+    <message>
+        <source>%1 is too large: %2 x %3 pixels, more than %4 megapixels.</source>
+        <translation>%1 завелике: %2 x %3 пікселів, більше %4 мегапікселів.</translation>
+    </message>
+    <message>
+        <source>%1 is cut short or damaged.</source>
+        <translation>%1 обрізаний або пошкоджений.</translation>
     </message>
 </context>
 <context>
