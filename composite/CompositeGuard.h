@@ -16,8 +16,7 @@ namespace Composite {
 // stage. An OpenCV assertion or an allocation that fails, in any stage, becomes a failure that
 // names the stage: OpenCV's checks fire on inputs no test foresaw, and must not end the
 // program with the user's library.
-template <class Result, class Work>
-Result guarded(const Feedback& feedback, const QString& firstStage, Work work)
+template <class Result, class Work> Result guarded(const Feedback& feedback, const QString& firstStage, Work work)
 {
     std::mutex mutex;
     QString stage = firstStage;
